@@ -1,0 +1,127 @@
+// The software rasterizer: pure functions over a pixel surface and a clip
+// rectangle. Knows nothing of handles, windows or threads.
+//
+// Conventions
+// - Pixels are 32-bit values 0x00RRGGBB (bytes in memory: blue, green, red,
+//   unused).
+// - Coordinates are device pixels as 64-bit integers, so callers can pass
+//   logical coordinates plus an origin without overflow. Every function clips
+//   before it iterates: its work is bounded by the pixels that can change,
+//   never by the size of the coordinates.
+// - `clip` is half-open and already lies inside the surface (callers
+//   intersect it with the surface bounds; see clip_to_surface).
+// - Boxes of curves (Box) include both corners: a circle of radius r around
+//   (x, y) has the box (x - r, y - r, x + r, y + r) and spans 2r + 1 pixels.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tw::raster {
+
+struct Surface {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0; // in pixels
+    uint32_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+};
+
+// Half-open rectangle of device pixels.
+struct IRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+
+struct Point64 {
+    int64_t x = 0, y = 0;
+};
+
+// Rectangle with both corners included (curves, Rectangle outlines).
+struct Box {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+IRect clip_to_surface(const Surface& s, const IRect* clip);
+
+enum class Mix : uint8_t { Copy, Xor };
+
+// What covered pixels become. A solid paint writes `one` everywhere. A
+// patterned paint is an 8 x 8 two-colour pattern anchored at device (0, 0):
+// pixel (x, y) takes `one` where bit (7 - (x & 7)) of rows[y & 7] is set and
+// `zero` where it is clear. The mix combines the value with the pixel.
+struct Paint {
+    uint32_t one = 0;
+    uint32_t zero = 0;
+    bool patterned = false;
+    uint8_t rows[8] = {};
+    Mix mix = Mix::Copy;
+    static Paint solid(uint32_t v, Mix m = Mix::Copy) {
+        Paint p;
+        p.one = v;
+        p.mix = m;
+        return p;
+    }
+};
+
+// Geometric pen: width in pixels (< 1 draws as 1), square end caps, bevel
+// joins. `dashes` alternates dash and gap lengths, starting with a dash; an
+// empty list is a solid pen. A dash of length d covers d + 1 pixels of a
+// one-pixel line (its caps add half a pixel at each end); a gap of g leaves
+// g - 1 pixels; the pattern restarts at every call and runs on across the
+// segments of one call.
+struct Pen {
+    int64_t width = 1;
+    std::vector<uint32_t> dashes;
+};
+
+// Fills pixels [x0, x1) of row y; the caller has clipped the span.
+void paint_span(const Surface& s, int y, int x0, int x1, const Paint& p);
+
+// Fill of the half-open rectangle r.
+void fill_rect(const Surface& s, const IRect& clip, int64_t left, int64_t top, int64_t right,
+               int64_t bottom, const Paint& p);
+
+void set_pixel(const Surface& s, const IRect& clip, int64_t x, int64_t y, uint32_t v);
+
+// Lines and outlines.
+// A one-pixel line steps pixel by pixel and leaves out its last point; a
+// zero-length segment draws its cap (one pixel, or a w x w square). Wide
+// lines are filled outlines in which every pixel is touched once, so XOR
+// drawing twice restores.
+void polyline(const Surface& s, const IRect& clip, const Point64* pts, int64_t n, const Pen& pen,
+              const Paint& p);
+
+// Rectangle outline through both corners, optionally filled inside with
+// `fill` (interior pixels only, never overlapping the outline).
+void rectangle(const Surface& s, const IRect& clip, const Box& box, const Pen* pen,
+               const Paint* pen_paint, const Paint* fill);
+
+// Curves inscribed in `box`. The arc runs counter-clockwise on the screen
+// from the ray through `start` to the ray through `end`; equal points give the
+// whole ellipse. Curves are symmetric about the box centre.
+void arc(const Surface& s, const IRect& clip, const Box& box, Point64 start, Point64 end,
+         const Pen& pen, const Paint& p);
+// Filled ellipse with outline; pen or fill may be null to skip that part.
+void ellipse(const Surface& s, const IRect& clip, const Box& box, const Pen* pen,
+             const Paint* pen_paint, const Paint* fill);
+// Wedge from the centre: arc as above plus both radii, filled inside.
+void pie(const Surface& s, const IRect& clip, const Box& box, Point64 start, Point64 end,
+         const Pen* pen, const Paint* pen_paint, const Paint* fill);
+
+// Closed polygon, filled with the alternate (even-odd) rule at pixel centres,
+// then outlined. n < 2 draws nothing.
+void polygon(const Surface& s, const IRect& clip, const Point64* pts, int64_t n, const Pen* pen,
+             const Paint* pen_paint, const Paint* fill);
+
+// Span-based flood fill from (x, y) of the area bounded by pixels equal to
+// `border`. Iterative, memory bounded by the area. False when the seed lies
+// outside the clip or on the border colour.
+bool flood_fill(const Surface& s, const IRect& clip, int64_t x, int64_t y, uint32_t border,
+                const Paint& p);
+
+// Plain copy of a w x h block (clipped against both surfaces).
+void copy_rect(const Surface& dst, int64_t dx, int64_t dy, const Surface& src, int64_t sx,
+               int64_t sy, int64_t w, int64_t h);
+
+} // namespace tw::raster
