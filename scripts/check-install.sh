@@ -1,0 +1,32 @@
+#!/bin/bash
+# Installs the library into a scratch prefix and builds the C and C++ samples
+# against it the way a user would: with pkg-config only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig:$prefix/lib/$(gcc -dumpmachine)/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
+for src in samples/*.c; do
+    [ -e "$src" ] || continue
+    gcc -std=c11 -Wall -Wextra -Werror "$src" -o "$prefix/c-sample" \
+        $(pkg-config --cflags --libs tarnwick)
+    echo "built $src as C11"
+done
+for src in samples/*.cpp tests/e2e/programs/*.cpp; do
+    [ -e "$src" ] || continue
+    g++ -std=c++17 -Wall -Wextra -Werror "$src" -o "$prefix/cpp-sample" \
+        $(pkg-config --cflags --libs tarnwick)
+    echo "built $src as C++"
+done
+# The static library too, as classic single-file builds do.
+libdir=$(pkg-config --variable=libdir tarnwick)
+g++ -x c++ - -o "$prefix/static-sample" $(pkg-config --cflags tarnwick) \
+    "$libdir/libtarnwick.a" $(pkg-config --libs --static tarnwick | sed 's/-ltarnwick//') <<'SRC'
+#include <graphics.h>
+int map = 1, size = 2;
+int main() { return getmaxcolor() == 15 ? 0 : 1; }
+SRC
+"$prefix/static-sample"
+echo "install check passed"

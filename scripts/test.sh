@@ -1,0 +1,57 @@
+#!/bin/bash
+# The whole test suite: unit tests, the same tests under AddressSanitizer with
+# UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, an
+# install check with pkg-config, and the end-to-end tests on a virtual X
+# display. Exits non-zero when anything fails.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+failed=()
+
+step() { echo; echo "=== $*"; }
+run() { "$@" || failed+=("$*"); }
+
+step "set-up and build"
+bash scripts/setup.sh || { echo "set-up failed"; exit 1; }
+
+# Unit tests never use a display, whatever the caller's environment has.
+unset DISPLAY WAYLAND_DISPLAY
+
+step "unit tests"
+run ctest --test-dir build -LE e2e --output-on-failure -j"$jobs" --timeout 600
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=address,undefined >/dev/null &&
+    cmake --build build-asan -j"$jobs" >/dev/null || failed+=("asan build")
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run ctest --test-dir build-asan -LE e2e --output-on-failure -j"$jobs" --timeout 900
+
+step "ThreadSanitizer (threading tests)"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=thread >/dev/null &&
+    cmake --build build-tsan -j"$jobs" >/dev/null || failed+=("tsan build")
+# Kernels with high mmap entropy break TSan's memory layout; run without ASLR.
+tsan_prefix=()
+if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
+    tsan_prefix=(setarch "$(uname -m)" -R)
+fi
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    run "${tsan_prefix[@]}" ctest --test-dir build-tsan -L threads --output-on-failure -j"$jobs" --timeout 900
+
+step "install and build a program with pkg-config"
+run bash scripts/check-install.sh build
+
+step "end-to-end tests on a virtual X display"
+if [ -f scripts/e2e/run.sh ]; then
+    run bash scripts/e2e/run.sh "$root/build"
+else
+    echo "no end-to-end tests"
+fi
+
+echo
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED:"
+    printf '  %s\n' "${failed[@]}"
+    exit 1
+fi
+echo "all tests passed"
