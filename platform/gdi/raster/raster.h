@@ -89,11 +89,28 @@ void set_pixel(const Surface& s, const IRect& clip, int64_t x, int64_t y, uint32
 // zero-length segment draws its cap (one pixel, or a w x w square). Wide
 // lines are filled outlines in which every pixel is touched once, so XOR
 // drawing twice restores.
+// - One-pixel stepping: step i of a segment lies i pixels along the major
+//   axis, the minor offset rounded to nearest (halves away from the start);
+//   clipping keeps exactly the steps of the unclipped line. Dash positions
+//   count these steps. With XOR, a path that visits a pixel more than once
+//   still toggles it once per call.
+// - Wide pens (width w > 1): pixel (x, y) is covered when the point (x, y)
+//   lies in the stroke; on an edge it counts when the edge faces left or up,
+//   so across an axis-parallel line width w covers offsets -(w / 2) ..
+//   (w - 1) / 2. Square caps end the path and every dash; interior vertices
+//   inside a dash get bevel joins. Dash positions run along the Euclidean
+//   length of the path.
+// - Gaps that the caps close (g <= w) join their dashes; a list of odd length
+//   is used twice over.
+// - Coordinates saturate at +-2^40 and widths at 2^44 (see clip.h): far
+//   beyond any int argument plus an origin.
 void polyline(const Surface& s, const IRect& clip, const Point64* pts, int64_t n, const Pen& pen,
               const Paint& p);
 
 // Rectangle outline through both corners, optionally filled inside with
-// `fill` (interior pixels only, never overlapping the outline).
+// `fill` (interior pixels only, never overlapping the outline). Corners in
+// either order. A wide pen strokes the closed outline with joins at all four
+// corners. Without a pen the fill covers the whole box, corners included.
 void rectangle(const Surface& s, const IRect& clip, const Box& box, const Pen* pen,
                const Paint* pen_paint, const Paint* fill);
 

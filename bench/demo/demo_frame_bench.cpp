@@ -1,0 +1,210 @@
+// One frame of the animation demo, everything but its 20 ms delay, on a
+// 500 x 500 window of the headless screen (drawing, page swap and the
+// window thread's paint), against cairo drawing the same frame on an image
+// surface and copying it to a screen buffer.
+#include "bench_ratios.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <graphics.h>
+#include <tarnwick_test.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr int size = 500;
+constexpr char caption[] = "Uso de doble buffer";
+
+// The demo's moving state and its rules (max = getmaxx() = getmaxy()).
+struct Motion {
+    int radio = 5, dr = 5;
+    int circle_x = 0, circle_y = 0, circle_r = 5, circle_dx = 0, circle_dy = 0, circle_dr = 1;
+    int text_x = 100, text_y = 100, text_dx = 0, text_dy = 0;
+    int text_w = 0, text_h = 0;
+
+    void start(int max) {
+        std::srand(1);
+        circle_x = std::rand() % max;
+        circle_y = std::rand() % max;
+        circle_dx = std::rand() % 10 + 2;
+        circle_dy = std::rand() % 10 + 2;
+        text_dx = std::rand() % 10 + 2;
+        text_dy = std::rand() % 10 - 2;
+    }
+    void step(int max) {
+        radio += dr;
+        circle_x += circle_dx;
+        circle_y += circle_dy;
+        circle_r += circle_dr;
+        if (circle_r > 30 || circle_r <= 4) circle_dr = -circle_dr;
+        if (radio > max / 2) dr = -dr;
+        if (radio <= 4) dr = -dr;
+        if (circle_x > max - circle_r || circle_x < 0) circle_dx = -circle_dx;
+        if (circle_y < 0 || circle_y > max - circle_r) circle_dy = -circle_dy;
+        text_x += text_dx;
+        text_y += text_dy;
+        if (text_x > max - text_w || text_x < 0) text_dx = -text_dx;
+        if (text_y > max - text_h || text_y < 0) text_dy = -text_dy;
+    }
+};
+
+// Centres of the background ring.
+std::vector<std::pair<int, int>> ring(int max) {
+    std::vector<std::pair<int, int>> c;
+    for (int i = 0; i < 40; i++) {
+        double r = max / 5;
+        int y = static_cast<int>(r * std::sin(i * pi / 18.0)) + max / 2;
+        int x = static_cast<int>(r * std::cos(i * pi / 18.0)) + max / 2;
+        c.emplace_back(x, y);
+    }
+    return c;
+}
+
+void BM_DemoFrame(benchmark::State& state) {
+    twtest_use_headless();
+    int window = initwindow(size, size);
+    const int max = getmaxx();
+    Motion m;
+    m.start(max);
+    m.text_w = textwidth(const_cast<char*>(caption));
+    m.text_h = textheight(const_cast<char*>(caption));
+    const auto centres = ring(max);
+    char text[20];
+    std::memcpy(text, caption, sizeof text);
+    int page = 0;
+    for (auto _ : state) {
+        setvisualpage(page);
+        setactivepage(1 - page);
+        cleardevice();
+        setcolor(LIGHTBLUE);
+        for (auto [x, y] : centres)
+            circle(x, y, 50);
+        setcolor(YELLOW);
+        circle(m.circle_x, m.circle_y, m.circle_r);
+        setcolor(LIGHTGREEN);
+        int l = max / 2 - m.radio, t = max / 2 - m.radio, r = max / 2 + m.radio,
+            b = max / 2 + m.radio;
+        rectangle(l, t, r, b);
+        rectangle(l + 3, t + 3, r - 3, b - 3);
+        outtextxy(m.text_x, m.text_y, text);
+        page = 1 - page;
+        swapbuffers();
+        // The frame is done once the window thread has painted it.
+        twtest_wait_idle(window, 5000);
+        m.step(max);
+    }
+    closegraph(window);
+}
+BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMicrosecond);
+
+void set_rgb(cairo_t* cr, uint32_t rgb) {
+    cairo_set_source_rgb(cr, (rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0,
+                         (rgb & 0xFF) / 255.0);
+}
+
+void BM_DemoFrameCairo(benchmark::State& state) {
+    cairo_surface_t* pages[2] = {cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size),
+                                 cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size)};
+    std::vector<uint32_t> screen(static_cast<size_t>(size) * size);
+    cairo_t* cr[2] = {cairo_create(pages[0]), cairo_create(pages[1])};
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_NONE);
+    for (cairo_t* c : cr) {
+        cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_width(c, 1.0);
+        cairo_select_font_face(c, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(c, 16);
+        cairo_set_font_options(c, fo);
+    }
+    const int max = size - 1;
+    Motion m;
+    m.start(max);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr[0], caption, &ext);
+    m.text_w = static_cast<int>(ext.x_advance);
+    m.text_h = 16;
+    const auto centres = ring(max);
+    int page = 0;
+    for (auto _ : state) {
+        cairo_t* c = cr[1 - page];
+        cairo_set_source_rgb(c, 0, 0, 0);
+        cairo_paint(c);
+        set_rgb(c, 0x8080FF);
+        for (auto [x, y] : centres) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, x + 0.5, y + 0.5, 50, 0, 2 * pi);
+        }
+        cairo_stroke(c);
+        set_rgb(c, 0xFFFF00);
+        cairo_arc(c, m.circle_x + 0.5, m.circle_y + 0.5, m.circle_r, 0, 2 * pi);
+        cairo_stroke(c);
+        set_rgb(c, 0x80FF80);
+        int l = max / 2 - m.radio, t = max / 2 - m.radio, r = max / 2 + m.radio,
+            b = max / 2 + m.radio;
+        cairo_rectangle(c, l + 0.5, t + 0.5, r - l, b - t);
+        cairo_rectangle(c, l + 3.5, t + 3.5, r - l - 6, b - t - 6);
+        cairo_stroke(c);
+        cairo_move_to(c, m.text_x, m.text_y + 12);
+        cairo_show_text(c, caption);
+        cairo_surface_flush(pages[1 - page]);
+        // Showing the page: the copy to the screen that a paint makes.
+        std::memcpy(screen.data(), cairo_image_surface_get_data(pages[1 - page]),
+                    screen.size() * 4);
+        benchmark::ClobberMemory();
+        page = 1 - page;
+        m.step(max);
+    }
+    cairo_font_options_destroy(fo);
+    for (int i = 0; i < 2; i++) {
+        cairo_destroy(cr[i]);
+        cairo_surface_destroy(pages[i]);
+    }
+}
+BENCHMARK(BM_DemoFrameCairo)->Unit(benchmark::kMicrosecond);
+
+// The frame's largest part on its own: the forty circles of the ring.
+void BM_DemoRing(benchmark::State& state) {
+    twtest_use_headless();
+    int window = initwindow(size, size);
+    setactivepage(1);
+    setcolor(LIGHTBLUE);
+    const auto centres = ring(getmaxx());
+    for (auto _ : state) {
+        for (auto [x, y] : centres)
+            circle(x, y, 50);
+    }
+    closegraph(window);
+}
+BENCHMARK(BM_DemoRing)->Unit(benchmark::kMicrosecond);
+
+void BM_DemoRingCairo(benchmark::State& state) {
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+    cairo_t* c = cairo_create(page);
+    cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(c, 1.0);
+    set_rgb(c, 0x8080FF);
+    const auto centres = ring(size - 1);
+    for (auto _ : state) {
+        for (auto [x, y] : centres) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, x + 0.5, y + 0.5, 50, 0, 2 * pi);
+        }
+        cairo_stroke(c);
+        cairo_surface_flush(page);
+    }
+    cairo_destroy(c);
+    cairo_surface_destroy(page);
+}
+BENCHMARK(BM_DemoRingCairo)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return run_benchmarks_with_ratios(
+        argc, argv, {{"BM_DemoFrame", "BM_DemoFrameCairo"}, {"BM_DemoRing", "BM_DemoRingCairo"}});
+}

@@ -1,0 +1,355 @@
+// The whole BGI call, lock and refresh included, on the visual page of a
+// 1920 x 1080 headless window with refreshing on. Times are wall-clock: the
+// window thread's painting is part of the cost. The "-norefresh" rows draw
+// with automatic refreshing off, for comparison. Names and the ratio table
+// as in bench/raster: "<figure>/tarnwick", "/cairo", "/floor" or "/memset".
+#include "bench_page.h"
+#include "floor_loops.h"
+#include "ratio_table.h"
+
+#include "graphics.h"
+#include "tarnwick_test.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace tw::bench {
+namespace {
+
+constexpr int kSets = 1024;
+
+// --- lines -----------------------------------------------------------------
+
+void line_bgi(benchmark::State& st) {
+    const auto segs = random_segments(kSets, 50);
+    setcolor(WHITE);
+    size_t i = 0;
+    for (auto _ : st) {
+        const Seg& s = segs[i++ & (kSets - 1)];
+        line(int(s.a.x), int(s.a.y), int(s.b.x), int(s.b.y));
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void line_cairo(benchmark::State& st) {
+    Page page;
+    const auto segs = random_segments(kSets, 50);
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0xFFFFFF);
+    size_t i = 0;
+    for (auto _ : st) {
+        const Seg& s = segs[i++ & (kSets - 1)];
+        cairo_move_to(cr, s.a.x + 0.5, s.a.y + 0.5);
+        cairo_line_to(cr, s.b.x + 0.5, s.b.y + 0.5);
+        cairo_stroke(cr);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void line_floor(benchmark::State& st) {
+    Page page;
+    const auto segs = random_segments(kSets, 50);
+    size_t i = 0;
+    for (auto _ : st)
+        floor_line(page.pixels.data(), segs[i++ & (kSets - 1)], 0xFFFFFF);
+    benchmark::DoNotOptimize(page.pixels.data());
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- 50 x 50 bars ------------------------------------------------------------
+
+void bar_bgi(benchmark::State& st) {
+    const auto at = random_corners(kSets, 50, 50);
+    setfillstyle(SOLID_FILL, LIGHTBLUE);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        bar(int(p.x), int(p.y), int(p.x) + 50, int(p.y) + 50);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void bar_cairo(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(kSets, 50, 50);
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0x5454FC);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        cairo_rectangle(cr, double(p.x), double(p.y), 50, 50);
+        cairo_fill(cr);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void bar_floor(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(kSets, 50, 50);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        floor_box(page.pixels.data(), p.x, p.y, 50, 50, 0x5454FC);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- circles of radius 50 ---------------------------------------------------
+
+void circle_bgi(benchmark::State& st) {
+    const auto at = random_corners(kSets, 101, 101);
+    setcolor(YELLOW);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        circle(int(p.x) + 50, int(p.y) + 50, 50);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void circle_cairo(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(kSets, 101, 101);
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0xFCFC54);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, p.x + 50.5, p.y + 50.5, 50, 0, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void circle_floor(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(kSets, 101, 101);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        floor_circle(page.pixels.data(), p.x + 50, p.y + 50, 50, 0xFCFC54);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- random 10-point polygons in 200 x 200 ------------------------------------
+
+void poly_bgi(benchmark::State& st) {
+    const auto polys = random_polygons(kSets, 10, 200);
+    std::vector<std::vector<int>> flat;
+    for (const auto& p : polys) {
+        std::vector<int> f;
+        for (const auto& q : p)
+            f.push_back(int(q.x)), f.push_back(int(q.y));
+        flat.push_back(std::move(f));
+    }
+    setcolor(GREEN);
+    setfillstyle(SOLID_FILL, GREEN);
+    size_t i = 0;
+    for (auto _ : st) {
+        auto& f = flat[i++ & (kSets - 1)];
+        fillpoly(10, f.data());
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void poly_cairo(benchmark::State& st) {
+    Page page;
+    const auto polys = random_polygons(kSets, 10, 200);
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0x00A800);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    size_t i = 0;
+    for (auto _ : st) {
+        const auto& p = polys[i++ & (kSets - 1)];
+        cairo_move_to(cr, p[0].x + 0.5, p[0].y + 0.5);
+        for (size_t k = 1; k < p.size(); ++k)
+            cairo_line_to(cr, p[k].x + 0.5, p[k].y + 0.5);
+        cairo_close_path(cr);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void poly_floor(benchmark::State& st) {
+    Page page;
+    const auto polys = random_polygons(kSets, 10, 200);
+    size_t i = 0;
+    for (auto _ : st) {
+        const auto& p = polys[i++ & (kSets - 1)];
+        floor_polygon(page.pixels.data(), p, 0x00A800);
+        for (size_t k = 0; k < p.size(); ++k)
+            floor_line(page.pixels.data(), {p[k], p[(k + 1) % p.size()]}, 0x00A800);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- single pixels --------------------------------------------------------------
+
+void pixel_bgi(benchmark::State& st) {
+    const auto at = random_corners(4096, 1, 1, 3);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & 4095];
+        putpixel(int(p.x), int(p.y), LIGHTRED);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void pixel_cairo(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(4096, 1, 1, 3);
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0xFC5454);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & 4095];
+        cairo_rectangle(cr, double(p.x), double(p.y), 1, 1);
+        cairo_fill(cr);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void pixel_floor(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(4096, 1, 1, 3);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & 4095];
+        page.pixels[p.y * kPageW + p.x] = 0xFC5454;
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- whole page -------------------------------------------------------------------
+
+void page_bytes(benchmark::State& st) {
+    st.SetItemsProcessed(st.iterations());
+    st.SetBytesProcessed(st.iterations() * int64_t{kPageW} * kPageH * 4);
+}
+
+void clear_bgi(benchmark::State& st) {
+    setbkcolor(BLUE);
+    for (auto _ : st)
+        cleardevice();
+    page_bytes(st);
+}
+
+void fullbar_bgi(benchmark::State& st) {
+    setfillstyle(SOLID_FILL, CYAN);
+    for (auto _ : st)
+        bar(0, 0, kPageW, kPageH);
+    page_bytes(st);
+}
+
+void page_cairo(benchmark::State& st) {
+    Page page;
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0x0000A8);
+    for (auto _ : st) {
+        cairo_rectangle(cr, 0, 0, kPageW, kPageH);
+        cairo_fill(cr);
+    }
+    page_bytes(st);
+}
+
+void page_memset(benchmark::State& st) {
+    Page page;
+    for (auto _ : st) {
+        std::memset(page.pixels.data(), 0x20, page.pixels.size() * 4);
+        benchmark::ClobberMemory();
+    }
+    page_bytes(st);
+}
+
+// --- flood fill of the whole page (items are pixels) ---------------------------------
+
+void flood_bgi(benchmark::State& st) {
+    setbkcolor(BLACK);
+    cleardevice();
+    int colour = 0;
+    for (auto _ : st) {
+        setfillstyle(SOLID_FILL, 1 + (colour++ % 14)); // each round changes every pixel
+        floodfill(kPageW / 2, kPageH / 2, WHITE);
+    }
+    st.SetItemsProcessed(st.iterations() * int64_t{kPageW} * kPageH);
+}
+
+void flood_floor(benchmark::State& st) {
+    Page page;
+    uint32_t v = 1;
+    for (auto _ : st) {
+        floor_flood(page.pixels.data(), 0xFFFFFF, v++);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * int64_t{kPageW} * kPageH);
+}
+
+void line_norefresh(benchmark::State& st) {
+    setrefreshingbgi(false);
+    line_bgi(st);
+    setrefreshingbgi(true);
+}
+
+void bar_norefresh(benchmark::State& st) {
+    setrefreshingbgi(false);
+    bar_bgi(st);
+    setrefreshingbgi(true);
+}
+
+BENCHMARK(line_norefresh)->Name("line50-norefresh/tarnwick")->UseRealTime();
+BENCHMARK(bar_norefresh)->Name("bar50-norefresh/tarnwick")->UseRealTime();
+BENCHMARK(line_bgi)->Name("line50/tarnwick")->UseRealTime();
+BENCHMARK(line_cairo)->Name("line50/cairo")->UseRealTime();
+BENCHMARK(line_floor)->Name("line50/floor")->UseRealTime();
+BENCHMARK(bar_bgi)->Name("bar50/tarnwick")->UseRealTime();
+BENCHMARK(bar_cairo)->Name("bar50/cairo")->UseRealTime();
+BENCHMARK(bar_floor)->Name("bar50/floor")->UseRealTime();
+BENCHMARK(circle_bgi)->Name("circle50/tarnwick")->UseRealTime();
+BENCHMARK(circle_cairo)->Name("circle50/cairo")->UseRealTime();
+BENCHMARK(circle_floor)->Name("circle50/floor")->UseRealTime();
+BENCHMARK(poly_bgi)->Name("fillpoly10/tarnwick")->UseRealTime();
+BENCHMARK(poly_cairo)->Name("fillpoly10/cairo")->UseRealTime();
+BENCHMARK(poly_floor)->Name("fillpoly10/floor")->UseRealTime();
+BENCHMARK(pixel_bgi)->Name("putpixel/tarnwick")->UseRealTime();
+BENCHMARK(pixel_cairo)->Name("putpixel/cairo")->UseRealTime();
+BENCHMARK(pixel_floor)->Name("putpixel/floor")->UseRealTime();
+BENCHMARK(clear_bgi)->Name("cleardevice/tarnwick")->UseRealTime();
+BENCHMARK(page_cairo)->Name("cleardevice/cairo")->UseRealTime();
+BENCHMARK(page_memset)->Name("cleardevice/memset")->UseRealTime();
+BENCHMARK(fullbar_bgi)->Name("fullbar/tarnwick")->UseRealTime();
+BENCHMARK(page_cairo)->Name("fullbar/cairo")->UseRealTime();
+BENCHMARK(page_memset)->Name("fullbar/memset")->UseRealTime();
+BENCHMARK(flood_bgi)->Name("flood/tarnwick")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(flood_floor)->Name("flood/floor")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tw::bench
+
+int main(int argc, char** argv) {
+    using tw::bench::Goal;
+    twtest_use_headless();
+    if (initwindow(tw::bench::kPageW, tw::bench::kPageH, "draw bench") < 0) {
+        std::fprintf(stderr, "no window\n");
+        return 1;
+    }
+    // Whole calls: at least twice cairo and no slower than twice the floor;
+    // page fills at 70% of memset; putpixel 20 M/s; flood fill 200 Mpixel/s.
+    return tw::bench::run_with_ratio_table(argc, argv,
+                                           {{"line50", {2, 0.5, 280, 0}},
+                                            {"bar50", {2, 0.5, 370, 0}},
+                                            {"circle50", {2, 0.5, 0, 0}},
+                                            {"fillpoly10", {2, 0.5, 0, 0}},
+                                            {"putpixel", {2, 0.5, 0, 20e6}},
+                                            {"cleardevice", {0, 0.7, 0, 0}},
+                                            {"fullbar", {0, 0.7, 0, 0}},
+                                            {"flood", {0, 0, 0, 200e6}}});
+}

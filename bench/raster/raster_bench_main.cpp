@@ -1,0 +1,16 @@
+#include "ratio_table.h"
+
+int main(int argc, char** argv) {
+    using tw::bench::Goal;
+    // Raw rasterizer goals: at least twice cairo, no slower than half the
+    // plain loop; whole-page fills at 70% of memset.
+    return tw::bench::run_with_ratio_table(argc, argv,
+                                           {{"line50", {2, 0.5, 0, 0}},
+                                            {"line600", {2, 0.5, 0, 0}},
+                                            {"bar50", {2, 0.5, 0, 0}},
+                                            {"fullpage", {0, 0.7, 0, 0}},
+                                            {"pixel", {2, 0.5, 0, 20e6}},
+                                            {"curves/circle50", {2, 0.5, 0, 0}},
+                                            {"curves/polygon10", {2, 0.5, 0, 0}},
+                                            {"curves/flood1920x1080", {0, 0, 0, 200e6}}});
+}

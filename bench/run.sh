@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the drawing benchmarks in Release and prints their ratio tables.
+#   bench/run.sh [build-dir] [extra benchmark flags...]
+# The raw rasterizer table (bench/raster) and the whole-call table
+# (bench/draw) each end with one line per figure: ours per second, ns per
+# figure, ours / cairo, ours / floor, and whether the goal is met.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench-release}
+shift || true
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTW_BUILD_BENCH=ON -DTW_BUILD_TESTS=OFF >/dev/null
+jobs=$(nproc)
+status=0
+for target in raster_bench draw_bench; do
+    if ! cmake --build "$build" --target "$target" -j"$jobs" >"$build/$target.build.log" 2>&1; then
+        echo "== $target: build failed (see $build/$target.build.log)"
+        status=1
+        continue
+    fi
+    exe=$(find "$build" -name "$target" -type f -perm -u+x | head -n 1)
+    echo "== $target"
+    "$exe" --benchmark_min_time=0.3 "$@" >"$build/$target.out"
+    sed -n '/^figure/,$p' "$build/$target.out"
+    echo "(full results: $build/$target.out)"
+done
+exit $status

@@ -1,0 +1,49 @@
+#include <cmath>
+
+#include "draw/bar3d_rise.h"
+#include "draw/draw_frame.h"
+#include "draw/refresh_rect.h"
+
+extern "C" void bar(int left, int top, int right, int bottom) {
+    DrawFrame frame;
+    if (!frame) return;
+    HBRUSH brush = static_cast<HBRUSH>(GetCurrentObject(frame.dc(), OBJ_BRUSH));
+    const RECT area = {left, top, right, bottom};
+    {
+        FillColorSwap swap(frame);
+        FillRect(frame.dc(), &area, brush);
+    }
+    frame.Refresh(CornerRect(left, top, right, bottom));
+}
+
+// The rise of the receding edges of a bar3d: depth times tan 30 degrees, cut
+// toward zero.
+int Bar3dRise(int depth) {
+    return static_cast<int>(std::trunc(std::tan(0.5235987755982988) * depth));
+}
+
+extern "C" void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
+    DrawFrame frame;
+    if (!frame) return;
+    {
+        FillColorSwap swap(frame);
+        Rectangle(frame.dc(), left, top, right, bottom);
+    }
+    const int dy = Bar3dRise(depth);
+    const int back = SaturateToInt(int64_t{right} + depth);
+    const int top_back = SaturateToInt(int64_t{top} - dy);
+    if (depth != 0) {
+        const POINT side[4] = {{right, bottom},
+                               {back, SaturateToInt(int64_t{bottom} - dy)},
+                               {back, top_back},
+                               {right, top}};
+        Polyline(frame.dc(), side, 4);
+    }
+    if (topflag != 0) {
+        const POINT roof[3] = {
+            {back, top_back}, {SaturateToInt(int64_t{left} + depth), top_back}, {left, top}};
+        Polyline(frame.dc(), roof, 3);
+    }
+    frame.Refresh(
+        SaturatedRect(left, int64_t{top} - dy, int64_t{right} + depth + 1, int64_t{bottom} + 1));
+}

@@ -1,0 +1,47 @@
+#include "draw/draw_frame.h"
+#include "state/int_range.h"
+
+extern "C" void cleardevice(void) {
+    DrawFrame frame;
+    WindowData* wd = frame.wd();
+    const COLORREF c = converttorgb(wd->bk_color);
+    if (!frame) return;
+    HDC dc = frame.dc();
+
+    // The page's device origin in logical coordinates: the top-left corner.
+    POINT p = {0, 0};
+    DPtoLP(dc, &p, 1);
+    const RECT page = {p.x, p.y, SaturateToInt(int64_t{p.x} + wd->width),
+                       SaturateToInt(int64_t{p.y} + wd->height)};
+
+    // Lift the viewport's clipping while the whole page is filled. Only a
+    // region that was really read (1) is put back; an error (-1) leaves the
+    // clipping alone rather than restoring the 5 x 5 placeholder.
+    HRGN saved = CreateRectRgn(0, 0, 5, 5);
+    const bool clipped = GetClipRgn(dc, saved) == 1;
+    if (clipped) SelectClipRgn(dc, NULL);
+    HBRUSH brush = CreateSolidBrush(c);
+    FillRect(dc, &page, brush);
+    DeleteObject(brush);
+    moveto(p.x, p.y);
+    if (clipped) SelectClipRgn(dc, saved);
+    DeleteObject(saved);
+
+    frame.Refresh(NULL);
+}
+
+extern "C" void clearviewport(void) {
+    DrawFrame frame;
+    WindowData* wd = frame.wd();
+    const COLORREF c = converttorgb(wd->bk_color);
+    const viewporttype& vp = wd->viewport;
+    const RECT area = {0, 0, SaturateToInt(int64_t{vp.right} - vp.left),
+                       SaturateToInt(int64_t{vp.bottom} - vp.top)};
+    if (!frame) return;
+    HBRUSH brush = CreateSolidBrush(c);
+    FillRect(frame.dc(), &area, brush);
+    DeleteObject(brush);
+    frame.Release();
+    moveto(0, 0);
+    RefreshWindow(NULL);
+}

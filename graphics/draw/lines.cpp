@@ -1,0 +1,56 @@
+#include "draw/draw_frame.h"
+#include "draw/point_list.h"
+#include "draw/refresh_rect.h"
+
+extern "C" void line(int x1, int y1, int x2, int y2) {
+    DrawFrame frame;
+    if (!frame) return;
+    POINT kept = {0, 0};
+    MoveToEx(frame.dc(), x1, y1, &kept);
+    LineTo(frame.dc(), x2, y2);
+    MoveToEx(frame.dc(), kept.x, kept.y, NULL);
+    frame.Refresh(LineRect(x1, y1, x2, y2));
+}
+
+namespace {
+
+// Draws from the active page's current position to the point `to` gives for
+// it, which becomes the new current position.
+template <class Target> void LineFromCurrent(Target to) {
+    DrawFrame frame;
+    if (!frame) return;
+    POINT cp = {0, 0};
+    GetCurrentPositionEx(frame.dc(), &cp);
+    const POINT end = to(cp);
+    LineTo(frame.dc(), end.x, end.y);
+    frame.Refresh(LineRect(cp.x, cp.y, end.x, end.y));
+}
+
+} // namespace
+
+extern "C" void lineto(int x, int y) {
+    LineFromCurrent([=](POINT) { return POINT{x, y}; });
+}
+
+extern "C" void linerel(int dx, int dy) {
+    LineFromCurrent([=](POINT cp) {
+        return POINT{SaturateToInt(int64_t{cp.x} + dx), SaturateToInt(int64_t{cp.y} + dy)};
+    });
+}
+
+extern "C" void rectangle(int left, int top, int right, int bottom) {
+    DrawFrame frame;
+    if (!frame) return;
+    const POINT outline[5] = {
+        {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    Polyline(frame.dc(), outline, 5);
+    frame.Refresh(CornerRect(left, top, right, bottom));
+}
+
+extern "C" void drawpoly(int numpoints, int* polypoints) {
+    DrawFrame frame;
+    const POINT* points = PointList(numpoints, polypoints, &frame.wd()->error_code);
+    if (!frame) return;
+    if (points != NULL) Polyline(frame.dc(), points, numpoints);
+    frame.Refresh(NULL);
+}

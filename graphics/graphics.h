@@ -1,0 +1,401 @@
+/* Tarnwick: the BGI graphics interface (graphics.h) for C and C++ programs.
+ *
+ * Every operation works on the current window (see initwindow and
+ * setcurrentwindow); with no current window it shows an error box and ends
+ * the program with status 0. */
+#ifndef TARNWICK_GRAPHICS_H
+#define TARNWICK_GRAPHICS_H
+
+#ifndef __cplusplus
+#include <stdbool.h>
+#else
+#include <sstream>
+#endif
+
+/* Window handle of the platform, as the platform declares it. */
+#ifndef TW_TYPES_H
+struct HWND__;
+typedef struct HWND__* HWND;
+#endif
+
+/* Colours: numbers into the BGI colour table; COLOR() makes RGB values. */
+enum colors {
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGRAY,
+    DARKGRAY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
+};
+#define MAXCOLORS 15
+
+/* Line styles and widths. */
+enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
+enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
+
+/* Write modes (setwritemode) and putimage operations. */
+enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
+
+/* Fill styles. */
+enum fill_styles {
+    EMPTY_FILL,
+    SOLID_FILL,
+    LINE_FILL,
+    LTSLASH_FILL,
+    SLASH_FILL,
+    BKSLASH_FILL,
+    LTBKSLASH_FILL,
+    HATCH_FILL,
+    XHATCH_FILL,
+    INTERLEAVE_FILL,
+    WIDE_DOT_FILL,
+    CLOSE_DOT_FILL,
+    USER_FILL
+};
+
+/* Fonts, directions, sizes and justification of text. */
+enum font_names {
+    DEFAULT_FONT,
+    TRIPLEX_FONT,
+    SMALL_FONT,
+    SANS_SERIF_FONT,
+    GOTHIC_FONT,
+    SCRIPT_FONT,
+    SIMPLEX_FONT,
+    TRIPLEX_SCR_FONT,
+    COMPLEX_FONT,
+    EUROPEAN_FONT,
+    BOLD_FONT
+};
+#define HORIZ_DIR 0
+#define VERT_DIR 1
+#define USER_CHAR_SIZE 0
+enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
+
+/* Drivers and modes. This library has one display: VGA in VGAHI mode. */
+enum graphics_drivers {
+    DETECT,
+    CGA,
+    MCGA,
+    EGA,
+    EGA64,
+    EGAMONO,
+    IBM8514,
+    HERCMONO,
+    ATT400,
+    VGA,
+    PC3270
+};
+enum graphics_modes {
+    CGAC0 = 0,
+    CGAC1 = 1,
+    CGAC2 = 2,
+    CGAC3 = 3,
+    CGAHI = 4,
+    MCGAC0 = 0,
+    MCGAC1 = 1,
+    MCGAC2 = 2,
+    MCGAC3 = 3,
+    MCGAMED = 4,
+    MCGAHI = 5,
+    EGALO = 0,
+    EGAHI = 1,
+    EGA64LO = 0,
+    EGA64HI = 1,
+    EGAMONOHI = 3,
+    HERCMONOHI = 0,
+    ATT400C0 = 0,
+    ATT400C1 = 1,
+    ATT400C2 = 2,
+    ATT400C3 = 3,
+    ATT400MED = 4,
+    ATT400HI = 5,
+    VGALO = 0,
+    VGAMED = 1,
+    VGAHI = 2,
+    PC3270HI = 0,
+    IBM8514LO = 0,
+    IBM8514HI = 1
+};
+
+/* Error codes reported by graphresult. */
+enum graphics_errors {
+    grOk = 0,
+    grNoInitGraph = -1,
+    grNotDetected = -2,
+    grFileNotFound = -3,
+    grInvalidDriver = -4,
+    grNoLoadMem = -5,
+    grNoScanMem = -6,
+    grNoFloodMem = -7,
+    grFontNotFound = -8,
+    grNoFontMem = -9,
+    grInvalidMode = -10,
+    grError = -11,
+    grIOerror = -12,
+    grInvalidFont = -13,
+    grInvalidFontNum = -14,
+    grInvalidDeviceNum = -15
+};
+
+/* Window numbers with a meaning of their own. */
+#define CURRENT_WINDOW -1
+#define ALL_WINDOWS -2
+#define NO_CURRENT_WINDOW -3
+
+/* Mouse message kinds for the mouse operations. */
+#ifndef WM_MOUSEMOVE
+#define WM_MOUSEMOVE 0x0200
+#endif
+#ifndef WM_LBUTTONDOWN
+#define WM_LBUTTONDOWN 0x0201
+#endif
+#ifndef WM_LBUTTONUP
+#define WM_LBUTTONUP 0x0202
+#endif
+#ifndef WM_LBUTTONDBLCLK
+#define WM_LBUTTONDBLCLK 0x0203
+#endif
+#ifndef WM_RBUTTONDOWN
+#define WM_RBUTTONDOWN 0x0204
+#endif
+#ifndef WM_RBUTTONUP
+#define WM_RBUTTONUP 0x0205
+#endif
+#ifndef WM_RBUTTONDBLCLK
+#define WM_RBUTTONDBLCLK 0x0206
+#endif
+#ifndef WM_MBUTTONDOWN
+#define WM_MBUTTONDOWN 0x0207
+#endif
+#ifndef WM_MBUTTONUP
+#define WM_MBUTTONUP 0x0208
+#endif
+#ifndef WM_MBUTTONDBLCLK
+#define WM_MBUTTONDBLCLK 0x0209
+#endif
+#ifndef WM_MOUSEWHEEL
+#define WM_MOUSEWHEEL 0x020A
+#endif
+
+/* Records filled by the query operations. */
+struct arccoordstype {
+    int x, y;
+    int xstart, ystart, xend, yend;
+};
+struct fillsettingstype {
+    int pattern;
+    int color;
+};
+struct linesettingstype {
+    int linestyle;
+    unsigned upattern;
+    int thickness;
+};
+struct textsettingstype {
+    int font;
+    int direction;
+    int charsize;
+    int horiz;
+    int vert;
+};
+struct viewporttype {
+    int left, top, right, bottom;
+    int clip;
+};
+#ifndef __cplusplus
+typedef struct arccoordstype arccoordstype;
+typedef struct fillsettingstype fillsettingstype;
+typedef struct linesettingstype linesettingstype;
+typedef struct textsettingstype textsettingstype;
+typedef struct viewporttype viewporttype;
+#endif
+
+/* Default arguments exist in C++ only; C programs get initwindow and
+ * closegraph with fewer arguments through the macros at the end. */
+#ifdef __cplusplus
+#define BGI__DEFAULT(value) = value
+extern "C" {
+#else
+#define BGI__DEFAULT(value)
+#endif
+
+/* Windows and the current window. */
+int initwindow(int width, int height, const char* title BGI__DEFAULT("Tarnwick"),
+               int left BGI__DEFAULT(0), int top BGI__DEFAULT(0), bool dbflag BGI__DEFAULT(false),
+               bool closeflag BGI__DEFAULT(true));
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
+void closegraph(int window BGI__DEFAULT(ALL_WINDOWS));
+int getcurrentwindow(void);
+void setcurrentwindow(int window);
+void showerrorbox(const char* text);
+
+/* Modes, errors and aspect ratio. */
+void detectgraph(int* graphdriver, int* graphmode);
+char* getdrivername(void);
+int getgraphmode(void);
+int getmaxmode(void);
+char* getmodename(int mode_number);
+void getmoderange(int graphdriver, int* lomode, int* himode);
+int graphresult(void);
+char* grapherrormsg(int errorcode);
+void restorecrtmode(void);
+void setgraphmode(int mode_number);
+void getaspectratio(int* xasp, int* yasp);
+void setaspectratio(int xasp, int yasp);
+void graphdefaults(void);
+
+/* Pages and refresh. */
+int getactivepage(void);
+int getvisualpage(void);
+void setactivepage(int page);
+void setvisualpage(int page);
+void swapbuffers(void);
+void refreshbgi(int left, int top, int right, int bottom);
+void refreshallbgi(void);
+void setrefreshingbgi(bool value);
+bool getrefreshingbgi(void);
+
+/* Keyboard. */
+int kbhit(void);
+int getch(void);
+void delay(int milliseconds);
+
+/* Mouse: kind is one of WM_MOUSEMOVE .. WM_MOUSEWHEEL. */
+bool ismouseclick(int kind);
+void getmouseclick(int kind, int* x, int* y);
+void clearmouseclick(int kind);
+int mousex(void);
+int mousey(void);
+void registermousehandler(int kind, void (*handler)(int x, int y));
+void setmousequeuestatus(int kind, bool queue BGI__DEFAULT(true));
+
+/* Colours. */
+unsigned converttorgb(int color);
+int COLOR(int r, int g, int b);
+void setcolor(int color);
+int getcolor(void);
+void setbkcolor(int color);
+int getbkcolor(void);
+int getmaxcolor(void);
+
+/* Line styles, fills. */
+void setlinestyle(int linestyle, unsigned upattern, int thickness);
+void getlinesettings(struct linesettingstype* lineinfo);
+void setwritemode(int mode);
+void setfillstyle(int pattern, int color);
+void setfillpattern(char* upattern, int color);
+void getfillsettings(struct fillsettingstype* fillinfo);
+void getfillpattern(char* pattern);
+
+/* Viewport, position and sizes. */
+void setviewport(int left, int top, int right, int bottom, int clip);
+void getviewsettings(struct viewporttype* viewport);
+void moveto(int x, int y);
+void moverel(int dx, int dy);
+int getx(void);
+int gety(void);
+int getmaxx(void);
+int getmaxy(void);
+int getmaxwidth(void);
+int getmaxheight(void);
+int getwindowwidth(void);
+int getwindowheight(void);
+void getarccoords(struct arccoordstype* arccoords);
+
+/* Clearing, pixels and figures. */
+void cleardevice(void);
+void clearviewport(void);
+void putpixel(int x, int y, int color);
+int getpixel(int x, int y);
+int getdisplaycolor(int color);
+void line(int x1, int y1, int x2, int y2);
+void lineto(int x, int y);
+void linerel(int dx, int dy);
+void rectangle(int left, int top, int right, int bottom);
+void drawpoly(int numpoints, int* polypoints);
+void arc(int x, int y, int stangle, int endangle, int radius);
+void circle(int x, int y, int radius);
+void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
+void bar(int left, int top, int right, int bottom);
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
+void fillpoly(int numpoints, int* polypoints);
+void fillellipse(int x, int y, int xradius, int yradius);
+void pieslice(int x, int y, int stangle, int endangle, int radius);
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
+void floodfill(int x, int y, int border);
+
+/* Text. */
+void settextstyle(int font, int direction, int charsize);
+void setusercharsize(int multx, int divx, int multy, int divy);
+void settextjustify(int horiz, int vert);
+void gettextsettings(struct textsettingstype* settings);
+void outtext(const char* text);
+void outtextxy(int x, int y, const char* text);
+int textwidth(const char* text);
+int textheight(const char* text);
+
+/* Images, image files and printing. */
+unsigned imagesize(int left, int top, int right, int bottom);
+void getimage(int left, int top, int right, int bottom, void* bitmap);
+void putimage(int left, int top, void* bitmap, int op);
+void readimagefile(const char* filename BGI__DEFAULT(0), int left BGI__DEFAULT(0),
+                   int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
+                   int bottom BGI__DEFAULT(2147483647));
+void writeimagefile(const char* filename BGI__DEFAULT(0), int left BGI__DEFAULT(0),
+                    int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
+                    int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
+                    HWND hwnd BGI__DEFAULT(0));
+void printimage(const char* title BGI__DEFAULT(0), double width_inches BGI__DEFAULT(7),
+                double border_left_inches BGI__DEFAULT(0.75),
+                double border_top_inches BGI__DEFAULT(0.75), int left BGI__DEFAULT(0),
+                int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
+                int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
+                HWND hwnd BGI__DEFAULT(0));
+
+#ifdef __cplusplus
+}
+
+/* C++ only: the reference form of getmouseclick and the text streams. */
+inline void getmouseclick(int kind, int& x, int& y) {
+    getmouseclick(kind, &x, &y);
+}
+
+extern std::ostringstream bgiout;
+void outstream(std::ostringstream& out = bgiout);
+void outstreamxy(int x, int y, std::ostringstream& out = bgiout);
+#else
+
+/* C has no default arguments: initwindow takes 2 to 7 arguments and
+ * closegraph 0 or 1 (none closes every window). */
+#define BGI__NARG(...) BGI__NARG_(__VA_ARGS__, 7, 6, 5, 4, 3, 2, 1, 0)
+#define BGI__NARG_(a1, a2, a3, a4, a5, a6, a7, n, ...) n
+#define BGI__CAT(a, b) BGI__CAT_(a, b)
+#define BGI__CAT_(a, b) a##b
+#define BGI__initwindow_2(w, h) (initwindow)(w, h, "Tarnwick", 0, 0, false, true)
+#define BGI__initwindow_3(w, h, t) (initwindow)(w, h, t, 0, 0, false, true)
+#define BGI__initwindow_4(w, h, t, l) (initwindow)(w, h, t, l, 0, false, true)
+#define BGI__initwindow_5(w, h, t, l, p) (initwindow)(w, h, t, l, p, false, true)
+#define BGI__initwindow_6(w, h, t, l, p, d) (initwindow)(w, h, t, l, p, d, true)
+#define BGI__initwindow_7(w, h, t, l, p, d, c) (initwindow)(w, h, t, l, p, d, c)
+#define initwindow(...) BGI__CAT(BGI__initwindow_, BGI__NARG(__VA_ARGS__))(__VA_ARGS__)
+/* The last element of {ALL_WINDOWS, args}: the argument, or ALL_WINDOWS. */
+#define closegraph(...)                                                                            \
+    (closegraph)(((const int[]){                                                                   \
+        ALL_WINDOWS,                                                                               \
+        __VA_ARGS__})[sizeof((const int[]){ALL_WINDOWS, __VA_ARGS__}) / sizeof(int) - 1])
+#endif
+
+#undef BGI__DEFAULT
+
+#endif

@@ -1,0 +1,62 @@
+#include "state/color_map.h"
+#include "state/dash_table.h"
+#include "state/page_lock.h"
+
+const COLORREF BGI__DefaultColors[16] = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF8080, 0x80FF80, 0xFFFF80, 0x8080FF, 0xFF80FF, 0x00FFFF, 0xFFFFFF,
+};
+
+int BGI__ColorFromRGB(COLORREF rgb) {
+    for (int i = 0; i < 16; ++i)
+        if (BGI__Colors[i] == rgb) return i;
+    return static_cast<int>(rgb | BGI__RGB_MARK);
+}
+
+extern "C" unsigned int converttorgb(int color) {
+    const unsigned int value = static_cast<unsigned int>(color);
+    if (value > 15) return value & 0xFFFFFFu;
+    return BGI__Colors[value];
+}
+
+extern "C" int COLOR(int r, int g, int b) {
+    const unsigned int v = (static_cast<unsigned int>(r) & 0xFFu) |
+                           ((static_cast<unsigned int>(g) & 0xFFu) << 8) |
+                           ((static_cast<unsigned int>(b) & 0xFFu) << 16);
+    return BGI__ColorFromRGB(v);
+}
+
+extern "C" void setcolor(int color) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    wd->draw_color = color;
+    const COLORREF c = converttorgb(color);
+    {
+        PageLock lock;
+        if (lock.held())
+            for (HDC dc : wd->page_dc)
+                SetTextColor(dc, c);
+    }
+    CreateNewPen();
+}
+
+extern "C" int getcolor(void) {
+    return BGI__GetWindowDataPtr()->draw_color;
+}
+
+extern "C" void setbkcolor(int color) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    wd->bk_color = color;
+    const COLORREF c = converttorgb(color);
+    PageLock lock;
+    if (lock.held())
+        for (HDC dc : wd->page_dc)
+            SetBkColor(dc, c);
+}
+
+extern "C" int getbkcolor(void) {
+    return BGI__GetWindowDataPtr()->bk_color;
+}
+
+extern "C" int getmaxcolor(void) {
+    return 15;
+}

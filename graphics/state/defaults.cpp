@@ -1,0 +1,47 @@
+#include <algorithm>
+
+#include "state/color_map.h"
+#include "state/page_lock.h"
+
+extern "C" void graphdefaults(void) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    setviewport(0, 0, wd->width, wd->height, 0);
+
+    std::copy(std::begin(BGI__DefaultColors), std::end(BGI__DefaultColors), BGI__Colors);
+    wd->mouse_x = 0;
+    wd->mouse_y = 0;
+    wd->refreshing = true;
+
+    setbkcolor(BLACK);
+    wd->fill_style = SOLID_FILL;
+    wd->draw_color = WHITE;
+    wd->fill_color = WHITE;
+
+    {
+        PageLock lock;
+        if (lock.held())
+            for (HDC dc : wd->page_dc) {
+                DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));
+                DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
+                SetTextColor(dc, converttorgb(WHITE));
+            }
+    }
+
+    wd->user_mult_x = 1;
+    wd->user_div_x = 1;
+    wd->user_mult_y = 1;
+    wd->user_div_y = 1;
+    wd->text_horiz = LEFT_TEXT;
+    wd->text_vert = TOP_TEXT;
+    wd->text_align = 2;
+    wd->text_font = DEFAULT_FONT;
+    wd->text_direction = HORIZ_DIR;
+    wd->text_charsize = 1;
+    wd->error_code = grOk;
+    wd->line_style = SOLID_LINE;
+    wd->line_thickness = NORM_WIDTH;
+    wd->active_page = wd->double_buffered ? 1 : 0;
+    wd->visual_page = 0;
+    wd->aspect_x = 10000;
+    wd->aspect_y = 10000;
+}

@@ -1,0 +1,87 @@
+#include <cstring>
+
+#include "state/fill_table.h"
+#include "state/page_lock.h"
+
+namespace {
+
+// An 8 x 8 one-bit bitmap; each row is 16 bits (the platform's row
+// alignment): the pixel byte, then `padding`.
+HBITMAP CreatePatternBitmap(const unsigned char rows[8], unsigned char padding) {
+    unsigned char bits[16];
+    for (int i = 0; i < 8; ++i) {
+        bits[2 * i] = rows[i];
+        bits[2 * i + 1] = padding;
+    }
+    return CreateBitmap(8, 8, 1, 1, bits);
+}
+
+HBRUSH CreateStyleBrush(const FillStyleBrush& kind, COLORREF color, COLORREF background) {
+    switch (kind.kind) {
+    case FillBrushKind::Background:
+        return CreateSolidBrush(background);
+    case FillBrushKind::Solid:
+        return CreateSolidBrush(color);
+    case FillBrushKind::Hatch:
+        return CreateHatchBrush(kind.hatch, color);
+    case FillBrushKind::Pattern: {
+        HBITMAP bitmap = CreatePatternBitmap(kind.rows, 0xFF);
+        HBRUSH brush = CreatePatternBrush(bitmap);
+        DeleteObject(bitmap);
+        return brush;
+    }
+    }
+    return NULL;
+}
+
+} // namespace
+
+extern "C" void setfillstyle(int pattern, int color) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock;
+    const COLORREF c = converttorgb(color);
+    if (static_cast<unsigned int>(pattern) > USER_FILL) {
+        wd->error_code = grError;
+        return;
+    }
+    if (pattern == USER_FILL || !lock.held()) return;
+    HBRUSH brush = CreateStyleBrush(FillStyleBrushes[pattern], c, converttorgb(wd->bk_color));
+    wd->fill_color = color;
+    wd->fill_style = pattern;
+    DeleteObject(SelectObject(lock.dc(), brush));
+}
+
+extern "C" void setfillpattern(char* upattern, int color) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    if (upattern == NULL) {
+        wd->error_code = grError;
+        return;
+    }
+    std::memcpy(wd->fill_pattern, upattern, 8);
+    unsigned char rows[8];
+    for (int i = 0; i < 8; ++i)
+        rows[i] = static_cast<unsigned char>(~wd->fill_pattern[i]);
+    wd->fill_style = USER_FILL;
+    wd->fill_color = color;
+    HBITMAP bitmap = CreatePatternBitmap(rows, 0x00);
+    {
+        PageLock lock;
+        if (lock.held())
+            for (HDC dc : wd->page_dc)
+                DeleteObject(SelectObject(dc, CreatePatternBrush(bitmap)));
+    }
+    DeleteObject(bitmap);
+}
+
+extern "C" void getfillsettings(struct fillsettingstype* fillinfo) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    if (fillinfo == NULL) return;
+    fillinfo->pattern = wd->fill_style;
+    fillinfo->color = wd->fill_color;
+}
+
+extern "C" void getfillpattern(char* pattern) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    if (pattern == NULL) return;
+    std::memcpy(pattern, wd->fill_pattern, 8);
+}

@@ -1,0 +1,16 @@
+#include "state/fill_table.h"
+
+const FillStyleBrush FillStyleBrushes[12] = {
+    {FillBrushKind::Background, 0, {}},
+    {FillBrushKind::Solid, 0, {}},
+    {FillBrushKind::Hatch, HS_HORIZONTAL, {}},
+    {FillBrushKind::Hatch, HS_BDIAGONAL, {}},
+    {FillBrushKind::Pattern, 0, {0x1F, 0x3E, 0x7C, 0xF8, 0xF1, 0xE3, 0xC7, 0x8F}},
+    {FillBrushKind::Pattern, 0, {0xF8, 0x7C, 0x3E, 0x1F, 0x8F, 0xC7, 0xE3, 0xF1}},
+    {FillBrushKind::Hatch, HS_FDIAGONAL, {}},
+    {FillBrushKind::Hatch, HS_CROSS, {}},
+    {FillBrushKind::Hatch, HS_DIAGCROSS, {}},
+    {FillBrushKind::Pattern, 0, {0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC}},
+    {FillBrushKind::Pattern, 0, {0x7F, 0xFF, 0xF7, 0xFF, 0x7F, 0xFF, 0xF7, 0xFF}},
+    {FillBrushKind::Pattern, 0, {0x77, 0xFF, 0xDD, 0xFF, 0x77, 0xFF, 0xDD, 0xFF}},
+};

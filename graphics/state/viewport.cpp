@@ -1,0 +1,60 @@
+#include "state/int_range.h"
+#include "state/page_lock.h"
+
+extern "C" void setviewport(int left, int top, int right, int bottom, int clip) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    wd->viewport = {left, top, right, bottom, clip};
+    HRGN region = clip != 0 ? CreateRectRgn(left, top, right, bottom) : NULL;
+    {
+        PageLock lock;
+        if (lock.held())
+            for (HDC dc : wd->page_dc) {
+                SelectClipRgn(dc, region);
+                SetViewportOrgEx(dc, left, top, NULL);
+                MoveToEx(dc, 0, 0, NULL);
+            }
+    }
+    if (region != NULL) DeleteObject(region);
+}
+
+extern "C" void getviewsettings(struct viewporttype* viewport) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    if (viewport != NULL) *viewport = wd->viewport;
+}
+
+extern "C" void moveto(int x, int y) {
+    PageLock lock;
+    if (lock.held()) MoveToEx(lock.dc(), x, y, NULL);
+}
+
+extern "C" void moverel(int dx, int dy) {
+    PageLock lock;
+    if (!lock.held()) return;
+    POINT cp = {0, 0};
+    GetCurrentPositionEx(lock.dc(), &cp);
+    MoveToEx(lock.dc(), SaturateToInt(int64_t{cp.x} + dx), SaturateToInt(int64_t{cp.y} + dy), NULL);
+}
+
+namespace {
+
+POINT CurrentPosition() {
+    POINT cp = {0, 0};
+    PageLock lock;
+    if (lock.held()) GetCurrentPositionEx(lock.dc(), &cp);
+    return cp;
+}
+
+} // namespace
+
+extern "C" int getx(void) {
+    return CurrentPosition().x;
+}
+
+extern "C" int gety(void) {
+    return CurrentPosition().y;
+}
+
+extern "C" void getarccoords(struct arccoordstype* arccoords) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    if (arccoords != NULL) *arccoords = wd->arc_info;
+}

@@ -1,0 +1,57 @@
+// BGI text output and measurement on the current window's active page.
+#include <climits>
+#include <cstring>
+
+#include "graphics.h"
+#include "state/page_lock.h"
+#include "text/text_align.h"
+#include "window/window_data.h"
+
+namespace {
+
+int length_of(const char* text) {
+    const size_t n = std::strlen(text);
+    return n > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n);
+}
+
+// Draws `text` in update-position state `state`, at (x, y) unless the pages
+// then use the current position. A null text draws nothing.
+void DrawText(int state, int x, int y, const char* text) {
+    WindowData* wd = BGI__GetWindowDataPtr();
+    if (!text) return;
+    {
+        PageLock lock;
+        if (!lock.held()) return;
+        EnsureTextAlignState(*wd, state);
+        TextOutA(lock.dc(), x, y, text, length_of(text));
+    }
+    RefreshWindow(NULL);
+}
+
+SIZE Measure(const char* text) {
+    SIZE size{0, 0};
+    BGI__GetWindowDataPtr();
+    if (!text) return size;
+    PageLock lock;
+    if (lock.held() && !GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size))
+        size = SIZE{0, 0};
+    return size;
+}
+
+} // namespace
+
+extern "C" void outtext(const char* text) {
+    DrawText(1, 0, 0, text);
+}
+
+extern "C" void outtextxy(int x, int y, const char* text) {
+    DrawText(0, x, y, text);
+}
+
+extern "C" int textwidth(const char* text) {
+    return Measure(text).cx;
+}
+
+extern "C" int textheight(const char* text) {
+    return Measure(text).cy;
+}

@@ -1,0 +1,53 @@
+// Keyboard: the window thread queues keys, the program's thread reads them.
+#include "window/window_internal.h"
+
+namespace {
+struct SpecialKey {
+    WPARAM virtual_key;
+    char code;
+};
+// Keys queued as 0 followed by their scan code.
+const SpecialKey special_keys[] = {
+    {VK_CLEAR, 76},  {VK_PRIOR, 73}, {VK_NEXT, 81},  {VK_END, 79},  {VK_HOME, 71},
+    {VK_LEFT, 75},   {VK_UP, 72},    {VK_RIGHT, 77}, {VK_DOWN, 80}, {VK_INSERT, 82},
+    {VK_DELETE, 83}, {VK_F1, 59},    {VK_F2, 60},    {VK_F3, 61},   {VK_F4, 62},
+    {VK_F5, 63},     {VK_F6, 64},    {VK_F7, 65},    {VK_F8, 66},   {VK_F9, 67},
+};
+} // namespace
+
+void BGI__OnKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam) {
+    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    if (data != NULL) {
+        for (const SpecialKey& key : special_keys) {
+            if (key.virtual_key != virtual_key) continue;
+            data->key_queue.push(0);
+            data->key_queue.push(key.code);
+            SetEvent(data->key_event);
+            break;
+        }
+    }
+    DefWindowProcA(hwnd, WM_KEYDOWN, virtual_key, lparam);
+}
+
+void cls_OnChar(HWND hwnd, char character, int repeat) {
+    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    if (data != NULL) {
+        data->key_queue.push(character);
+        SetEvent(data->key_event);
+    }
+    DefWindowProcA(hwnd, WM_CHAR, static_cast<WPARAM>(static_cast<LONG_PTR>(character)),
+                   static_cast<LPARAM>(repeat));
+}
+
+int kbhit(void) {
+    return BGI__GetWindowDataPtr(NULL)->key_queue.empty() ? 0 : 1;
+}
+
+int getch(void) {
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (!data->key_queue.empty()) ResetEvent(data->key_event);
+    for (;;) {
+        if (std::optional<char> key = data->key_queue.pop()) return static_cast<signed char>(*key);
+        WaitForSingleObject(data->key_event, INFINITE);
+    }
+}

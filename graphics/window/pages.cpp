@@ -1,0 +1,89 @@
+// Pages, the drawing-context lock and refresh.
+#include "window/window_internal.h"
+
+#include <algorithm>
+
+static const DWORD lock_wait_ms = 5000;
+
+static bool is_page(int page) {
+    return page >= 0 && page < 4;
+}
+
+// A wait that runs out leaves the lock untaken and answers NULL: the caller
+// draws nothing and its release is refused by the mutex (not the owner).
+HDC BGI__GetTarnwickDC(HWND hwnd) {
+    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    if (data == NULL) return NULL; // a window without its record
+    if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return NULL;
+    return data->page_dc[data->active_page];
+}
+
+void BGI__ReleaseTarnwickDC(HWND hwnd) {
+    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    if (data != NULL) ReleaseMutex(data->dc_mutex);
+}
+
+void RefreshWindow(RECT* rect) {
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    // Without the lock the rectangle cannot be converted; a drawing whose own
+    // wait ran out has drawn nothing, so nothing is marked either.
+    if (rect != NULL) {
+        if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return;
+        LPtoDP(data->page_dc[data->active_page], reinterpret_cast<POINT*>(rect), 2);
+        ReleaseMutex(data->dc_mutex);
+    }
+    if ((rect == NULL || data->refreshing) && data->active_page == data->visual_page)
+        InvalidateRect(data->hwnd, rect, FALSE);
+}
+
+int getactivepage(void) {
+    return BGI__GetWindowDataPtr(NULL)->active_page;
+}
+int getvisualpage(void) {
+    return BGI__GetWindowDataPtr(NULL)->visual_page;
+}
+
+void setactivepage(int page) {
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (is_page(page)) data->active_page = page;
+}
+
+void setvisualpage(int page) {
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (!is_page(page)) return;
+    data->visual_page = page;
+    InvalidateRect(data->hwnd, NULL, FALSE);
+}
+
+void swapbuffers(void) {
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (data->active_page != 0) {
+        data->visual_page = 1;
+        data->active_page = 0;
+    } else {
+        data->visual_page = 0;
+        data->active_page = 1;
+    }
+    InvalidateRect(data->hwnd, NULL, FALSE);
+}
+
+void refreshbgi(int left, int top, int right, int bottom) {
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    RECT rect = {std::min(left, right), std::min(top, bottom), std::max(left, right),
+                 std::max(top, bottom)};
+    if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return;
+    LPtoDP(data->page_dc[data->active_page], reinterpret_cast<POINT*>(&rect), 2);
+    ReleaseMutex(data->dc_mutex);
+    if (data->active_page == data->visual_page) InvalidateRect(data->hwnd, &rect, FALSE);
+}
+
+void refreshallbgi(void) {
+    RefreshWindow(NULL);
+}
+
+void setrefreshingbgi(bool value) {
+    BGI__GetWindowDataPtr(NULL)->refreshing = value;
+}
+bool getrefreshingbgi(void) {
+    return BGI__GetWindowDataPtr(NULL)->refreshing;
+}

@@ -1,0 +1,21 @@
+// Functions shared by the window module's own files.
+#pragma once
+
+#include "window/window_data.h"
+
+// Thread routine of a window: creates the window and its pages, signals
+// ready_event and runs the message loop; `param` is the WindowData.
+DWORD WINAPI BGI__ThreadInitWindow(LPVOID param);
+
+LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Keyboard messages (window thread).
+void BGI__OnKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam);
+void cls_OnChar(HWND hwnd, char character, int repeat);
+
+// Records a mouse message of `data`'s window (window thread).
+void BGI__MouseStep(WindowData* data, UINT message, LPARAM lparam);
+
+// Drawing-area size that initgraph gives a driver and mode; false for an
+// invalid driver (the size is then that of CGA).
+bool BGI__GraphSize(int driver, int mode, int* width, int* height);

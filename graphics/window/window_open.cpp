@@ -1,0 +1,129 @@
+// initwindow, initgraph and closegraph.
+#include "window/window_internal.h"
+
+#include "user/testctl.h"
+
+static bool class_registered = false;
+
+// Names windows by number for the test controls.
+static HWND window_by_number(int window) {
+    if (window < 0 || window >= BGI__WindowCount) return NULL;
+    return BGI__WindowTable[window];
+}
+
+// Registers "BGILibrary" on the first call only; false when that fails.
+static bool register_class_once() {
+    if (class_registered) return true;
+    class_registered = true;
+    BGI__hInstance = NULL;
+    tw_testctl_set_resolver(window_by_number);
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_SAVEBITS | CS_DBLCLKS;
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = NULL;
+    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = "BGILibrary";
+    if (RegisterClassExA(&wc) == 0) {
+        showerrorbox(NULL);
+        return false;
+    }
+    return true;
+}
+
+static void free_record(WindowData* data) {
+    if (data->key_event != NULL) CloseHandle(data->key_event);
+    if (data->ready_event != NULL) CloseHandle(data->ready_event);
+    delete data;
+}
+
+int initwindow(int width, int height, const char* title, int left, int top, bool dbflag,
+               bool closeflag) {
+    if (!register_class_once()) return -1;
+
+    WindowData* data = new WindowData;
+    data->key_event = CreateEventA(NULL, FALSE, FALSE, NULL);
+    data->ready_event = CreateEventA(NULL, FALSE, FALSE, NULL);
+    data->width = width;
+    data->height = height;
+    data->init_left = left;
+    data->init_top = top;
+    data->title = title != NULL ? title : "";
+    if (data->key_event == NULL || data->ready_event == NULL) {
+        showerrorbox(NULL);
+        free_record(data);
+        return -1;
+    }
+
+    HANDLE thread = CreateThread(NULL, 0, BGI__ThreadInitWindow, data, 0, &data->thread_id);
+    if (thread == NULL) {
+        showerrorbox(NULL);
+        free_record(data);
+        return -1;
+    }
+    HANDLE waits[2] = {thread, data->ready_event};
+    DWORD which = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    CloseHandle(thread);
+    if (which == WAIT_OBJECT_0) {
+        // The thread ended without a window; it has shown its own box.
+        free_record(data);
+        return -1;
+    }
+    if (which != WAIT_OBJECT_0 + 1) {
+        // The wait itself failed: the thread may still use the record, so
+        // it is left to it rather than freed under its feet.
+        showerrorbox(NULL);
+        return -1;
+    }
+
+    int window = BGI__WindowCount;
+    BGI__WindowTable.push_back(data->hwnd);
+    BGI__WindowCount = window + 1;
+    BGI__CurrentWindow = window;
+    data->close_exits = closeflag;
+    data->double_buffered = dbflag;
+
+    graphdefaults();
+    setcolor(BLACK);
+    line(0, 0, width - 1, height - 1);
+    setfillstyle(SOLID_FILL, BLACK);
+    bar(0, 0, width - 1, height - 1);
+    setcolor(WHITE);
+    setfillstyle(SOLID_FILL, WHITE);
+    return window;
+}
+
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver) {
+    (void)pathtodriver;
+    int driver = graphdriver != NULL ? *graphdriver : DETECT;
+    int mode = graphmode != NULL ? *graphmode : VGAHI;
+    if (driver == DETECT) {
+        driver = VGA;
+        mode = VGAHI;
+        if (graphdriver != NULL) *graphdriver = driver;
+        if (graphmode != NULL) *graphmode = mode;
+    }
+    int width = 0, height = 0;
+    bool valid = BGI__GraphSize(driver, mode, &width, &height);
+    initwindow(width, height, "Tarnwick", 0, 0, false, true);
+    if (!valid) BGI__GetWindowDataPtr(NULL)->error_code = grInvalidDriver;
+}
+
+static void close_one(int window) {
+    if (window < 0 || window >= BGI__WindowCount || BGI__WindowTable[window] == NULL) return;
+    SendMessageA(BGI__WindowTable[window], WM_DESTROY, 0, 0);
+    BGI__WindowTable[window] = NULL;
+    if (window == BGI__CurrentWindow) BGI__CurrentWindow = NO_CURRENT_WINDOW;
+}
+
+void closegraph(int window) {
+    if (window == CURRENT_WINDOW) {
+        close_one(BGI__CurrentWindow);
+    } else if (window == ALL_WINDOWS) {
+        for (int i = 0; i < BGI__WindowCount; ++i)
+            close_one(i);
+    } else {
+        close_one(window);
+    }
+}

@@ -1,0 +1,136 @@
+// The display backend behind the window service.
+//
+// One Backend per process, chosen when the first window is made: X11 when a
+// display can be opened, otherwise the headless screen. Every thread that
+// makes windows gets its own Connection (for X11: its own server
+// connection); the thread's message wait polls the connection's fd together
+// with its queue and calls pump() when the fd is readable (and once before
+// every wait, for events already buffered).
+//
+// Threading: a Connection and its Windows are used only on the thread that
+// created them, except Window::surface() pixels, which the test controls copy
+// while the window thread is idle. Backend's own functions may be called from
+// any thread.
+//
+// Input goes the other way: pump() calls the input_* functions below (on the
+// window thread), which post the window messages; double clicks, the system
+// menu keys and close requests are made into messages by the window service,
+// so every backend and injected test input behave alike.
+#pragma once
+
+#include "tw/types.h"
+#include "gdi/raster/raster.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw::backend {
+
+// One item of a menu model (system menus).
+struct MenuItem {
+    UINT flags = 0; // MF_STRING, MF_SEPARATOR, MF_GRAYED ...
+    UINT_PTR id = 0;
+    std::string text;
+};
+
+struct WindowDesc {
+    HWND hwnd = nullptr;
+    std::string title;
+    int x = 0, y = 0;     // screen position of the outer top-left corner
+    int client_width = 0; // client size (>= 0; 0 is allowed)
+    int client_height = 0;
+    int frame_x = 0, frame_y = 0; // frame widths the window service assumed
+    int caption = 0;              // caption height the window service assumed
+    bool decorated = true;        // false: no title bar, no decoration
+};
+
+class Window {
+  public:
+    virtual ~Window() = default;
+    // The window's screen pixels: client size, 0x00RRGGBB, stable address
+    // for the window's lifetime.
+    virtual raster::Surface surface() = 0;
+    virtual void show(bool visible) = 0;
+    // Makes `r` (client coordinates, half-open, already clipped to the
+    // client area) of surface() visible on the display.
+    virtual void present(const raster::IRect& r) = 0;
+    // Outer top-left corner on the screen.
+    virtual void move(int x, int y) = 0;
+    virtual void set_title(const std::string& title) = 0;
+    virtual void minimize() = 0;
+    virtual void restore() = 0;
+    // Starts a user move (drag of the caption or of a frame without title)
+    // from the given screen point; backends without a pointer ignore it.
+    virtual void begin_move(int screen_x, int screen_y) = 0;
+    // Opens the window's system menu as a popup; the choice comes back as
+    // input_syscommand(hwnd, id). `items` is the menu model at opening time.
+    virtual void popup_system_menu(const std::vector<MenuItem>& items) = 0;
+};
+
+class Connection {
+  public:
+    virtual ~Connection() = default;
+    virtual std::unique_ptr<Window> create_window(const WindowDesc& desc) = 0;
+    // Readable when events are waiting; -1 when the backend never has any.
+    virtual int fd() = 0;
+    // Handles every event already received or readable without blocking,
+    // turning it into input_* calls; flushes pending output.
+    virtual void pump() = 0;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    virtual const char* name() const = 0;
+    virtual SIZE screen_size() const = 0;
+    virtual std::unique_ptr<Connection> connect() = 0;
+    // A modal box on the calling thread; returns the button id (IDOK, ...).
+    // The window service has already written caption and text on stderr
+    // and handled answers given by the test controls.
+    virtual int message_box(HWND owner, const char* text, const char* caption, UINT type) = 0;
+};
+
+// The X11 backend when a display can be opened, else null. Defined in
+// platform/backend/x11/; the window service calls it only when the header
+// platform/backend/x11/x11.h exists (so the build works without it).
+std::unique_ptr<Backend> x11_try_open();
+
+// The headless backend (platform/backend/headless/).
+std::unique_ptr<Backend> headless_create();
+
+// The process's backend: chosen on first use, then fixed.
+Backend& current();
+// Forces the headless backend if no backend has been chosen yet; false when
+// another backend is already in use.
+bool force_headless();
+
+// ---- Input from a backend (call on the window's thread, from pump()) ----
+
+// Key message WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN or WM_SYSKEYUP with its
+// virtual-key code, the key's lParam bits (repeat count, scan code,
+// extended, Alt, previous state, transition) and the Windows-1252
+// character the key produces (-1: none), which TranslateMessage turns into
+// WM_CHAR / WM_SYSCHAR.
+void input_key(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch);
+
+enum class Button { Left, Right, Middle };
+// Mouse in client coordinates; `keys` are the MK_ flags after the event.
+void input_mouse_move(HWND hwnd, int x, int y, WPARAM keys);
+void input_mouse_button(HWND hwnd, Button b, bool down, int x, int y, WPARAM keys);
+// Wheel: `delta` in WHEEL_DELTA units (positive away from the user), at
+// client point (x, y); the message carries screen coordinates.
+void input_mouse_wheel(HWND hwnd, int delta, int x, int y, WPARAM keys);
+// The area (client coordinates) needs repainting.
+void input_expose(HWND hwnd, const RECT& r);
+// The close box: a close request (WM_SYSCOMMAND SC_CLOSE).
+void input_close(HWND hwnd);
+// A system-menu choice.
+void input_syscommand(HWND hwnd, UINT_PTR id);
+// The window was moved by the user or the window manager (outer corner).
+void input_moved(HWND hwnd, int x, int y);
+
+// The menu model of a window's system menu (empty without WS_SYSMENU).
+std::vector<MenuItem> system_menu_items(HWND hwnd);
+
+} // namespace tw::backend

@@ -1,0 +1,77 @@
+// The headless backend: every window's screen is memory. Never blocks and
+// needs no display.
+#include "backend/backend.h"
+
+#include "tw/user.h"
+
+#include <new>
+#include <vector>
+
+namespace tw::backend {
+
+namespace {
+
+// Screens larger than this (1 GiB of pixels) are refused.
+constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+
+class HeadlessWindow final : public Window {
+  public:
+    explicit HeadlessWindow(const WindowDesc& d)
+        : width_(d.client_width), height_(d.client_height),
+          pixels_(static_cast<size_t>(d.client_width) * static_cast<size_t>(d.client_height)) {}
+
+    raster::Surface surface() override {
+        raster::Surface s;
+        s.pixels = pixels_.empty() ? nullptr : pixels_.data();
+        s.width = width_;
+        s.height = height_;
+        s.stride = width_;
+        return s;
+    }
+    void show(bool) override {}
+    void present(const raster::IRect&) override {}
+    void move(int, int) override {}
+    void set_title(const std::string&) override {}
+    void minimize() override {}
+    void restore() override {}
+    void begin_move(int, int) override {}
+    void popup_system_menu(const std::vector<MenuItem>&) override {}
+
+  private:
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+};
+
+class HeadlessConnection final : public Connection {
+  public:
+    std::unique_ptr<Window> create_window(const WindowDesc& d) override {
+        const auto pixels =
+            static_cast<uint64_t>(d.client_width) * static_cast<uint64_t>(d.client_height);
+        if (d.client_width < 0 || d.client_height < 0 || pixels > kMaxPixels) return nullptr;
+        try {
+            return std::make_unique<HeadlessWindow>(d);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    int fd() override { return -1; }
+    void pump() override {}
+};
+
+class HeadlessBackend final : public Backend {
+  public:
+    const char* name() const override { return "headless"; }
+    SIZE screen_size() const override { return SIZE{1920, 1080}; }
+    std::unique_ptr<Connection> connect() override {
+        return std::make_unique<HeadlessConnection>();
+    }
+    int message_box(HWND, const char*, const char*, UINT) override { return IDOK; }
+};
+
+} // namespace
+
+std::unique_ptr<Backend> headless_create() {
+    return std::make_unique<HeadlessBackend>();
+}
+
+} // namespace tw::backend

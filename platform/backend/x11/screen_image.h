@@ -1,0 +1,50 @@
+// The pixels of a window's screen and their way to the server: a shared
+// memory segment put with MIT-SHM where the server offers it, otherwise plain
+// memory sent with PutImage in pieces that fit the request length.
+#pragma once
+
+#include "backend/x11/connection.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tw::x11 {
+
+class ScreenImage {
+  public:
+    // `width` x `height` pixels, 0x00RRGGBB, cleared to black. A size of 0
+    // keeps one pixel of storage so the surface never points at nothing.
+    // `allow_shm` false keeps to PutImage (for comparisons).
+    ScreenImage(Connection& conn, int width, int height, bool allow_shm = true);
+    ~ScreenImage();
+    ScreenImage(const ScreenImage&) = delete;
+    ScreenImage& operator=(const ScreenImage&) = delete;
+
+    // Null when the memory could not be had.
+    uint32_t* pixels() { return pixels_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool uses_shm() const { return shmseg_ != 0; }
+
+    // Sends the rectangle [left, right) x [top, bottom) (clipped to the image)
+    // to `drawable`, moved by (dx, dy), and waits until the server has read
+    // it, so the pixels may be changed again at once.
+    void put(xcb_drawable_t drawable, xcb_gcontext_t gc, int left, int top, int right, int bottom,
+             int dx = 0, int dy = 0);
+
+  private:
+    bool attach_shm();
+    void put_plain(xcb_drawable_t drawable, xcb_gcontext_t gc, int x, int y, int w, int h, int dx,
+                   int dy);
+
+    Connection& conn_;
+    int width_;
+    int height_;
+    uint32_t* pixels_ = nullptr;
+    std::vector<uint32_t> plain_;
+    std::vector<uint32_t> staging_;
+    int shmid_ = -1;
+    uint32_t shmseg_ = 0;
+};
+
+} // namespace tw::x11

@@ -1,0 +1,102 @@
+#include "gdi/raster/arc_sector.h"
+#include "gdi/raster/conic.h"
+#include "gdi/raster/curve_math.h"
+#include "gdi/raster/curve_spans.h"
+#include "gdi/raster/curve_stroke.h"
+#include "gdi/raster/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw::raster {
+
+namespace {
+
+using namespace curve;
+
+// Where the ray from the centre along d (doubled units) meets the ellipse
+// through the box's extreme pixel centres, as a pixel.
+Point64 ray_end(const Box& b, int64_t cx2, int64_t cy2, Point64 d) {
+    const long double a = static_cast<long double>(b.right - b.left);
+    const long double h = static_cast<long double>(b.bottom - b.top);
+    const long double dx = static_cast<long double>(d.x), dy = static_cast<long double>(d.y);
+    long double ox = 0, oy = 0;
+    if (a == 0 || h == 0) {
+        ox = dx == 0 ? 0 : std::copysign(a, dx);
+        oy = dy == 0 ? 0 : std::copysign(h, dy);
+        if (a == 0) ox = 0;
+        if (h == 0) oy = 0;
+    } else {
+        long double t = 1 / std::sqrt((dx / a) * (dx / a) + (dy / h) * (dy / h));
+        ox = dx * t;
+        oy = dy * t;
+    }
+    return {static_cast<int64_t>(std::floor((static_cast<long double>(cx2) + ox) / 2 + 0.5L)),
+            static_cast<int64_t>(std::floor((static_cast<long double>(cy2) + oy) / 2 + 0.5L))};
+}
+
+} // namespace
+
+void pie(const Surface& s, const IRect& clip, const Box& box, Point64 start, Point64 end,
+         const Pen* pen, const Paint* pen_paint, const Paint* fill) {
+    const bool outline = pen && pen_paint;
+    if (clip.empty() || (!outline && !fill)) return;
+    Box b = box;
+    if (!normalize_box(b) || !in_limit(start) || !in_limit(end)) return;
+    const int64_t width = outline ? std::clamp<int64_t>(pen->width, 1, kCoordLimit) : 1;
+    ConicRing ring(b, width, clip.top, clip.bottom);
+    Sector sector(ring.cx2(), ring.cy2(), {2 * start.x, 2 * start.y}, {2 * end.x, 2 * end.y});
+
+    const int64_t margin = width + 1;
+    const int64_t y0 = std::max<int64_t>(clip.top, b.top - margin);
+    const int64_t y1 = std::min<int64_t>(clip.bottom, b.bottom + margin + 1);
+    // Wide pens stroke the radii; every pen also outlines the wedge's pixels
+    // that touch the outside of the sector, so the outline always closes.
+    RowSet radii(y0, y1);
+    if (outline && width > 1 && !sector.full()) {
+        Point64 c{ring.cx2() >> 1, ring.cy2() >> 1};
+        Point64 pts[3] = {ray_end(b, ring.cx2(), ring.cy2(), sector.start_dir()), c,
+                          ray_end(b, ring.cx2(), ring.cy2(), sector.end_dir())};
+        stroke(pts, 3, false, width, y0, y1, radii);
+    }
+    radii.finish();
+
+    Spans above, here, below, core, tmp, curve_row, lines, inner, in_sector, edge, area;
+    sector.row(y0 - 1, above);
+    sector.row(y0, here);
+    for (int64_t y = y0; y < y1; ++y) {
+        sector.row(y + 1, below);
+        // sector pixels whose four neighbours are all in the sector
+        intersect(here, above, tmp);
+        intersect(tmp, below, core);
+        tmp.clear();
+        for (const Span& sp : here)
+            tmp.push_back({sp.x0 + 1, sp.x1 - 1});
+        normalize(tmp);
+        intersect(core, tmp, area);
+        core.swap(area);
+
+        ring.interior(y, inner);
+        intersect(inner, here, in_sector);
+        edge.clear();
+        if (outline) {
+            ring.ring(y, curve_row);
+            intersect(curve_row, here, edge);
+            subtract(in_sector, core, tmp);
+            edge.insert(edge.end(), tmp.begin(), tmp.end());
+            radii.row(y, lines);
+            edge.insert(edge.end(), lines.begin(), lines.end());
+            normalize(edge);
+        }
+        if (fill) {
+            intersect(in_sector, core, tmp);
+            subtract(tmp, edge, area);
+            paint_all(s, clip, y, area, *fill);
+        }
+        if (outline) paint_all(s, clip, y, edge, *pen_paint);
+        above.swap(here);
+        here.swap(below);
+    }
+}
+
+} // namespace tw::raster

@@ -1,0 +1,83 @@
+#include "gdi/raster/polygon_scan.h"
+
+#include "gdi/raster/curve_math.h"
+
+#include <algorithm>
+
+namespace tw::raster::curve {
+
+PolygonScan::PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_lo, int64_t row_hi)
+    : shift_(shift) {
+    const i128 unit = i128{1} << shift;
+    for (int64_t i = 0; i < n; ++i) {
+        Point64 a = pts[i], b = pts[(i + 1) % n];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        int64_t first = clamp64(ceil_div(a.y, unit)), last = clamp64(ceil_div(b.y, unit));
+        first = std::max(first, row_lo);
+        last = std::min(last, row_hi);
+        if (first >= last) continue;
+        edges_.push_back({a.x, a.y, b.x - a.x, b.y - a.y, first, last, 0, 0, 0, 0, 0});
+    }
+    std::sort(edges_.begin(), edges_.end(),
+              [](const Edge& l, const Edge& r) { return l.first < r.first; });
+    begin_ = edges_.empty() ? row_hi : edges_.front().first;
+    end_ = row_lo;
+    for (const Edge& e : edges_)
+        end_ = std::max(end_, e.last);
+}
+
+void PolygonScan::start(Edge& e, int64_t y) const {
+    // x at the centre of row y, in pixels: (x0 dy + (y - y0) dx) / (dy << shift)
+    const i128 den = static_cast<i128>(e.dy) << shift_;
+    const i128 num =
+        static_cast<i128>(e.x0) * e.dy + ((static_cast<i128>(y) << shift_) - e.y0) * e.dx;
+    const i128 q = floor_div(num, den);
+    const i128 step = static_cast<i128>(e.dx) << shift_;
+    const i128 sq = floor_div(step, den);
+    e.q = clamp64(q);
+    e.rem = static_cast<int64_t>(num - q * den);
+    e.den = static_cast<int64_t>(den);
+    e.step_q = static_cast<int64_t>(sq);
+    e.step_rem = static_cast<int64_t>(step - sq * den);
+}
+
+void PolygonScan::row(int64_t y, Spans& out) {
+    out.clear();
+    if (!active_.empty())
+        std::erase_if(active_, [&](const Active& a) { return edges_[a.edge].last <= y; });
+    while (next_ < edges_.size() && edges_[next_].first <= y) {
+        if (edges_[next_].last > y) active_.push_back({0, static_cast<uint32_t>(next_)});
+        ++next_;
+    }
+    const bool next_row = y == row_ + 1;
+    row_ = y;
+    for (Active& a : active_) {
+        Edge& e = edges_[a.edge];
+        if (!next_row || e.den == 0) start(e, y);
+        a.x = e.q + (e.rem > 0 ? 1 : 0); // rounded up
+        // advance to the next row
+        e.q += e.step_q;
+        e.rem += e.step_rem;
+        const int64_t carry = e.rem >= e.den ? 1 : 0;
+        e.q += carry;
+        e.rem -= carry * e.den;
+    }
+    // The order of the last row is nearly right for this one.
+    if (active_.size() <= 32) {
+        for (size_t i = 1; i < active_.size(); ++i) {
+            const Active v = active_[i];
+            size_t j = i;
+            for (; j > 0 && v.x < active_[j - 1].x; --j)
+                active_[j] = active_[j - 1];
+            active_[j] = v;
+        }
+    } else {
+        std::sort(active_.begin(), active_.end(),
+                  [](const Active& l, const Active& r) { return l.x < r.x; });
+    }
+    for (size_t i = 0; i + 1 < active_.size(); i += 2)
+        if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
+}
+
+} // namespace tw::raster::curve

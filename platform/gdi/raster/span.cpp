@@ -1,0 +1,122 @@
+// Row fills: solid copy and XOR at memory speed, and the 8 x 8 patterns.
+#include "gdi/raster/raster.h"
+#include "gdi/raster/span_block.h"
+
+#include <cstring>
+#include <immintrin.h>
+
+namespace tw::raster {
+namespace {
+
+// Both fills store the first and last vector unaligned and the body aligned;
+// the stores may overlap, which is harmless for a plain fill.
+void fill_solid_sse2(uint32_t* d, size_t n, uint32_t v) {
+    if (n < 4) {
+        while (n--)
+            *d++ = v;
+        return;
+    }
+    const __m128i q = _mm_set1_epi32(static_cast<int>(v));
+    uint32_t* const end = d + n;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), q);
+    auto* a = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(d) + 16) & ~uintptr_t{15});
+    for (; a + 16 <= end; a += 16) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(a), q);
+        _mm_store_si128(reinterpret_cast<__m128i*>(a + 4), q);
+        _mm_store_si128(reinterpret_cast<__m128i*>(a + 8), q);
+        _mm_store_si128(reinterpret_cast<__m128i*>(a + 12), q);
+    }
+    for (; a + 4 <= end; a += 4)
+        _mm_store_si128(reinterpret_cast<__m128i*>(a), q);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), q);
+}
+
+__attribute__((target("avx2"))) void fill_solid_avx2(uint32_t* d, size_t n, uint32_t v) {
+    if (n < 8) {
+        fill_solid_sse2(d, n, v);
+        return;
+    }
+    const __m256i q = _mm256_set1_epi32(static_cast<int>(v));
+    uint32_t* const end = d + n;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), q);
+    auto* a = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(d) + 32) & ~uintptr_t{31});
+    for (; a + 32 <= end; a += 32) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a), q);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a + 8), q);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a + 16), q);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a + 24), q);
+    }
+    for (; a + 8 <= end; a += 8)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a), q);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), q);
+}
+
+using FillFn = void (*)(uint32_t*, size_t, uint32_t);
+const FillFn fill_solid = __builtin_cpu_supports("avx2") ? fill_solid_avx2 : fill_solid_sse2;
+
+void xor_solid(uint32_t* d, size_t n, uint32_t v) {
+    const __m128i q = _mm_set1_epi32(static_cast<int>(v));
+    for (; n >= 4; n -= 4, d += 4) {
+        __m128i* p = reinterpret_cast<__m128i*>(d);
+        _mm_storeu_si128(p, _mm_xor_si128(_mm_loadu_si128(p), q));
+    }
+    while (n--)
+        *d++ ^= v;
+}
+
+// pat holds the row's eight values for columns 8k .. 8k + 7.
+void fill_pattern(uint32_t* row, int x0, int x1, const uint32_t (&pat)[8], bool xor_mix) {
+    int x = x0;
+    if (xor_mix) {
+        for (; x < x1 && (x & 7); ++x)
+            row[x] ^= pat[x & 7];
+        for (; x + 8 <= x1; x += 8)
+            for (int i = 0; i < 8; ++i)
+                row[x + i] ^= pat[i];
+        for (; x < x1; ++x)
+            row[x] ^= pat[x & 7];
+    } else {
+        for (; x < x1 && (x & 7); ++x)
+            row[x] = pat[x & 7];
+        for (; x + 8 <= x1; x += 8)
+            std::memcpy(row + x, pat, sizeof pat);
+        for (; x < x1; ++x)
+            row[x] = pat[x & 7];
+    }
+}
+
+} // namespace
+
+void paint_span(const Surface& s, int y, int x0, int x1, const Paint& p) {
+    if (x0 >= x1) return;
+    uint32_t* row = s.row(y);
+    if (!p.patterned) {
+        const size_t n = static_cast<size_t>(x1 - x0);
+        if (p.mix == Mix::Xor)
+            xor_solid(row + x0, n, p.one);
+        else
+            fill_solid(row + x0, n, p.one);
+        return;
+    }
+    uint32_t pat[8];
+    const uint8_t bits = p.rows[y & 7];
+    for (int i = 0; i < 8; ++i)
+        pat[i] = (bits >> (7 - i)) & 1 ? p.one : p.zero;
+    fill_pattern(row, x0, x1, pat, p.mix == Mix::Xor);
+}
+
+void paint_block(const Surface& s, int top, int bottom, int x0, int x1, const Paint& p) {
+    if (x0 >= x1 || top >= bottom) return;
+    if (p.patterned) {
+        for (int y = top; y < bottom; ++y)
+            paint_span(s, y, x0, x1, p);
+        return;
+    }
+    const size_t n = static_cast<size_t>(x1 - x0);
+    const FillFn fill = p.mix == Mix::Xor ? xor_solid : fill_solid;
+    uint32_t* row = s.row(top) + x0;
+    for (int y = top; y < bottom; ++y, row += s.stride)
+        fill(row, n, p.one);
+}
+
+} // namespace tw::raster

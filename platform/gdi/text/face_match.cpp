@@ -1,0 +1,156 @@
+#include "gdi/text/face_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "tw/text.h"
+
+namespace tw::text {
+
+namespace {
+
+struct Substitute {
+    const char* asked; // lower case
+    const char* family;
+};
+
+// Faces of the classic system and the installed faces with matching metrics.
+constexpr Substitute substitutes[] = {
+    {"console", "Liberation Mono"},
+    {"system", "Liberation Mono"},
+    {"fixedsys", "Liberation Mono"},
+    {"terminal", "Liberation Mono"},
+    {"courier new", "Liberation Mono"},
+    {"courier new bold", "Liberation Mono"},
+    {"courier", "Liberation Mono"},
+    {"lucida console", "Liberation Mono"},
+    {"times new roman", "Liberation Serif"},
+    {"times", "Liberation Serif"},
+    {"ms serif", "Liberation Serif"},
+    {"arial", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    {"ms sans serif", "Liberation Sans"},
+    {"ms shell dlg", "Liberation Sans"},
+    {"small fonts", "DejaVu Sans"},
+    {"script", "Z003"},
+};
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+const char* generic_family(unsigned pitch_family) {
+    switch (pitch_family & 0xF0) {
+    case FF_ROMAN:
+        return "Liberation Serif";
+    case FF_MODERN:
+        return "Liberation Mono";
+    case FF_SCRIPT:
+        return "Z003";
+    case FF_SWISS:
+    case FF_DECORATIVE:
+        return "Liberation Sans";
+    default:
+        break;
+    }
+    return (pitch_family & 3) == FIXED_PITCH ? "Liberation Mono" : "Liberation Sans";
+}
+
+std::mutex fc_mutex; // fontconfig's configuration is not safe to share freely
+
+bool fc_ready() {
+    static const bool ok = FcInit() == FcTrue;
+    return ok;
+}
+
+// True when fontconfig knows a family spelt `family` (any case).
+bool installed(const std::string& family) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pat, os);
+    bool found = set && set->nfont > 0;
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(os);
+    FcPatternDestroy(pat);
+    return found;
+}
+
+int fc_weight(int weight) {
+    if (weight <= 0) weight = FW_NORMAL;
+    weight = std::min(weight, 1000);
+    return FcWeightFromOpenType(weight);
+}
+
+} // namespace
+
+std::string substitute_family(const std::string& name, unsigned pitch_family) {
+    const std::string key = lower(name);
+    for (const Substitute& s : substitutes)
+        if (key == s.asked) return s.family;
+    if (!name.empty() && fc_ready()) {
+        static auto& known = *new std::map<std::string, bool>; // name -> installed
+        std::lock_guard lock(fc_mutex);
+        auto it = known.find(key);
+        if (it == known.end()) it = known.emplace(key, installed(name)).first;
+        if (it->second) return name;
+    }
+    return generic_family(pitch_family);
+}
+
+std::optional<FaceFile> match_face(const std::string& name, int weight, bool italic,
+                                   unsigned pitch_family) {
+    using Key = std::tuple<std::string, int, bool, unsigned>;
+    // Left alive at exit: window threads may still draw while the program ends.
+    static std::mutex& cache_mutex = *new std::mutex;
+    static auto& cache = *new std::map<Key, std::optional<FaceFile>>;
+    const std::string family = substitute_family(name, pitch_family);
+    const Key key{family, fc_weight(weight), italic, pitch_family & 3};
+    {
+        std::lock_guard lock(cache_mutex);
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    std::optional<FaceFile> found;
+    if (fc_ready()) {
+        std::lock_guard lock(fc_mutex);
+        FcPattern* pat = FcPatternCreate();
+        FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pat, FC_WEIGHT, std::get<1>(key));
+        FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                found = FaceFile{reinterpret_cast<const char*>(file), index};
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pat);
+    }
+    std::lock_guard lock(cache_mutex);
+    cache.emplace(key, found);
+    return found;
+}
+
+} // namespace tw::text
+
+// Leak checking in sanitizer builds: fontconfig 2.14 loses a few bytes while
+// parsing its configuration files, once per process. It lives here, beside
+// the only user of fontconfig, so that every program that matches a face
+// links it; it has no effect outside LeakSanitizer. Weak, so that a program
+// can supply its own list.
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,54 @@
+// Chooses the process's backend when it is first needed.
+#include "backend/backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#if __has_include("backend/x11/x11.h")
+#include "backend/x11/x11.h"
+#define TW_HAVE_X11 1
+#endif
+
+namespace tw::backend {
+
+namespace {
+
+struct Choice {
+    std::mutex m;
+    std::unique_ptr<Backend> backend;
+    bool headless_forced = false;
+};
+
+Choice& choice() {
+    static auto* c = new Choice;
+    return *c;
+}
+
+} // namespace
+
+Backend& current() {
+    Choice& c = choice();
+    std::lock_guard lock(c.m);
+    if (!c.backend) {
+#ifdef TW_HAVE_X11
+        if (!c.headless_forced) c.backend = x11_try_open();
+#endif
+        if (!c.backend) {
+            if (!c.headless_forced)
+                std::fprintf(stderr, "tarnwick: no display, using the headless screen\n");
+            c.backend = headless_create();
+        }
+    }
+    return *c.backend;
+}
+
+bool force_headless() {
+    Choice& c = choice();
+    std::lock_guard lock(c.m);
+    if (c.backend) return std::string(c.backend->name()) == "headless";
+    c.headless_forced = true;
+    return true;
+}
+
+} // namespace tw::backend

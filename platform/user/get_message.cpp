@@ -1,0 +1,177 @@
+// GetMessageA and PeekMessageA: sent messages first, then posted messages
+// and input, then the quit message, then paints.
+#include "user/key_record.h"
+#include "user/metrics.h"
+#include "user/window.h"
+
+#include "tw/kernel.h"
+#include "tw/user.h"
+
+#include <cstdlib>
+
+namespace tw::user {
+
+KeyRecord& last_key() {
+    thread_local KeyRecord k;
+    return k;
+}
+
+namespace {
+
+bool in_range(UINT message, UINT lo, UINT hi) {
+    return (lo == 0 && hi == 0) || (message >= lo && message <= hi);
+}
+
+bool matches(const MSG& m, HWND filter, UINT lo, UINT hi) {
+    if (filter == reinterpret_cast<HWND>(static_cast<intptr_t>(-1))) {
+        if (m.hwnd) return false;
+    } else if (filter && m.hwnd != filter) {
+        return false;
+    }
+    return in_range(m.message, lo, hi);
+}
+
+UINT button_message(backend::Button b, UINT left) {
+    switch (b) {
+    case backend::Button::Left:
+        return left;
+    case backend::Button::Right:
+        return left + 3;
+    case backend::Button::Middle:
+        return left + 6;
+    }
+    return left;
+}
+
+// Turns a raw button event into its message on the window's thread: hit
+// test, then double-click synthesis for classes that ask for it.
+void cook_button(QueuedMessage& qm) {
+    MSG& m = qm.msg;
+    Window* w = window_from(m.hwnd);
+    const int x = GET_X_LPARAM(m.lParam), y = GET_Y_LPARAM(m.lParam);
+    if (qm.raw == Raw::ButtonUp || !w) {
+        m.message = button_message(qm.button, WM_LBUTTONUP);
+        return;
+    }
+    const LRESULT hit = call_proc(*w, WM_NCHITTEST, 0, MAKELPARAM(m.pt.x, m.pt.y));
+    if (hit != HTCLIENT) {
+        w->last_button = -1;
+        m.message = button_message(qm.button, WM_NCLBUTTONDOWN);
+        m.wParam = static_cast<WPARAM>(hit);
+        m.lParam = MAKELPARAM(m.pt.x, m.pt.y);
+        return;
+    }
+    const int b = static_cast<int>(qm.button);
+    const bool dbl = (w->class_style & CS_DBLCLKS) && w->last_button == b &&
+                     m.time - w->last_down_time <= GetDoubleClickTime() &&
+                     std::abs(x - w->last_down_x) <= kDoubleClickWidth / 2 &&
+                     std::abs(y - w->last_down_y) <= kDoubleClickHeight / 2;
+    if (dbl) {
+        m.message = button_message(qm.button, WM_LBUTTONDBLCLK);
+        w->last_button = -1; // a third press starts over
+    } else {
+        m.message = button_message(qm.button, WM_LBUTTONDOWN);
+        w->last_button = b;
+        w->last_down_time = m.time;
+        w->last_down_x = x;
+        w->last_down_y = y;
+    }
+}
+
+// A window of this thread that needs painting and passes the filter.
+HWND dirty_window(ThreadQueue& q, HWND filter) {
+    for (HWND h : q.windows) {
+        if (filter && h != filter) continue;
+        Window* w = window_from(h);
+        if (!w) continue;
+        std::lock_guard region(w->update_lock);
+        if (w->dirty) return h;
+    }
+    return nullptr;
+}
+
+bool retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove, bool block) {
+    ThreadQueue& q = this_queue();
+    for (;;) {
+        if (q.connection) q.connection->pump();
+        handle_sent_messages(q);
+        QueuedMessage qm;
+        bool found = false, check_paint = false;
+        {
+            std::unique_lock lock(q.m);
+            if (!q.sent.empty()) continue;
+            for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+                if (!matches(it->msg, filter, lo, hi)) continue;
+                qm = *it;
+                if (remove) q.posted.erase(it);
+                found = true;
+                break;
+            }
+            if (!found && q.quit && in_range(WM_QUIT, lo, hi)) {
+                qm = QueuedMessage{};
+                qm.msg.message = WM_QUIT;
+                qm.msg.wParam = static_cast<WPARAM>(q.quit_code);
+                qm.msg.time = GetTickCount();
+                if (remove) q.quit = false;
+                found = true;
+            }
+            if (!found && q.dirty_windows > 0 && in_range(WM_PAINT, lo, hi)) check_paint = true;
+            if (!found && !check_paint) {
+                if (!block) return false;
+                q.sleeping = true;
+                q.idle_cv.notify_all();
+            }
+        }
+        if (found) {
+            if (qm.raw != Raw::None) {
+                if (remove)
+                    cook_button(qm);
+                else
+                    qm.msg.message = button_message(
+                        qm.button, qm.raw == Raw::ButtonUp ? WM_LBUTTONUP : WM_LBUTTONDOWN);
+            }
+            *out = qm.msg;
+            if (remove && (qm.msg.message == WM_KEYDOWN || qm.msg.message == WM_SYSKEYDOWN))
+                last_key() = KeyRecord{qm.msg, qm.ch, true};
+            return true;
+        }
+        if (check_paint) {
+            if (HWND h = dirty_window(q, filter)) {
+                *out = MSG{};
+                out->hwnd = h;
+                out->message = WM_PAINT;
+                out->time = GetTickCount();
+                return true;
+            }
+            if (!block) return false;
+            std::lock_guard lock(q.m);
+            if (!q.posted.empty() || !q.sent.empty() || q.quit) continue;
+            q.sleeping = true;
+            q.idle_cv.notify_all();
+        }
+        q.sleep(-1, true);
+    }
+}
+
+} // namespace
+
+} // namespace tw::user
+
+using namespace tw::user;
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
+    if (!msg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    retrieve(msg, hwnd, lo, hi, true, true);
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi, UINT flags) {
+    if (!msg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return retrieve(msg, hwnd, lo, hi, (flags & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+}

@@ -1,0 +1,102 @@
+// Input from backends and the test controls, posted to the window's thread.
+// Mouse buttons stay raw until the window's thread retrieves them (hit test
+// and double clicks are decided there).
+#include "user/metrics.h"
+#include "user/window.h"
+
+#include "backend/backend.h"
+
+#include "tw/kernel.h"
+#include "tw/user.h"
+
+namespace tw::backend {
+
+namespace {
+
+using user::QueuedMessage;
+
+bool post(HWND hwnd, QueuedMessage qm) {
+    user::Window* w = user::window_from(hwnd);
+    if (!w) return false;
+    qm.msg.hwnd = hwnd;
+    qm.msg.time = GetTickCount();
+    return user::post_to(*w->owner, qm);
+}
+
+// Client point as a message carries it (16-bit signed halves).
+LPARAM point_param(int x, int y) {
+    return MAKELPARAM(static_cast<SHORT>(x), static_cast<SHORT>(y));
+}
+
+POINT screen_point(HWND hwnd, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    return p;
+}
+
+QueuedMessage mouse(HWND hwnd, UINT message, WPARAM keys, int x, int y) {
+    QueuedMessage qm;
+    qm.msg.message = message;
+    qm.msg.wParam = keys;
+    qm.msg.lParam = point_param(x, y);
+    qm.msg.pt = screen_point(hwnd, x, y);
+    return qm;
+}
+
+} // namespace
+
+void input_key(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch) {
+    QueuedMessage qm;
+    qm.msg.message = message;
+    qm.msg.wParam = vk;
+    qm.msg.lParam = lparam;
+    qm.ch = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && ch >= 0 && ch <= 255 ? ch : -1;
+    post(hwnd, qm);
+}
+
+void input_mouse_move(HWND hwnd, int x, int y, WPARAM keys) {
+    post(hwnd, mouse(hwnd, WM_MOUSEMOVE, keys, x, y));
+}
+
+void input_mouse_button(HWND hwnd, Button b, bool down, int x, int y, WPARAM keys) {
+    QueuedMessage qm = mouse(hwnd, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, keys, x, y);
+    qm.raw = down ? user::Raw::ButtonDown : user::Raw::ButtonUp;
+    qm.button = b;
+    post(hwnd, qm);
+}
+
+void input_mouse_wheel(HWND hwnd, int delta, int x, int y, WPARAM keys) {
+    POINT p = screen_point(hwnd, x, y);
+    QueuedMessage qm;
+    qm.msg.message = WM_MOUSEWHEEL;
+    const int d = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
+    qm.msg.wParam = static_cast<WPARAM>(MAKELONG(static_cast<WORD>(keys), static_cast<WORD>(d)));
+    qm.msg.lParam = point_param(p.x, p.y);
+    qm.msg.pt = p;
+    post(hwnd, qm);
+}
+
+void input_expose(HWND hwnd, const RECT& r) {
+    InvalidateRect(hwnd, &r, FALSE);
+}
+
+void input_close(HWND hwnd) {
+    input_syscommand(hwnd, SC_CLOSE);
+}
+
+void input_syscommand(HWND hwnd, UINT_PTR id) {
+    QueuedMessage qm;
+    qm.msg.message = WM_SYSCOMMAND;
+    qm.msg.wParam = id;
+    post(hwnd, qm);
+}
+
+void input_moved(HWND hwnd, int x, int y) {
+    user::Window* w = user::window_from(hwnd);
+    if (!w) return;
+    std::lock_guard lock(w->geometry_mutex);
+    w->x = user::clamp_position(x);
+    w->y = user::clamp_position(y);
+}
+
+} // namespace tw::backend

@@ -1,0 +1,31 @@
+#!/bin/bash
+# End-to-end tests: starts a virtual X display, runs the tests labelled
+# "e2e" of the build directory on it, stops it. Exits non-zero on failure.
+#   bash scripts/e2e/run.sh <build-dir>
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:?usage: run.sh <build-dir>}
+build=$(cd "$build" && pwd) || exit 1
+
+for tool in Xvfb xdotool setxkbmap; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "e2e: $tool is missing (scripts/packages/x11.txt lists the packages)" >&2
+        exit 1
+    fi
+done
+
+# shellcheck source=xvfb.sh
+source "$here/xvfb.sh"
+trap e2e_stop_xvfb EXIT
+e2e_start_xvfb 1280x1024 || exit 1
+echo "e2e: Xvfb on $DISPLAY"
+setxkbmap -layout us 2>/dev/null
+
+out="$build/e2e-out"
+mkdir -p "$out"
+export TW_E2E_OUT="$out"
+# The tests share one display and its keyboard focus: one at a time.
+ctest --test-dir "$build" -L e2e --output-on-failure --timeout 120
+status=$?
+echo "e2e: pictures of the demo in $out"
+exit $status

@@ -1,0 +1,126 @@
+// A small graphics.h program that end-to-end tests drive through its
+// standard input and watch on its standard output.
+//
+//   probe <width> <height> <title> [<left> <top>]
+//
+// Prints "ready" once the window is open, then answers one line per
+// command read from standard input:
+//   getch              "waiting", then "key <value> <kbhit after it>"
+//   kbhit              "kbhit <value>"
+//   queue <kind> <0|1> setmousequeuestatus; "ok"
+//   handler <kind>     a handler printing "handler <kind> <x> <y> <mousex> <mousey>"
+//   clicks <kind>      "clicks <kind> <x> <y> <x> <y> ..." (all queued, oldest first)
+//   menu               "menu <count>", then "item <flags> <id> <text>" per item
+//   errorbox <text>    showerrorbox; "closed" once it is dismissed
+//   closeall           closegraph() of every window; "ok"
+//   quit               ends the program with status 0
+#include <graphics.h>
+#include <tarnwick_test.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+template <int Kind> void report(int x, int y) {
+    std::printf("handler %d %d %d %d %d\n", Kind, x, y, mousex(), mousey());
+    std::fflush(stdout);
+}
+
+void (*handler_for(int kind))(int, int) {
+    switch (kind) {
+    case WM_MOUSEMOVE:
+        return report<WM_MOUSEMOVE>;
+    case WM_LBUTTONDOWN:
+        return report<WM_LBUTTONDOWN>;
+    case WM_LBUTTONUP:
+        return report<WM_LBUTTONUP>;
+    case WM_LBUTTONDBLCLK:
+        return report<WM_LBUTTONDBLCLK>;
+    case WM_RBUTTONDOWN:
+        return report<WM_RBUTTONDOWN>;
+    case WM_MOUSEWHEEL:
+        return report<WM_MOUSEWHEEL>;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: probe <width> <height> <title> [<left> <top>]\n");
+        return 2;
+    }
+    int left = argc > 5 ? std::atoi(argv[4]) : 0;
+    int top = argc > 5 ? std::atoi(argv[5]) : 0;
+    initwindow(std::atoi(argv[1]), std::atoi(argv[2]), argv[3], left, top);
+    setcolor(WHITE);
+    rectangle(0, 0, getmaxx(), getmaxy());
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string cmd;
+        in >> cmd;
+        if (cmd == "getch") {
+            std::printf("waiting\n");
+            std::fflush(stdout);
+            int c = getch();
+            std::printf("key %d %d\n", c, kbhit());
+        } else if (cmd == "kbhit") {
+            std::printf("kbhit %d\n", kbhit());
+        } else if (cmd == "queue") {
+            int kind = 0, all = 0;
+            in >> kind >> all;
+            setmousequeuestatus(kind, all != 0);
+            std::printf("ok\n");
+        } else if (cmd == "handler") {
+            int kind = 0;
+            in >> kind;
+            registermousehandler(kind, handler_for(kind));
+            std::printf("ok\n");
+        } else if (cmd == "clicks") {
+            int kind = 0;
+            in >> kind;
+            std::printf("clicks %d", kind);
+            while (ismouseclick(kind)) {
+                int x = 0, y = 0;
+                getmouseclick(kind, x, y);
+                std::printf(" %d %d", x, y);
+            }
+            std::printf("\n");
+        } else if (cmd == "menu") {
+            int n = twtest_system_menu_count(getcurrentwindow());
+            std::printf("menu %d\n", n);
+            for (int i = 0; i < n; i++) {
+                unsigned flags = 0, id = 0;
+                char text[128] = "";
+                twtest_system_menu_item(getcurrentwindow(), i, &flags, &id, text, sizeof text);
+                std::printf("item %u %u %s\n", flags, id, text);
+            }
+        } else if (cmd == "errorbox") {
+            std::string text;
+            std::getline(in >> std::ws, text);
+            showerrorbox(text.c_str());
+            std::printf("closed\n");
+        } else if (cmd == "closeall") {
+            closegraph();
+            std::printf("ok\n");
+        } else if (cmd == "quit") {
+            std::printf("bye\n");
+            std::fflush(stdout);
+            return 0;
+        } else {
+            std::printf("unknown %s\n", cmd.c_str());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "twplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string temp_path(const char* name) {
+    return std::string(::testing::TempDir()) + "tw_file_" + std::to_string(::getpid()) + name;
+}
+
+TEST(Files, WriteThenReadBack) {
+    const std::string path = temp_path("rw.bin");
+    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(f, "BMhello", 7, &written, nullptr));
+    EXPECT_EQ(written, 7u);
+    EXPECT_TRUE(CloseHandle(f));
+
+    f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                    nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileSize(f, nullptr), 7u);
+    char buf[16] = {};
+    DWORD got = 0;
+    EXPECT_TRUE(ReadFile(f, buf, sizeof buf, &got, nullptr));
+    EXPECT_EQ(std::string(buf, got), "BMhello");
+    EXPECT_TRUE(ReadFile(f, buf, sizeof buf, &got, nullptr)); // end of file: success, 0 bytes
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(SetFilePointer(f, 2, nullptr, FILE_BEGIN), 2u);
+    EXPECT_TRUE(ReadFile(f, buf, 3, &got, nullptr));
+    EXPECT_EQ(std::string(buf, got), "hel");
+    EXPECT_TRUE(CloseHandle(f));
+    std::remove(path.c_str());
+}
+
+TEST(Files, MissingFileAndBadHandles) {
+    SetLastError(0);
+    EXPECT_EQ(CreateFileA(temp_path("missing").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                          OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(GetFileSize(INVALID_HANDLE_VALUE, nullptr), INVALID_FILE_SIZE);
+    DWORD n = 5;
+    EXPECT_FALSE(ReadFile(nullptr, &n, 4, &n, nullptr));
+    EXPECT_EQ(n, 0u);
+    HANDLE e = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    EXPECT_FALSE(WriteFile(e, "x", 1, nullptr, nullptr)); // an event is not a file
+    CloseHandle(e);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+using namespace tw::raster;
+
+namespace {
+
+constexpr uint32_t kWall = 9, kFill = 2;
+
+// '#' is wall, anything else open.
+rf::Canvas from_art(const std::vector<std::string>& rows) {
+    rf::Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            c.set(x, y, rows[y][x] == '#' ? kWall : 0);
+    return c;
+}
+
+} // namespace
+
+TEST(FloodFill, FillsAMazeThroughFourConnectedPassagesOnly) {
+    rf::Canvas c = from_art({
+        "############",
+        "#..#.......#",
+        "#.##.#####.#",
+        "#.#..#...#.#",
+        "#.#.##.#.#.#",
+        "#...#..#...#",
+        "#####.######",
+        "#...#.#..#.#",
+        "#.#.##.#...#",
+        "############",
+    });
+    EXPECT_TRUE(flood_fill(c.surf, c.clip, 1, 1, kWall, rf::solid(kFill)));
+    // the lower rooms stay closed off; (6, 8) touches the corridor only
+    // diagonally
+    EXPECT_EQ(c.picture("..o......#"), rf::art({
+                                           "############",
+                                           "#oo#ooooooo#",
+                                           "#o##o#####o#",
+                                           "#o#oo#ooo#o#",
+                                           "#o#o##o#o#o#",
+                                           "#ooo#oo#ooo#",
+                                           "#####o######",
+                                           "#...#o#..#.#",
+                                           "#.#.##.#...#",
+                                           "############",
+                                       }));
+}
+
+TEST(FloodFill, RefusesSeedsOnTheBorderOrOutsideTheClip) {
+    rf::Canvas c = from_art({"#....", "#....", "#...."});
+    const std::vector<uint32_t> before = c.px;
+    IRect clip{1, 0, 4, 3};
+    for (auto [x, y] : {std::pair<int64_t, int64_t>{0, 0},
+                        {4, 1},
+                        {-1, 1},
+                        {2, 3},
+                        {INT64_MIN, INT64_MAX},
+                        {INT64_MAX, 0}})
+        EXPECT_FALSE(flood_fill(c.surf, clip, x, y, kWall, rf::solid(kFill))) << x << "," << y;
+    EXPECT_FALSE(flood_fill(c.surf, c.clip, 0, 1, kWall, rf::solid(kFill))); // on the border
+    EXPECT_FALSE(flood_fill(c.surf, IRect{}, 2, 1, kWall, rf::solid(kFill)));
+    EXPECT_EQ(c.px, before);
+    // inside the clip: fills up to the clip edge and no further
+    EXPECT_TRUE(flood_fill(c.surf, clip, 2, 1, kWall, rf::solid(kFill)));
+    EXPECT_EQ(c.picture("..o......#"), rf::art({"#ooo.", "#ooo.", "#ooo."}));
+}
+
+TEST(FloodFill, PaintsThatReproduceTheSeedOrBorderColourStillEnd) {
+    rf::Canvas base = from_art({
+        "##########",
+        "#........#",
+        "#.######.#",
+        "#.#....#.#",
+        "#.#....#.#",
+        "#........#",
+        "##########",
+    });
+    // pattern of border colour and the open colour itself
+    Paint pat;
+    pat.patterned = true;
+    pat.one = kWall;
+    pat.zero = 0;
+    for (int i = 0; i < 8; ++i)
+        pat.rows[i] = static_cast<uint8_t>(i & 1 ? 0xAA : 0x55);
+    rf::Canvas c(base);
+    EXPECT_TRUE(flood_fill(c.surf, c.clip, 1, 1, kWall, pat));
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            bool region = base.at(x, y) == 0;
+            uint32_t want = region ? (((pat.rows[y & 7] >> (7 - (x & 7))) & 1) ? kWall : 0) : kWall;
+            ASSERT_EQ(c.at(x, y), want) << x << "," << y;
+        }
+    // XOR twice restores
+    rf::Canvas x(base);
+    flood_fill(x.surf, x.clip, 1, 1, kWall, rf::xor_paint(1));
+    EXPECT_EQ(x.count(1), base.count(0));
+    flood_fill(x.surf, x.clip, 1, 1, kWall, rf::xor_paint(1));
+    EXPECT_EQ(x.px, base.px);
+}
+
+TEST(FloodFill, WholeLargePageAndCombFinish) {
+    rf::Canvas big(4096, 4096);
+    EXPECT_TRUE(flood_fill(big.surf, big.clip, 2000, 3000, kWall, rf::solid(kFill)));
+    EXPECT_EQ(big.count(kFill), 4096 * 4096);
+    // a serpentine of one-pixel corridors: many short spans and a deep stack
+    rf::Canvas comb(1025, 1025);
+    for (int y = 1; y < comb.h; y += 2)
+        for (int x = 0; x < comb.w; ++x)
+            if (x != ((y / 2) % 2 ? 0 : comb.w - 1)) comb.set(x, y, kWall);
+    const int open = comb.count(0);
+    EXPECT_TRUE(flood_fill(comb.surf, comb.clip, 0, 0, kWall, rf::solid(kFill)));
+    EXPECT_EQ(comb.count(kFill), open);
+}

@@ -1,0 +1,197 @@
+#include "window_fixture.h"
+
+#include "gdi/dc.h"
+#include "tarnwick_test.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using twt::recorder;
+
+bool same(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class Paint : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        twt::register_classes();
+        recorder().clear();
+        hwnd = CreateWindowExA(0, "TwRecord", "p", WS_CAPTION, 0, 0, 106, 78, nullptr, nullptr,
+                               nullptr, nullptr); // client 100 x 50
+        ASSERT_NE(hwnd, nullptr);
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        recorder().clear();
+    }
+    void TearDown() override {
+        DestroyWindow(hwnd);
+        std::lock_guard lock(recorder().m);
+        recorder().hook = nullptr;
+    }
+    bool paint_pending() {
+        MSG m;
+        return PeekMessageA(&m, hwnd, WM_PAINT, WM_PAINT, PM_NOREMOVE) && m.message == WM_PAINT;
+    }
+    HWND hwnd = nullptr;
+};
+
+TEST_F(Paint, InvalidRectanglesUniteAndBeginPaintTakesThem) {
+    EXPECT_FALSE(paint_pending());
+    RECT a{10, 10, 20, 20}, b{30, 5, 40, 15}, outside{200, 200, 300, 300};
+    InvalidateRect(hwnd, &outside, FALSE); // nothing of it is inside the client area
+    EXPECT_FALSE(paint_pending());
+    InvalidateRect(hwnd, &a, FALSE);
+    InvalidateRect(hwnd, &b, FALSE);
+    RECT u;
+    EXPECT_TRUE(GetUpdateRect(hwnd, &u, FALSE));
+    EXPECT_TRUE(same(u, RECT{10, 5, 40, 20}));
+    EXPECT_TRUE(paint_pending());
+    EXPECT_TRUE(paint_pending()); // peeking leaves it
+
+    PAINTSTRUCT ps;
+    ASSERT_NE(BeginPaint(hwnd, &ps), nullptr);
+    EXPECT_TRUE(same(ps.rcPaint, RECT{10, 5, 40, 20}));
+    EXPECT_FALSE(paint_pending());
+    EXPECT_FALSE(GetUpdateRect(hwnd, &u, FALSE));
+    EndPaint(hwnd, &ps);
+
+    InvalidateRect(hwnd, nullptr, FALSE);
+    BeginPaint(hwnd, &ps);
+    EXPECT_TRUE(same(ps.rcPaint, RECT{0, 0, 100, 50}));
+    EndPaint(hwnd, &ps);
+}
+
+TEST_F(Paint, UpdateWindowPaintsOnlyWhenSomethingIsInvalid) {
+    UpdateWindow(hwnd);
+    EXPECT_TRUE(recorder().messages().empty());
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd); // default processing validates
+    UpdateWindow(hwnd);
+    EXPECT_EQ(recorder().messages(), std::vector<UINT>{WM_PAINT});
+    EXPECT_FALSE(paint_pending());
+}
+
+TEST_F(Paint, ValidateRectClearsOnlyWhenItCoversTheRegion) {
+    RECT a{10, 10, 20, 20}, part{10, 10, 15, 15}, all{0, 0, 100, 50};
+    InvalidateRect(hwnd, &a, FALSE);
+    ValidateRect(hwnd, &part);
+    EXPECT_TRUE(paint_pending());
+    ValidateRect(hwnd, &all);
+    EXPECT_FALSE(paint_pending());
+}
+
+TEST_F(Paint, ContextsAreNotLeaked) {
+    const long dcs = twtest_live_objects(TWTEST_DCS);
+    for (int i = 0; i < 10; ++i) {
+        HDC dc = GetDC(hwnd);
+        ASSERT_NE(dc, nullptr);
+        EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+    }
+    EXPECT_EQ(twtest_live_objects(TWTEST_DCS), dcs);
+    HDC dc = GetDC(hwnd);
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 0); // not a screen context
+    EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
+    EXPECT_EQ(ReleaseDC(hwnd, dc), 0); // twice
+}
+
+TEST_F(Paint, InvalidationLogIsBoundedAndNamesTheWindow) {
+    twt::set_window_number(3, hwnd);
+    twtest_invalidation_log_start(2);
+    RECT a{1, 2, 3, 4}, clipped{90, 40, 500, 500};
+    InvalidateRect(hwnd, &a, FALSE);
+    InvalidateRect(hwnd, &clipped, FALSE);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    EXPECT_EQ(twtest_invalidation_log_count(), 3u);
+    twtest_rect r;
+    ASSERT_EQ(twtest_invalidation_log_get(0, &r), 1);
+    EXPECT_EQ(r.window, 3);
+    EXPECT_EQ(r.left, 1);
+    EXPECT_EQ(r.bottom, 4);
+    ASSERT_EQ(twtest_invalidation_log_get(1, &r), 1);
+    EXPECT_EQ(r.right, 100);
+    EXPECT_EQ(r.bottom, 50);
+    EXPECT_EQ(twtest_invalidation_log_get(2, &r), 0); // beyond the capacity
+    twtest_invalidation_log_stop();
+    InvalidateRect(hwnd, &a, FALSE);
+    EXPECT_EQ(twtest_invalidation_log_count(), 3u);
+    twt::set_window_number(3, nullptr);
+}
+
+// Paints the paint rectangle red straight into the screen pixels.
+bool paint_red(HWND h, UINT m, WPARAM, LPARAM, LRESULT& r) {
+    if (m != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    if (tw::gdi::Dc* d = tw::gdi::dc_from(dc))
+        for (int y = ps.rcPaint.top; y < ps.rcPaint.bottom; ++y)
+            for (int x = ps.rcPaint.left; x < ps.rcPaint.right; ++x)
+                d->surface.row(y)[x] = 0xFF0000;
+    EndPaint(h, &ps);
+    r = 0;
+    return true;
+}
+
+TEST(PaintLoop, ManyInvalidationsGiveOnePaintOfTheirUnionOnTheScreen) {
+    twt::register_classes();
+    twt::WindowSpec spec;
+    spec.style = WS_POPUP;
+    spec.width = 40;
+    spec.height = 30;
+    twt::WindowThread w(spec, 2);
+    ASSERT_TRUE(twt::settle(w));
+    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    {
+        std::lock_guard lock(recorder().m);
+        recorder().hook = [&](HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT& r) {
+            if (m == WM_USER) WaitForSingleObject(gate, 5000);
+            return paint_red(h, m, wp, lp, r);
+        };
+    }
+    PostMessageA(w.hwnd(), WM_USER, 0, 0);
+    for (int i = 0; i < 10; ++i) {
+        RECT r{5 + i, 5, 6 + i, 10};
+        InvalidateRect(w.hwnd(), &r, FALSE);
+    }
+    recorder().clear();
+    SetEvent(gate);
+    ASSERT_TRUE(twt::settle(w));
+    EXPECT_EQ(recorder().messages({WM_USER}), std::vector<UINT>{WM_PAINT});
+
+    std::vector<uint32_t> shot(40 * 30);
+    int sw = 0, sh = 0;
+    ASSERT_EQ(twtest_screenshot(2, shot.data(), shot.size(), &sw, &sh), 1);
+    ASSERT_EQ(sw, 40);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 5 && x < 15 && y >= 5 && y < 10;
+            ASSERT_EQ(shot[y * 40 + x], inside ? 0xFF0000u : 0u) << x << "," << y;
+        }
+    EXPECT_EQ(twtest_screenshot(2, shot.data(), 10, nullptr, nullptr), 0); // too small
+
+    const std::string path =
+        std::string(::testing::TempDir()) + "tw_shot_" + std::to_string(::getpid()) + ".png";
+    ASSERT_EQ(twtest_save_png(2, path.c_str()), 1);
+    std::ifstream f(path, std::ios::binary);
+    char sig[8] = {};
+    f.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    std::remove(path.c_str());
+    {
+        std::lock_guard lock(recorder().m);
+        recorder().hook = nullptr;
+    }
+    CloseHandle(gate);
+}
+
+} // namespace

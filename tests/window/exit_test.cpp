@@ -1,0 +1,73 @@
+// Ending the program: a missing current window, and the close request.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "window_test_support.h"
+
+namespace {
+
+const char* const no_window = "Drawing operation was attempted when there was no current window.";
+
+void expect_no_window_exit(void (*operation)()) {
+    EXPECT_EXIT(operation(), ::testing::ExitedWithCode(0), no_window);
+}
+
+TEST(NoCurrentWindow, BeforeTheFirstWindowOperationsEndTheProgram) {
+    EXPECT_EQ(getcurrentwindow(), NO_CURRENT_WINDOW);
+    expect_no_window_exit([] { kbhit(); });
+    expect_no_window_exit([] { getch(); });
+    expect_no_window_exit([] { graphresult(); });
+    expect_no_window_exit([] { setvisualpage(0); });
+    expect_no_window_exit([] { refreshallbgi(); });
+    expect_no_window_exit([] { mousex(); });
+    expect_no_window_exit([] { getmaxx(); });
+}
+
+TEST(NoCurrentWindow, AfterClosingTheCurrentWindow) {
+    expect_no_window_exit([] {
+        initwindow(20, 20);
+        const int current = initwindow(20, 20);
+        closegraph(current);
+        getactivepage();
+    });
+}
+
+TEST(NoCurrentWindow, WorkWithoutWindowNeedsNone) {
+    int driver = 0, mode = 0;
+    detectgraph(&driver, &mode);
+    EXPECT_EQ(driver, VGA);
+    EXPECT_STREQ(getdrivername(), "EGAVGA");
+    EXPECT_EQ(getgraphmode(), 2);
+    EXPECT_EQ(getmaxmode(), 2);
+    EXPECT_STREQ(grapherrormsg(grOk), "No error");
+    restorecrtmode();
+    closegraph(CURRENT_WINDOW);
+    closegraph(ALL_WINDOWS);
+    EXPECT_EQ(getcurrentwindow(), NO_CURRENT_WINDOW);
+}
+
+TEST(CloseRequest, EndsTheProgramWithStatusZeroWhenClosingExits) {
+    EXPECT_EXIT(
+        {
+            const int window = initwindow(40, 40, "closing", 0, 0, false, true);
+            twtest_close(window);
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(CloseRequest, IsIgnoredOtherwise) {
+    const int window = initwindow(40, 40, "staying", 0, 0, false, false);
+    ASSERT_TRUE(twtest_close(window));
+    EXPECT_TRUE(twtest_wait_idle(window, 5000));
+    EXPECT_NE(BGI__WindowTable[window], nullptr);
+    EXPECT_EQ(SendMessageA(BGI__WindowTable[window], WM_CLOSE, 0, 0), 1);
+    EXPECT_TRUE(IsWindow(BGI__WindowTable[window]));
+    EXPECT_EQ(getcurrentwindow(), window);
+    closegraph(window);
+}
+
+} // namespace
