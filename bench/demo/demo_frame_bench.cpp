@@ -1,7 +1,12 @@
 // One frame of the animation demo, everything but its 20 ms delay, on a
-// 500 x 500 window of the headless screen (drawing, page swap and the
-// window thread's paint), against cairo drawing the same frame on an image
-// surface and copying it to a screen buffer.
+// 500 x 500 window of the headless screen, against cairo drawing the same
+// frame on an image surface. Two measures:
+//   shown:1  drawing, page swap and the window thread's paint
+//            until it is on the screen; cairo copies its page to a screen
+//            buffer
+//   shown:0  the drawing calls and the swap only (the paint runs while the
+//            clock is stopped, as it runs during the demo's delay); cairo
+//            draws only
 #include "bench_ratios.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +71,7 @@ std::vector<std::pair<int, int>> ring(int max) {
 }
 
 void BM_DemoFrame(benchmark::State& state) {
+    const bool shown = state.range(0) != 0;
     twtest_use_headless();
     int window = initwindow(size, size);
     const int max = getmaxx();
@@ -94,13 +100,15 @@ void BM_DemoFrame(benchmark::State& state) {
         outtextxy(m.text_x, m.text_y, text);
         page = 1 - page;
         swapbuffers();
-        // The frame is done once the window thread has painted it.
+        // The frame is on the screen once the window thread has painted it.
+        if (!shown) state.PauseTiming();
         twtest_wait_idle(window, 5000);
+        if (!shown) state.ResumeTiming();
         m.step(max);
     }
     closegraph(window);
 }
-BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoFrame)->ArgName("shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void set_rgb(cairo_t* cr, uint32_t rgb) {
     cairo_set_source_rgb(cr, (rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0,
@@ -108,6 +116,7 @@ void set_rgb(cairo_t* cr, uint32_t rgb) {
 }
 
 void BM_DemoFrameCairo(benchmark::State& state) {
+    const bool shown = state.range(0) != 0;
     cairo_surface_t* pages[2] = {cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size),
                                  cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size)};
     std::vector<uint32_t> screen(static_cast<size_t>(size) * size);
@@ -153,8 +162,9 @@ void BM_DemoFrameCairo(benchmark::State& state) {
         cairo_show_text(c, caption);
         cairo_surface_flush(pages[1 - page]);
         // Showing the page: the copy to the screen that a paint makes.
-        std::memcpy(screen.data(), cairo_image_surface_get_data(pages[1 - page]),
-                    screen.size() * 4);
+        if (shown)
+            std::memcpy(screen.data(), cairo_image_surface_get_data(pages[1 - page]),
+                        screen.size() * 4);
         benchmark::ClobberMemory();
         page = 1 - page;
         m.step(max);
@@ -165,7 +175,7 @@ void BM_DemoFrameCairo(benchmark::State& state) {
         cairo_surface_destroy(pages[i]);
     }
 }
-BENCHMARK(BM_DemoFrameCairo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoFrameCairo)->ArgName("shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The frame's largest part on its own: the forty circles of the ring.
 void BM_DemoRing(benchmark::State& state) {
@@ -205,6 +215,8 @@ BENCHMARK(BM_DemoRingCairo)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_benchmarks_with_ratios(
-        argc, argv, {{"BM_DemoFrame", "BM_DemoFrameCairo"}, {"BM_DemoRing", "BM_DemoRingCairo"}});
+    return run_benchmarks_with_ratios(argc, argv,
+                                      {{"BM_DemoFrame/shown:1", "BM_DemoFrameCairo/shown:1"},
+                                       {"BM_DemoFrame/shown:0", "BM_DemoFrameCairo/shown:0"},
+                                       {"BM_DemoRing", "BM_DemoRingCairo"}});
 }

@@ -2,6 +2,7 @@
 // drawing lock (WaitForSingleObject + ReleaseMutex) and InvalidateRect on a
 // window that is already marked. Each is shown next to a std::recursive_mutex
 // lock/unlock pair; the "ratio" counter is ns per call over the reference.
+#include "kernel/object.h"
 #include "tarnwick_test.h"
 #include "twplatform.h"
 
@@ -65,6 +66,16 @@ void BM_WaitReleaseMutexPair(benchmark::State& state) {
     report_ratio(state, t0);
 }
 BENCHMARK(BM_WaitReleaseMutexPair);
+
+void BM_HandleLookup(benchmark::State& state) {
+    HANDLE e = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    const auto t0 = Clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tw::handle_lookup(e, tw::ObjKind::Event));
+    report_ratio(state, t0);
+    CloseHandle(e);
+}
+BENCHMARK(BM_HandleLookup);
 
 LRESULT CALLBACK plain_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProcA(h, m, w, l);

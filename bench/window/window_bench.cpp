@@ -2,6 +2,7 @@
 //   initwindow + closegraph      vs starting and joining a thread
 //   painting a 640 x 480 page     vs memcpy of the same bytes (goal <= 1.5x)
 //   RefreshWindow of a small rect vs the 200 ns goal
+// Ratios use the median with --benchmark_repetitions=N.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -100,15 +101,21 @@ class Collector : public benchmark::ConsoleReporter {
             times[run.benchmark_name()] = ns;
         }
     }
+    // The median when the run was repeated, else the single result.
+    const double* time_of(const std::string& name) const {
+        auto median = times.find(name + "_median");
+        if (median != times.end()) return &median->second;
+        auto single = times.find(name);
+        return single != times.end() ? &single->second : nullptr;
+    }
     std::map<std::string, double> times;
 };
 
 void print_ratio(const Collector& c, const char* what, const char* ours, const char* reference,
                  const char* goal) {
-    auto a = c.times.find(ours), b = c.times.find(reference);
-    if (a == c.times.end() || b == c.times.end()) return;
-    std::printf("%-34s %10.1f ns vs %10.1f ns  ratio %6.2f  (%s)\n", what, a->second, b->second,
-                a->second / b->second, goal);
+    const double *a = c.time_of(ours), *b = c.time_of(reference);
+    if (a == nullptr || b == nullptr) return;
+    std::printf("%-34s %10.1f ns vs %10.1f ns  ratio %6.2f  (%s)\n", what, *a, *b, *a / *b, goal);
 }
 
 } // namespace
@@ -125,10 +132,9 @@ int main(int argc, char** argv) {
                 "goal <= 1.5");
     print_ratio(collector, "paint round trip / memcpy", "BM_PaintRoundTrip", "BM_MemcpyPage",
                 "no goal");
-    auto refresh = collector.times.find("BM_RefreshSmallRect");
-    if (refresh != collector.times.end())
+    if (const double* refresh = collector.time_of("BM_RefreshSmallRect"))
         std::printf("%-34s %10.1f ns vs 200 ns goal  ratio %6.2f  (goal <= 1)\n",
-                    "RefreshWindow small rect", refresh->second, refresh->second / 200.0);
+                    "RefreshWindow small rect", *refresh, *refresh / 200.0);
     benchmark::Shutdown();
     return 0;
 }

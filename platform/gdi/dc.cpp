@@ -79,7 +79,11 @@ BOOL WINAPI DeleteDC(HDC hdc) {
     if (!dc) return FALSE;
     dc_unregister(dc);
     HGDIOBJ held[] = {dc->pen, dc->brush, dc->font, dc->bitmap, dc->palette};
-    if (BitmapObj* bm = dc->bitmap ? bitmap_from(dc->bitmap) : nullptr) bm->selected_in = nullptr;
+    {
+        std::lock_guard lock(selection_mutex());
+        BitmapObj* bm = dc->bitmap ? bitmap_from(dc->bitmap) : nullptr;
+        if (bm && !bm->stock) bm->selected_in = nullptr;
+    }
     tw::handle_erase(hdc);
     for (HGDIOBJ h : held)
         gdi_released(h);

@@ -21,17 +21,24 @@ template <class H> H swap_handle(H& slot, H h) {
 }
 
 HGDIOBJ select_bitmap(Dc& dc, HDC hdc, BitmapObj& bm, HGDIOBJ h) {
-    if (!dc.memory || (bm.selected_in && bm.selected_in != hdc)) {
+    if (!dc.memory) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     HBITMAP old = nullptr;
     {
+        // The stock bitmap may sit in any number of contexts; other bitmaps
+        // in one at a time.
         std::lock_guard lock(selection_mutex());
+        if (!bm.stock && bm.selected_in && bm.selected_in != hdc) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
         old = dc.bitmap;
-        if (BitmapObj* prev = old ? bitmap_from(old) : nullptr) prev->selected_in = nullptr;
+        BitmapObj* prev = old ? bitmap_from(old) : nullptr;
+        if (prev && !prev->stock) prev->selected_in = nullptr;
         dc.bitmap = static_cast<HBITMAP>(h);
-        bm.selected_in = hdc;
+        if (!bm.stock) bm.selected_in = hdc;
         dc.surface = bm.surface();
     }
     dc_update_clip(dc);

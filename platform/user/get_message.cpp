@@ -7,6 +7,7 @@
 #include "tw/kernel.h"
 #include "tw/user.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace tw::user {
@@ -17,6 +18,9 @@ KeyRecord& last_key() {
 }
 
 namespace {
+
+// Shortest time between two paints of one window: about two display frames.
+constexpr std::chrono::milliseconds kPaintInterval{8};
 
 bool in_range(UINT message, UINT lo, UINT hi) {
     return (lo == 0 && hi == 0) || (message >= lo && message <= hi);
@@ -137,6 +141,22 @@ bool retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove, bool block) 
         }
         if (check_paint) {
             if (HWND h = dirty_window(q, filter)) {
+                Window* w = window_from(h);
+                const auto now = std::chrono::steady_clock::now();
+                const auto due = w ? w->last_paint + kPaintInterval : now;
+                if (block && now < due) {
+                    // Too soon after the last paint: wait for the rest of the
+                    // interval while staying responsive to every other message.
+                    auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+                    {
+                        std::lock_guard lock(q.m);
+                        if (!q.posted.empty() || !q.sent.empty() || q.quit) continue;
+                        q.sleeping = true;
+                    }
+                    q.sleep(static_cast<int>(left.count()), true);
+                    continue;
+                }
+                if (w && remove) w->last_paint = now;
                 *out = MSG{};
                 out->hwnd = h;
                 out->message = WM_PAINT;

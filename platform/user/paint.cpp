@@ -88,6 +88,9 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
             u.bottom = std::max(u.bottom, r.bottom);
             return TRUE;
         }
+        // A window on its way out (looked up just before) stays clean, so
+        // its thread's count of windows to paint stays right.
+        if (w->destroying.load()) return TRUE;
         w->update = r;
         w->dirty = true;
         std::lock_guard lock(w->owner->m);

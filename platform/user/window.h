@@ -8,6 +8,7 @@
 #include "tw/types.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -49,6 +50,11 @@ struct Window final : Object {
     // Contexts handed out by GetDC, destroyed with the window at the latest.
     std::mutex dcs_mutex;
     std::vector<HDC> dcs;
+
+    // When the last WM_PAINT was handed out (window thread only): paints are
+    // paced so that a stream of small invalidations costs one copy per
+    // interval instead of one per drawing call.
+    std::chrono::steady_clock::time_point last_paint{};
 
     // Double-click synthesis (window thread only).
     int last_button = -1;

@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -97,6 +98,31 @@ TEST_F(DemoTest, CloseBoxEndsItWithStatusZero) {
     s.display->send_delete_window(s.window);
     auto status = s.child->wait(2000);
     ASSERT_TRUE(status.has_value()) << "the demo ignored the close box";
+    EXPECT_EQ(*status, 0);
+}
+
+// A display of its own, which the test then takes away under the demo.
+TEST(DemoDisplayTest, DemoEndsWithStatusZeroWhenTheDisplayGoesAway) {
+    E2E_REQUIRE_DISPLAY();
+    auto server =
+        Child::spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server);
+    auto number = server->read_line(10000);
+    ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
+    std::string saved = std::getenv("DISPLAY");
+    setenv("DISPLAY", (":" + *number).c_str(), 1);
+    auto demo = Child::spawn({demo_path()});
+    auto display = XDisplay::open();
+    setenv("DISPLAY", saved.c_str(), 1);
+    ASSERT_TRUE(demo);
+    ASSERT_TRUE(display);
+    ASSERT_NE(display->wait_for_window("Tarnwick", 10000), 0u);
+    display.reset();
+
+    server->signal(SIGTERM);
+    ASSERT_TRUE(server->wait(5000).has_value());
+    auto status = demo->wait(5000);
+    ASSERT_TRUE(status.has_value()) << "the demo hangs without its display";
     EXPECT_EQ(*status, 0);
 }
 

@@ -25,6 +25,26 @@ TEST(WindowTest, TitledWindowStandsWhereAskedWithItsClientSize) {
     EXPECT_TRUE(motif.size() < 3 || motif[2] != 0);
 }
 
+TEST(WindowTest, UncoveredAreaIsPaintedAgain) {
+    E2E_REQUIRE_DISPLAY();
+    Session s;
+    // The probe draws a white outline round its client area.
+    ASSERT_TRUE(s.start_probe(200, 150, "expose", 50, 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Picture before = s.display->on_screen(s.window);
+    ASSERT_EQ(before.at(0, 75), 0xFFFFFFu);
+    // A red window over the left half, then gone: the server keeps no copy
+    // of what it hid, so only a repaint brings the outline back.
+    xcb_window_t red = s.display->cover(30, 20, 120, 200, 0xFF0000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(s.display->on_screen(s.window).count(0xFF0000), 0) << "the cover did not show";
+    s.display->destroy(red);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Picture after = s.display->on_screen(s.window);
+    EXPECT_EQ(after.count(0xFF0000), 0);
+    EXPECT_EQ(after.pixels, before.pixels);
+}
+
 TEST(WindowTest, UntitledWindowHasNoDecorationAndMovesByItsFrame) {
     E2E_REQUIRE_DISPLAY();
     Session s;
@@ -209,6 +229,7 @@ TEST(WindowTest, ErrorBoxIsAModalDialogThatAKeyDismisses) {
     // With no window left, the next operation shows the box and, once it is
     // dismissed, ends the program with status 0.
     ASSERT_EQ(s.ask("closeall", "ok"), "ok");
+    EXPECT_TRUE(s.display->wait_gone("boxes", 3000)) << "closegraph left the window on the screen";
     s.child->send("kbhit");
     box = s.display->wait_for_window("Error", 5000);
     ASSERT_NE(box, 0u);

@@ -94,6 +94,12 @@ TEST(Polygon, DegenerateCountsAndTwoPoints) {
     draw(c, {{2, 3}, {12, 3}}, &pen, &fill);
     EXPECT_EQ(c.count(kPen), 11); // both ends
     EXPECT_EQ(c.count(kFill), 0);
+    // all points equal: the pen's dot
+    for (int64_t w : {1, 3}) {
+        rf::Canvas d(20, 20);
+        draw(d, {{9, 9}, {9, 9}, {9, 9}}, &pen, &fill, w);
+        EXPECT_EQ(d.count(kPen), w * w);
+    }
 }
 
 TEST(Polygon, HugeCoordinatesAreExact) {
@@ -128,4 +134,30 @@ TEST(Polygon, MillionsOfPoints) {
     EXPECT_EQ(c.at(90, 50), kPen);
     EXPECT_EQ(c.at(50, 9), 0u);
     EXPECT_EQ(c.components([](uint32_t v) { return v == 0; }, false), 1);
+}
+
+TEST(Polygon, DashedOutlineFollowsThePolylineAndKeepsClearOfTheFill) {
+    const std::vector<Point64> pts = {{5, 5}, {90, 12}, {70, 90}, {12, 60}};
+    std::vector<Point64> closed = pts;
+    closed.push_back(pts[0]);
+    for (auto [width, dashes] : {std::pair<int64_t, std::vector<uint32_t>>{1, {7, 4}},
+                                 {1, {3, 4, 7, 4}},
+                                 {4, {12, 9}},
+                                 {1, {16, 0}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "width " << width << ", " << dashes.size() << " entries");
+        Pen pen;
+        pen.width = width;
+        pen.dashes = dashes;
+        rf::Canvas line(100, 100), poly(100, 100);
+        Paint one = rf::solid(kPen), xp = rf::xor_paint(kPen), xf = rf::xor_paint(kFill);
+        polyline(line.surf, line.clip, closed.data(), static_cast<int64_t>(closed.size()), pen,
+                 one);
+        polygon(poly.surf, poly.clip, pts.data(), 4, &pen, &xp, &xf);
+        for (size_t i = 0; i < line.px.size(); ++i)
+            ASSERT_EQ(poly.px[i] == kPen, line.px[i] == kPen) << i % 100 << "," << i / 100;
+        EXPECT_GT(poly.count(kFill), 2000);
+        polygon(poly.surf, poly.clip, pts.data(), 4, &pen, &xp, &xf);
+        EXPECT_EQ(poly.count_nonzero(), 0);
+    }
 }

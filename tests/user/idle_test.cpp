@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
 using twt::recorder;
+
+long process_cpu_us() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000L + u.ru_utime.tv_usec +
+           u.ru_stime.tv_usec;
+}
 
 long thread_cpu_us() {
     timespec ts;
@@ -28,9 +36,12 @@ TEST(Idle, AnIdleWindowThreadUsesNoCpu) {
         };
     }
     const LRESULT before = SendMessageA(w.hwnd(), WM_USER + 30, 0, 0);
+    const long process_before = process_cpu_us();
     Sleep(300);
+    const long process_after = process_cpu_us();
     const LRESULT after = SendMessageA(w.hwnd(), WM_USER + 30, 0, 0);
-    EXPECT_LT(after - before, 5000) << "microseconds of CPU over 300 ms idle";
+    EXPECT_LT(after - before, 5000) << "microseconds of the window thread over 300 ms idle";
+    EXPECT_LT(process_after - process_before, 10000) << "microseconds of the process";
     std::lock_guard lock(recorder().m);
     recorder().hook = nullptr;
 }

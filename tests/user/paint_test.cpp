@@ -103,6 +103,11 @@ TEST_F(Paint, ContextsAreNotLeaked) {
     EXPECT_EQ(ReleaseDC(nullptr, dc), 0); // not a screen context
     EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
     EXPECT_EQ(ReleaseDC(hwnd, dc), 0); // twice
+    HDC screen = GetDC(nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(ReleaseDC(hwnd, screen), 0); // not this window's
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+    EXPECT_EQ(twtest_live_objects(TWTEST_DCS), dcs);
 }
 
 TEST_F(Paint, InvalidationLogIsBoundedAndNamesTheWindow) {

@@ -3,6 +3,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace tw::x11 {
@@ -17,7 +19,11 @@ class CoreFont {
     xcb_font_t id() const { return font_; }
     int ascent() const { return ascent_; }
     int height() const { return ascent_ + descent_; }
-    int width(const std::string& text) const { return char_width_ * static_cast<int>(text.size()); }
+    // Saturates far beyond any screen.
+    int width(const std::string& text) const {
+        return static_cast<int>(
+            std::min<int64_t>(int64_t{char_width_} * static_cast<int64_t>(text.size()), 1 << 24));
+    }
     // Draws `text` with its baseline at y in the gc's foreground colour.
     void draw(xcb_drawable_t d, xcb_gcontext_t gc, int x, int y, const std::string& text) const;
 

@@ -42,6 +42,10 @@ MenuPopup::MenuPopup(Connection& conn, const CoreFont& font,
     // Sizes travel as 16-bit values; a menu taller or wider than that is cut.
     width_ = std::min(width_, 8000);
     int height = std::min(top + 2, 32000);
+    // Wholly on the screen, even from a window at its edge.
+    const xcb_screen_t* screen = conn_.screen();
+    x = std::clamp(x, 0, std::max(0, screen->width_in_pixels - width_ - 2));
+    y = std::clamp(y, 0, std::max(0, screen->height_in_pixels - height - 2));
 
     xcb_connection_t* c = conn_.xcb();
     win_ = xcb_generate_id(c);

@@ -48,7 +48,8 @@ Layout layout(const CoreFont& font, const std::vector<std::string>& lines, int s
     for (const auto& s : lines)
         text_w = std::max(text_w, font.width(s));
     l.width = std::clamp(text_w + 2 * margin, 220, std::max(220, screen_w - 40));
-    int text_h = l.line_height * static_cast<int>(lines.size());
+    // More lines than a screen holds are cut (the height is capped below).
+    int text_h = l.line_height * static_cast<int>(std::min<size_t>(lines.size(), 2000));
     l.height = std::min(margin + text_h + margin + button_h + margin, 30000);
     l.button = {static_cast<int16_t>((l.width - button_w) / 2),
                 static_cast<int16_t>(l.height - margin - button_h), button_w, button_h};

@@ -76,6 +76,24 @@ class RowSet {
     std::vector<uint32_t> start_; // per row of [first_, end_], into sorted_
 };
 
+// Two spans of one row, [a0, a1) and [b0, b1), as the two sides of a curve.
+inline void paint_pair(const Surface& s, const IRect& clip, int64_t y, int64_t a0, int64_t a1,
+                       int64_t b0, int64_t b1, const Paint& p) {
+    a0 = std::max<int64_t>(a0, clip.left), a1 = std::min<int64_t>(a1, clip.right);
+    b0 = std::max<int64_t>(b0, clip.left), b1 = std::min<int64_t>(b1, clip.right);
+    if (!p.patterned && p.mix == Mix::Copy && a1 - a0 <= 8 && b1 - b0 <= 8) {
+        uint32_t* row = s.row(static_cast<int>(y));
+        const uint32_t v = p.one;
+        for (int64_t x = a0; x < a1; ++x)
+            row[x] = v;
+        for (int64_t x = b0; x < b1; ++x)
+            row[x] = v;
+        return;
+    }
+    paint_clipped(s, clip, y, a0, a1, p);
+    paint_clipped(s, clip, y, b0, b1, p);
+}
+
 inline void paint_all(const Surface& s, const IRect& clip, int64_t y, const Spans& v,
                       const Paint& p) {
     for (const Span& sp : v)

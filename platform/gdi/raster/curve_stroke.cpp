@@ -51,19 +51,22 @@ void wide(const Point64* pts, int64_t n, bool closed, int64_t width, int64_t row
     auto vec = [](Point64 p) {
         return Vec{static_cast<long double>(p.x), static_cast<long double>(p.y)};
     };
+    auto square = [&](Point64 p) { // the caps of a zero-length segment
+        Vec c = vec(p);
+        Vec sq[4] = {
+            {c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x + h, c.y + h}, {c.x - h, c.y + h}};
+        fill_convex(sq, 4, row_lo, row_hi, out);
+    };
+    bool any = false;
     for (int64_t i = 0; i < segs; ++i) {
         Point64 a = pt(i), b = pt(i + 1);
         Vec nv = normal(a, b, h);
         Vec va = vec(a), vb = vec(b);
         if (nv.x == 0 && nv.y == 0) {
-            // zero-length: its square cap
-            Vec sq[4] = {{va.x - h, va.y - h},
-                         {va.x + h, va.y - h},
-                         {va.x + h, va.y + h},
-                         {va.x - h, va.y + h}};
-            if (!closed) fill_convex(sq, 4, row_lo, row_hi, out);
+            if (!closed) square(a);
             continue;
         }
+        any = true;
         Vec t{nv.y, -nv.x}; // along a -> b, length h
         if (!closed && i == 0) va = {va.x - t.x, va.y - t.y};
         if (!closed && i == segs - 1) vb = {vb.x + t.x, vb.y + t.y};
@@ -73,6 +76,7 @@ void wide(const Point64* pts, int64_t n, bool closed, int64_t width, int64_t row
                     {va.x - nv.x, va.y - nv.y}};
         fill_convex(q, 4, row_lo, row_hi, out);
     }
+    if (!any && closed) square(pts[0]); // a polygon of one point
     // Bevel joins at the inner vertices.
     for (int64_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
         Point64 prev = pt(i + n - 1), v = pt(i), next = pt(i + 1);

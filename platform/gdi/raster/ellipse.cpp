@@ -6,11 +6,15 @@
 
 namespace tw::raster {
 
-void ellipse(const Surface& s, const IRect& clip, const Box& box, const Pen* pen,
-             const Paint* pen_paint, const Paint* fill) {
+void ellipse(const Surface& surface, const IRect& clip_rect, const Box& box, const Pen* pen,
+             const Paint* pen_paint, const Paint* fill_paint) {
     using namespace curve;
-    const bool outline = pen && pen_paint;
-    if (clip.empty() || (!outline && !fill)) return;
+    const bool outline = pen && pen_paint, fill = fill_paint;
+    if (clip_rect.empty() || (!outline && !fill)) return;
+    // Local copies: pixel stores cannot alias them, so they stay in registers.
+    const Surface s = surface;
+    const IRect clip = clip_rect;
+    const Paint ink = outline ? *pen_paint : Paint{}, paint = fill ? *fill_paint : Paint{};
     Box b = box;
     if (!normalize_box(b)) return;
     ConicRing ring(b, outline ? pen->width : 1, clip.top, clip.bottom);
@@ -32,13 +36,12 @@ void ellipse(const Surface& s, const IRect& clip, const Box& box, const Pen* pen
             continue;
         }
         if (ki < 0) {
-            if (outline) paint_clipped(s, clip, y, cl - ko, cr + ko + 1, *pen_paint);
+            if (outline) paint_clipped(s, clip, y, cl - ko, cr + ko + 1, ink);
             continue;
         }
-        if (fill) paint_clipped(s, clip, y, cl - ki, cr + ki + 1, *fill);
+        if (fill) paint_clipped(s, clip, y, cl - ki, cr + ki + 1, paint);
         if (outline) {
-            paint_clipped(s, clip, y, cl - ko, cl - ki, *pen_paint);
-            paint_clipped(s, clip, y, cr + ki + 1, cr + ko + 1, *pen_paint);
+            paint_pair(s, clip, y, cl - ko, cl - ki, cr + ki + 1, cr + ko + 1, ink);
         }
     }
 }

@@ -14,7 +14,8 @@ namespace {
 class Taken {
   public:
     Taken(int width, int height)
-        : words_((width + 63) / 64), bits_(static_cast<size_t>(words_) * height, 0) {}
+        : words_((static_cast<size_t>(width) + 63) / 64),
+          bits_(words_ * static_cast<size_t>(height), 0) {}
     const uint64_t* row(int y) const { return &bits_[static_cast<size_t>(y) * words_]; }
     uint64_t* row(int y) { return &bits_[static_cast<size_t>(y) * words_]; }
     static bool test(const uint64_t* r, int x) { return (r[x >> 6] >> (x & 63)) & 1; }
@@ -34,7 +35,7 @@ class Taken {
     }
 
   private:
-    int words_;
+    size_t words_;
     std::vector<uint64_t> bits_;
 };
 

@@ -65,7 +65,8 @@ struct ThinLine {
         const std::ptrdiff_t stride = s.stride;
         uint32_t* p = x_major ? s.row(static_cast<int>(minor)) + major
                               : s.row(static_cast<int>(major)) + minor;
-        const std::ptrdiff_t along = x_major ? sa : sa * stride, across = x_major ? sb * stride : sb;
+        const std::ptrdiff_t along = x_major ? sa : sa * stride,
+                             across = x_major ? sb * stride : sb;
         for (int64_t i = first; i <= last; ++i) {
             op(*p);
             p += along;

@@ -22,10 +22,9 @@ Point64 ray_end(const Box& b, int64_t cx2, int64_t cy2, Point64 d) {
     const long double dx = static_cast<long double>(d.x), dy = static_cast<long double>(d.y);
     long double ox = 0, oy = 0;
     if (a == 0 || h == 0) {
-        ox = dx == 0 ? 0 : std::copysign(a, dx);
-        oy = dy == 0 ? 0 : std::copysign(h, dy);
-        if (a == 0) ox = 0;
-        if (h == 0) oy = 0;
+        // a flat ellipse: the end of its half axis on the ray's side
+        ox = a == 0 || dx == 0 ? 0 : std::copysign(a, dx);
+        oy = h == 0 || dy == 0 ? 0 : std::copysign(h, dy);
     } else {
         long double t = 1 / std::sqrt((dx / a) * (dx / a) + (dy / h) * (dy / h));
         ox = dx * t;

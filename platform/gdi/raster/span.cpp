@@ -52,7 +52,19 @@ __attribute__((target("avx2"))) void fill_solid_avx2(uint32_t* d, size_t n, uint
 }
 
 using FillFn = void (*)(uint32_t*, size_t, uint32_t);
-const FillFn fill_solid = __builtin_cpu_supports("avx2") ? fill_solid_avx2 : fill_solid_sse2;
+
+// Chosen on first use, so fills made during static initialisation work too.
+FillFn solid_filler() {
+    static const FillFn fn = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? fill_solid_avx2 : fill_solid_sse2;
+    }();
+    return fn;
+}
+
+void fill_solid(uint32_t* d, size_t n, uint32_t v) {
+    solid_filler()(d, n, v);
+}
 
 void xor_solid(uint32_t* d, size_t n, uint32_t v) {
     const __m128i q = _mm_set1_epi32(static_cast<int>(v));
@@ -113,10 +125,9 @@ void paint_block(const Surface& s, int top, int bottom, int x0, int x1, const Pa
         return;
     }
     const size_t n = static_cast<size_t>(x1 - x0);
-    const FillFn fill = p.mix == Mix::Xor ? xor_solid : fill_solid;
-    uint32_t* row = s.row(top) + x0;
-    for (int y = top; y < bottom; ++y, row += s.stride)
-        fill(row, n, p.one);
+    const FillFn fill = p.mix == Mix::Xor ? xor_solid : solid_filler();
+    for (int y = top; y < bottom; ++y)
+        fill(s.row(y) + x0, n, p.one);
 }
 
 } // namespace tw::raster

@@ -20,9 +20,12 @@ void SpanSet::add(int64_t y, int64_t x0, int64_t x1) {
 
 void SpanSet::merge() {
     if (spans_.size() < 2) return;
-    std::sort(spans_.begin(), spans_.end(), [](const RowSpan& a, const RowSpan& b) {
+    auto before = [](const RowSpan& a, const RowSpan& b) {
         return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
+    };
+    // A single shape adds its rows in order.
+    if (!std::is_sorted(spans_.begin(), spans_.end(), before))
+        std::sort(spans_.begin(), spans_.end(), before);
     size_t out = 0;
     for (size_t i = 1; i < spans_.size(); ++i) {
         RowSpan& last = spans_[out];

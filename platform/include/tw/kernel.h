@@ -56,6 +56,7 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES lpThreadAttributes, size_t dwSt
                            DWORD dwCreationFlags, LPDWORD lpThreadId);
 BOOL WINAPI GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode);
 DWORD WINAPI GetCurrentThreadId(void);
+/* Ends a thread started by CreateThread (only those) with the given code. */
 void WINAPI ExitThread(DWORD dwExitCode);
 
 /* Events and mutexes. */

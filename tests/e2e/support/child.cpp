@@ -42,7 +42,7 @@ std::unique_ptr<Child> Child::spawn(const std::vector<std::string>& argv) {
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
-    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(to_child[0]);
     close(from_child[1]);
@@ -65,6 +65,10 @@ Child::~Child() {
     }
     close(in_);
     close(out_);
+}
+
+void Child::signal(int sig) {
+    if (!ended_) kill(pid_, sig);
 }
 
 void Child::send(const std::string& line) {

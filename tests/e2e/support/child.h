@@ -12,7 +12,8 @@ namespace e2e {
 
 class Child {
   public:
-    // Null when the program cannot be started.
+    // Null when the program cannot be started. The program is looked up in
+    // PATH unless its name holds a slash; it gets the test's environment.
     static std::unique_ptr<Child> spawn(const std::vector<std::string>& argv);
     // Kills the program if it still runs.
     ~Child();
@@ -20,6 +21,8 @@ class Child {
     Child& operator=(const Child&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Sends a signal (the program's end is then seen by wait()).
+    void signal(int sig);
     void send(const std::string& line);
     // The next line of output (without its newline), or nothing when none
     // came within the time.

@@ -151,6 +151,11 @@ Geometry XDisplay::geometry(xcb_window_t w) {
     return g;
 }
 
+Picture XDisplay::on_screen(xcb_window_t w) {
+    Geometry g = geometry(w);
+    return picture(screen_->root, g.x, g.y, g.width, g.height);
+}
+
 Picture XDisplay::picture(xcb_window_t w) {
     Geometry g = geometry(w);
     return picture(w, 0, 0, g.width, g.height);
@@ -183,6 +188,23 @@ std::vector<uint32_t> XDisplay::property32(xcb_window_t w, const std::string& na
     auto* data = static_cast<const uint32_t*>(xcb_get_property_value(prop.p));
     v.assign(data, data + xcb_get_property_value_length(prop.p) / 4);
     return v;
+}
+
+xcb_window_t XDisplay::cover(int x, int y, int width, int height, uint32_t rgb) {
+    xcb_window_t w = xcb_generate_id(conn_);
+    const uint32_t values[] = {rgb, 1};
+    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, screen_->root, static_cast<int16_t>(x),
+                      static_cast<int16_t>(y), static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(conn_, w);
+    std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    return w;
+}
+
+void XDisplay::destroy(xcb_window_t w) {
+    xcb_destroy_window(conn_, w);
+    std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
 }
 
 void XDisplay::send_delete_window(xcb_window_t w) {

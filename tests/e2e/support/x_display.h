@@ -37,10 +37,16 @@ class XDisplay {
     // Waits until no viewable window has that title.
     bool wait_gone(const std::string& name, int timeout_ms);
     Geometry geometry(xcb_window_t w);
+    xcb_window_t root() const { return screen_->root; }
+    // What the screen shows over the window (other windows included).
+    Picture on_screen(xcb_window_t w);
     Picture picture(xcb_window_t w);
     Picture picture(xcb_window_t w, int x, int y, int width, int height);
     // The 32-bit values of property `name` on the window.
     std::vector<uint32_t> property32(xcb_window_t w, const std::string& name);
+    // A plain window of one colour over the given root area, and its end.
+    xcb_window_t cover(int x, int y, int width, int height, uint32_t rgb);
+    void destroy(xcb_window_t w);
     // What a window manager sends for the close box.
     void send_delete_window(xcb_window_t w);
     bool has_shm();
