@@ -20,13 +20,25 @@ for src in samples/*.cpp tests/e2e/programs/*.cpp; do
         $(pkg-config --cflags --libs tarnwick)
     echo "built $src as C++"
 done
-# The static library too, as classic single-file builds do.
+# The static library too, as classic single-file builds do. Globals named
+# like standard names must not clash with the header.
+cat > "$prefix/static.cpp" <<'SRC'
+#include <graphics.h>
+int map = 1, size = 2;
+int main() { return getmaxcolor() == 15 ? 0 : 1; }
+SRC
 libdir=$(pkg-config --variable=libdir tarnwick)
-g++ -x c++ - -o "$prefix/static-sample" $(pkg-config --cflags tarnwick) \
+g++ "$prefix/static.cpp" -o "$prefix/static-sample" $(pkg-config --cflags tarnwick) \
+    "$libdir/libtarnwick.a" $(pkg-config --libs --static tarnwick | sed 's/-ltarnwick//')
+"$prefix/static-sample" $(pkg-config --cflags tarnwick) \
     "$libdir/libtarnwick.a" $(pkg-config --libs --static tarnwick | sed 's/-ltarnwick//') <<'SRC'
 #include <graphics.h>
 int map = 1, size = 2;
 int main() { return getmaxcolor() == 15 ? 0 : 1; }
 SRC
 "$prefix/static-sample"
+# And the shared library, the way pkg-config --libs links by default.
+g++ "$prefix/static.cpp" -o "$prefix/shared-sample" $(pkg-config --cflags --libs tarnwick) \
+    -Wl,-rpath,"$libdir"
+"$prefix/shared-sample"
 echo "install check passed"

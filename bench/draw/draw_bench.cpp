@@ -22,8 +22,8 @@ constexpr int kSets = 1024;
 
 // --- lines -----------------------------------------------------------------
 
-void line_bgi(benchmark::State& st) {
-    const auto segs = random_segments(kSets, 50);
+void line_bgi(benchmark::State& st, int length) {
+    const auto segs = random_segments(kSets, length);
     setcolor(WHITE);
     size_t i = 0;
     for (auto _ : st) {
@@ -33,9 +33,9 @@ void line_bgi(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 
-void line_cairo(benchmark::State& st) {
+void line_cairo(benchmark::State& st, int length) {
     Page page;
-    const auto segs = random_segments(kSets, 50);
+    const auto segs = random_segments(kSets, length);
     cairo_t* cr = page.cairo();
     cairo_colour(cr, 0xFFFFFF);
     size_t i = 0;
@@ -48,9 +48,9 @@ void line_cairo(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 
-void line_floor(benchmark::State& st) {
+void line_floor(benchmark::State& st, int length) {
     Page page;
-    const auto segs = random_segments(kSets, 50);
+    const auto segs = random_segments(kSets, length);
     size_t i = 0;
     for (auto _ : st)
         floor_line(page.pixels.data(), segs[i++ & (kSets - 1)], 0xFFFFFF);
@@ -295,7 +295,7 @@ void flood_floor(benchmark::State& st) {
 
 void line_norefresh(benchmark::State& st) {
     setrefreshingbgi(false);
-    line_bgi(st);
+    line_bgi(st, 50);
     setrefreshingbgi(true);
 }
 
@@ -307,9 +307,12 @@ void bar_norefresh(benchmark::State& st) {
 
 BENCHMARK(line_norefresh)->Name("line50-norefresh/tarnwick")->UseRealTime();
 BENCHMARK(bar_norefresh)->Name("bar50-norefresh/tarnwick")->UseRealTime();
-BENCHMARK(line_bgi)->Name("line50/tarnwick")->UseRealTime();
-BENCHMARK(line_cairo)->Name("line50/cairo")->UseRealTime();
-BENCHMARK(line_floor)->Name("line50/floor")->UseRealTime();
+BENCHMARK_CAPTURE(line_bgi, 50, 50)->Name("line50/tarnwick")->UseRealTime();
+BENCHMARK_CAPTURE(line_cairo, 50, 50)->Name("line50/cairo")->UseRealTime();
+BENCHMARK_CAPTURE(line_floor, 50, 50)->Name("line50/floor")->UseRealTime();
+BENCHMARK_CAPTURE(line_bgi, 600, 600)->Name("line600/tarnwick")->UseRealTime();
+BENCHMARK_CAPTURE(line_cairo, 600, 600)->Name("line600/cairo")->UseRealTime();
+BENCHMARK_CAPTURE(line_floor, 600, 600)->Name("line600/floor")->UseRealTime();
 BENCHMARK(bar_bgi)->Name("bar50/tarnwick")->UseRealTime();
 BENCHMARK(bar_cairo)->Name("bar50/cairo")->UseRealTime();
 BENCHMARK(bar_floor)->Name("bar50/floor")->UseRealTime();
@@ -345,6 +348,7 @@ int main(int argc, char** argv) {
     // page fills at 70% of memset; putpixel 20 M/s; flood fill 200 Mpixel/s.
     return tw::bench::run_with_ratio_table(argc, argv,
                                            {{"line50", {2, 0.5, 280, 0}},
+                                            {"line600", {2, 0.5, 0, 0}},
                                             {"bar50", {2, 0.5, 370, 0}},
                                             {"circle50", {2, 0.5, 0, 0}},
                                             {"fillpoly10", {2, 0.5, 0, 0}},

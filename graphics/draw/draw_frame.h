@@ -7,7 +7,7 @@
 class DrawFrame {
   public:
     // Ends the program when there is no current window.
-    DrawFrame() : wd_(BGI__GetWindowDataPtr()) {}
+    DrawFrame() : wd_(BGI__GetWindowDataPtr()), lock_(wd_) {}
 
     WindowData* wd() const { return wd_; }
     // The active page, NULL when the lock could not be taken in time: the
@@ -18,10 +18,7 @@ class DrawFrame {
     void Release() { lock_.release(); }
     // Releases the page, then marks `rect` (logical coordinates, right and
     // bottom exclusive) or, for NULL, the whole window.
-    void Refresh(RECT* rect) {
-        Release();
-        RefreshWindow(rect);
-    }
+    void Refresh(RECT* rect) { lock_.refresh_and_release(rect); }
     void Refresh(RECT rect) { Refresh(&rect); }
 
   private:

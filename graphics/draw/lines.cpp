@@ -5,10 +5,10 @@
 extern "C" void line(int x1, int y1, int x2, int y2) {
     DrawFrame frame;
     if (!frame) return;
-    POINT kept = {0, 0};
-    MoveToEx(frame.dc(), x1, y1, &kept);
-    LineTo(frame.dc(), x2, y2);
-    MoveToEx(frame.dc(), kept.x, kept.y, NULL);
+    // A two-point polyline: the same pixels as LineTo, and the current
+    // position stays where it was.
+    const POINT ends[2] = {{x1, y1}, {x2, y2}};
+    Polyline(frame.dc(), ends, 2);
     frame.Refresh(LineRect(x1, y1, x2, y2));
 }
 

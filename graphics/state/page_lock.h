@@ -1,13 +1,15 @@
-// Holds the current window's dc_mutex for the length of a scope.
+// Holds a window's dc_mutex for the length of a scope.
 #pragma once
 
 #include "window/window_data.h"
 
-// Takes the lock through BGI__GetTarnwickDC (at most 5000 ms). When the wait
-// runs out, dc() is NULL, nothing is held and the caller skips its page work.
+// Takes the lock (at most 5000 ms) of the current window, or of a record
+// already looked up. When the wait runs out, dc() is NULL, nothing is held and
+// the caller skips its page work.
 class PageLock {
   public:
-    PageLock() : dc_(BGI__GetTarnwickDC()) {}
+    PageLock() : PageLock(BGI__GetWindowDataPtr()) {}
+    explicit PageLock(WindowData* data) : data_(data), dc_(BGI__LockPages(data)) {}
     ~PageLock() { release(); }
     PageLock(const PageLock&) = delete;
     PageLock& operator=(const PageLock&) = delete;
@@ -17,10 +19,16 @@ class PageLock {
     bool held() const { return dc_ != NULL; }
 
     void release() {
-        if (dc_ != NULL) BGI__ReleaseTarnwickDC();
+        if (dc_ != NULL) BGI__UnlockPages(data_);
+        dc_ = NULL;
+    }
+    // Releases the lock and marks `rect` (see BGI__RefreshAndUnlock).
+    void refresh_and_release(RECT* rect) {
+        if (dc_ != NULL) BGI__RefreshAndUnlock(data_, dc_, rect);
         dc_ = NULL;
     }
 
   private:
+    WindowData* data_;
     HDC dc_;
 };

@@ -11,16 +11,34 @@ static bool is_page(int page) {
 
 // A wait that runs out leaves the lock untaken and answers NULL: the caller
 // draws nothing and its release is refused by the mutex (not the owner).
-HDC BGI__GetTarnwickDC(HWND hwnd) {
-    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+HDC BGI__LockPages(WindowData* data) {
     if (data == NULL) return NULL; // a window without its record
     if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return NULL;
-    return data->page_dc[data->active_page];
+    return data->page_dc[data->active_page.load(std::memory_order_relaxed)];
+}
+
+void BGI__UnlockPages(WindowData* data) {
+    if (data != NULL) ReleaseMutex(data->dc_mutex);
+}
+
+HDC BGI__GetTarnwickDC(HWND hwnd) {
+    return BGI__LockPages(BGI__GetWindowDataPtr(hwnd));
 }
 
 void BGI__ReleaseTarnwickDC(HWND hwnd) {
-    WindowData* data = BGI__GetWindowDataPtr(hwnd);
-    if (data != NULL) ReleaseMutex(data->dc_mutex);
+    BGI__UnlockPages(BGI__GetWindowDataPtr(hwnd));
+}
+
+static bool shows_active_page(const WindowData* data) {
+    return data->active_page.load(std::memory_order_relaxed) ==
+           data->visual_page.load(std::memory_order_relaxed);
+}
+
+void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect) {
+    const bool wanted = rect == NULL || data->refreshing;
+    if (rect != NULL && wanted) LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
+    ReleaseMutex(data->dc_mutex);
+    if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
 }
 
 void RefreshWindow(RECT* rect) {
@@ -28,11 +46,12 @@ void RefreshWindow(RECT* rect) {
     // Without the lock the rectangle cannot be converted; a drawing whose own
     // wait ran out has drawn nothing, so nothing is marked either.
     if (rect != NULL) {
-        if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return;
-        LPtoDP(data->page_dc[data->active_page], reinterpret_cast<POINT*>(rect), 2);
+        HDC dc = BGI__LockPages(data);
+        if (dc == NULL) return;
+        LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
         ReleaseMutex(data->dc_mutex);
     }
-    if ((rect == NULL || data->refreshing) && data->active_page == data->visual_page)
+    if ((rect == NULL || data->refreshing) && shows_active_page(data))
         InvalidateRect(data->hwnd, rect, FALSE);
 }
 

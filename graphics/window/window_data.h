@@ -68,7 +68,9 @@ struct WindowData {
 };
 
 // Entry n is the window of window number n; NULL marks a closed window.
-extern std::vector<HWND> BGI__WindowTable;
+// The table is never destroyed: a window thread may end the program with
+// exit() while the program's thread is still looking windows up.
+extern std::vector<HWND>& BGI__WindowTable;
 extern int BGI__WindowCount;
 // Number of the current window, -3 for none.
 extern int BGI__CurrentWindow;
@@ -91,6 +93,13 @@ extern "C" void showerrorbox(const char* text);
 // no-op, so a timed-out operation simply draws nothing.
 HDC BGI__GetTarnwickDC(HWND hwnd = NULL);
 void BGI__ReleaseTarnwickDC(HWND hwnd = NULL);
+// The same for a record already looked up; NULL (no record) takes nothing.
+HDC BGI__LockPages(WindowData* data);
+void BGI__UnlockPages(WindowData* data);
+// For the holder of `data`'s lock that drew on its active page `dc`: converts
+// `rect` (as for RefreshWindow) while the lock is still held, releases it,
+// then marks the rectangle exactly as RefreshWindow does.
+void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect);
 
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window
 // coordinates) or, for NULL, the whole current window for repainting.

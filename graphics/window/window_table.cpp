@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-std::vector<HWND> BGI__WindowTable;
+std::vector<HWND>& BGI__WindowTable = *new std::vector<HWND>;
 int BGI__WindowCount = 0;
 int BGI__CurrentWindow = NO_CURRENT_WINDOW;
 HINSTANCE BGI__hInstance = NULL;

@@ -97,6 +97,7 @@ bool blit(Dc& dst, raster::Point64 d, int64_t w, int64_t h, Dc* src, raster::Poi
     if (src) conv.emplace(dst, *src);
     bool copy_first = src && (same || conv->kind != Conversion::None);
     bool bottom_up = same && d.y > s.y;
+    const bool patterned = rop_uses_pattern(code);
     std::vector<uint32_t>& tmp = row_buffer();
     if (copy_first) tmp.resize(static_cast<size_t>(n));
     for (int64_t k = 0; k < y1 - y0; ++k) {
@@ -111,7 +112,7 @@ bool blit(Dc& dst, raster::Point64 d, int64_t w, int64_t h, Dc* src, raster::Poi
                 srow = tmp.data();
             }
         }
-        rop_row(code, drow, srow, n, pattern_row(dst, y), x0);
+        rop_row(code, drow, srow, n, patterned ? pattern_row(dst, y) : PatternRow{}, x0);
     }
     return true;
 }

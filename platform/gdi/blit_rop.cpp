@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace tw::gdi {
 namespace {
 
@@ -23,17 +27,54 @@ template <class F> void each(uint32_t* d, const uint32_t* s, int n, F f) {
         d[i] = f(s[i], d[i]) & kRgb;
 }
 
-// A plain loop where the rows are apart: memmove's string copy runs far
-// slower on some pairs of page-aligned pixel buffers.
+// Rows that are apart are copied in 128-byte steps: memmove's string copy
+// runs far slower on some pairs of page-aligned pixel buffers, and a plain
+// loop would be turned back into a memmove call.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void copy_apart_avx2(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        __m256i v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 8 * k));
+        for (int k = 0; k < 4; ++k)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8 * k), v[k]);
+    }
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+    if (i < n) std::memcpy(d + i, s + i, static_cast<size_t>(n - i) * 4);
+}
+
+void copy_apart_sse2(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m128i v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4 * k));
+        for (int k = 0; k < 4; ++k)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4 * k), v[k]);
+    }
+    if (i < n) std::memcpy(d + i, s + i, static_cast<size_t>(n - i) * 4);
+}
+
+void copy_apart(uint32_t* d, const uint32_t* s, int n) {
+    static const auto copy = __builtin_cpu_supports("avx2") ? copy_apart_avx2 : copy_apart_sse2;
+    copy(d, s, n);
+}
+#else
+void copy_apart(uint32_t* d, const uint32_t* s, int n) {
+    std::memcpy(d, s, static_cast<size_t>(n) * 4);
+}
+#endif
+
 void copy_pixels(uint32_t* d, const uint32_t* s, int n) {
     auto dp = reinterpret_cast<uintptr_t>(d), sp = reinterpret_cast<uintptr_t>(s);
     auto bytes = static_cast<uintptr_t>(n) * 4;
-    if (dp + bytes <= sp || sp + bytes <= dp) {
-        for (int i = 0; i < n; ++i)
-            d[i] = s[i];
-    } else {
+    if (dp + bytes <= sp || sp + bytes <= dp)
+        copy_apart(d, s, n);
+    else
         std::memmove(d, s, bytes);
-    }
 }
 
 } // namespace

@@ -139,9 +139,18 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Dc* dc = dc_from(hdc);
     if (!dc) return FALSE;
-    if (has_pen(*dc))
-        raster::arc(dc->surface, dc->clip, device_box(*dc, x1, y1, x2, y2), to_device(*dc, x3, y3),
-                    to_device(*dc, x4, y4), dc->pen_obj->raster, pen_paint(*dc));
+    if (!has_pen(*dc)) return TRUE;
+    const raster::Box box = device_box(*dc, x1, y1, x2, y2);
+    const raster::Pen& pen = dc->pen_obj->raster;
+    const raster::Paint paint = pen_paint(*dc);
+    // Equal end points close the curve: a solid one is the outline of the
+    // ellipse, drawn row by row without the arc's angle tests.
+    if (x3 == x4 && y3 == y4 && pen.dashes.empty()) {
+        raster::ellipse(dc->surface, dc->clip, box, &pen, &paint, nullptr);
+        return TRUE;
+    }
+    raster::arc(dc->surface, dc->clip, box, to_device(*dc, x3, y3), to_device(*dc, x4, y4), pen,
+                paint);
     return TRUE;
 }
 

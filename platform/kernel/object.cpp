@@ -31,11 +31,18 @@ struct Table {
     std::array<std::atomic<long>, static_cast<size_t>(ObjKind::Count)> live{};
 };
 
-// Never destroyed: objects may be erased from static destructors and from
-// threads that outlive main.
-Table& table() {
-    static Table* t = new Table;
-    return *t;
+// Constant-initialised, so lookups need no guard, and never destroyed:
+// objects may be erased from static destructors and from threads that
+// outlive main.
+union TableStore {
+    constexpr TableStore() : table() {}
+    ~TableStore() {}
+    Table table;
+};
+constinit TableStore store;
+
+inline Table& table() {
+    return store.table;
 }
 
 Slot* slot_at(Table& t, uint32_t index) {

@@ -122,6 +122,16 @@ void fill_extents_small(const Box& box, int64_t lo, int64_t hi, int64_t first, i
 
 } // namespace
 
+int64_t extent_at(const Box& box, int64_t y) {
+    if (y < box.top || y > box.bottom) return -1;
+    const int64_t w = box.right - box.left, h = box.bottom - box.top, par = w & 1;
+    const int64_t y2 = 2 * y - (box.top + box.bottom);
+    const int64_t m = std::max(w, h) + 1;
+    const int64_t x = m < (int64_t{1} << 30) ? row_extent<u128>(w, h, y2, -1)
+                                             : row_extent<U256>(w, h, y2, -1);
+    return (x - par) / 2;
+}
+
 ConicRows::ConicRows(const Box& box, bool empty, int64_t y0, int64_t y1) : first_(y0 - 1) {
     k_.assign(static_cast<size_t>(y1 - y0 + 2), -1);
     if (empty) return;

@@ -21,6 +21,10 @@ namespace tw::raster::curve {
 // Corners put in order; false when a coordinate is out of the drawable range.
 bool normalize_box(Box& b);
 
+// Half-width of F on row y of a normalized box (pixels beyond the centre
+// block on each side), exact for any box; -1 outside the box's rows.
+int64_t extent_at(const Box& box, int64_t y);
+
 // Half-widths of F per row, for a window of rows.
 class ConicRows {
   public:

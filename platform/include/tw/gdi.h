@@ -122,18 +122,6 @@ extern "C" {
 #define BLACKNESS 0x00000042u
 #define WHITENESS 0x00FF0062u
 
-/* Text alignment (SetTextAlign lives with the text service). */
-#ifndef TA_NOUPDATECP
-#define TA_NOUPDATECP 0
-#define TA_UPDATECP 1
-#define TA_LEFT 0
-#define TA_RIGHT 2
-#define TA_CENTER 6
-#define TA_TOP 0
-#define TA_BOTTOM 8
-#define TA_BASELINE 24
-#endif
-
 /* Regions. */
 #define ERROR 0
 #define NULLREGION 1

@@ -68,8 +68,7 @@ extern "C" {
 #define FF_SCRIPT 0x40
 #define FF_DECORATIVE 0x50
 
-/* Text alignment; the same values are declared with the drawing contexts. */
-#ifndef TA_NOUPDATECP
+/* Text alignment. */
 #define TA_NOUPDATECP 0
 #define TA_UPDATECP 1
 #define TA_LEFT 0
@@ -78,7 +77,6 @@ extern "C" {
 #define TA_TOP 0
 #define TA_BOTTOM 8
 #define TA_BASELINE 24
-#endif
 #define TA_MASK (TA_BASELINE + TA_CENTER + TA_UPDATECP)
 #define GDI_ERROR 0xFFFFFFFFu
 
