@@ -371,7 +371,10 @@ inline void getmouseclick(int kind, int& x, int& y) {
     getmouseclick(kind, &x, &y);
 }
 
-extern std::ostringstream bgiout;
+/* The library's text stream. It lives until the process ends: a window's
+ * close box may end the program from the window's thread while the program
+ * is still writing to it. */
+extern std::ostringstream& bgiout;
 void outstream(std::ostringstream& out = bgiout);
 void outstreamxy(int x, int y, std::ostringstream& out = bgiout);
 #else

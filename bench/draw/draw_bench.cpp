@@ -305,6 +305,13 @@ void bar_norefresh(benchmark::State& st) {
     setrefreshingbgi(true);
 }
 
+void pixel_norefresh(benchmark::State& st) {
+    setrefreshingbgi(false);
+    pixel_bgi(st);
+    setrefreshingbgi(true);
+}
+
+BENCHMARK(pixel_norefresh)->Name("putpixel-norefresh/tarnwick")->UseRealTime();
 BENCHMARK(line_norefresh)->Name("line50-norefresh/tarnwick")->UseRealTime();
 BENCHMARK(bar_norefresh)->Name("bar50-norefresh/tarnwick")->UseRealTime();
 BENCHMARK_CAPTURE(line_bgi, 50, 50)->Name("line50/tarnwick")->UseRealTime();

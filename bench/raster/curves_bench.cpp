@@ -1,8 +1,10 @@
-// Circles of radius 50, random 10-point filled polygons in 200 x 200 and the
-// flood fill of a 1920 x 1080 area: ours ("tarnwick") against cairo and
-// against a plain hand-written loop ("floor") that computes and sets the same
-// pixels (checked once before timing). Items are figures; for the flood fill,
-// pixels.
+// Circles of radius 50 (solid, dotted, and dashed with a pen of width 3),
+// random 10-point filled polygons in 200 x 200 and the flood fill of a
+// 1920 x 1080 area: ours ("tarnwick") against cairo and against a plain
+// hand-written loop ("floor") that computes and sets the same pixels (checked
+// once before timing). Items are figures; for the flood fill, pixels. A
+// dotted circle of radius 2000000000 crossing the page has no reference: its
+// time shows that only the visible part costs.
 #include "bench_page.h"
 
 #include <benchmark/benchmark.h>
@@ -107,6 +109,151 @@ void circles_floor(benchmark::State& st) {
         circle_floor(page, at[i++ % kFigures]);
         benchmark::ClobberMemory();
     }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// Dotted circles (DOTTED: 4 pixels on, 3 off, counter-clockwise from the
+// right end of the axis).
+const raster::Pen& dotted_pen() {
+    static const raster::Pen pen{1, {3, 4}};
+    return pen;
+}
+
+void dotted_ours(Page& page, Point64 c) {
+    static const raster::Paint ink = raster::Paint::solid(kInk);
+    raster::ellipse(page.surface, page.clip, {c.x - 50, c.y - 50, c.x + 50, c.y + 50},
+                    &dotted_pen(), &ink, nullptr);
+}
+
+// Plain loop: walks the outline quarter by quarter (upper right from the axis
+// up, upper left down to the axis, lower left down, lower right up again),
+// counting steps; the centre column and row go to one quarter each.
+void dotted_floor(Page& page, Point64 c) {
+    constexpr int r = 50;
+    int k[r + 2];
+    int x = r;
+    for (int y = 0; y <= r; ++y) {
+        while (x * x + y * y > r * r + r)
+            --x;
+        k[y] = x;
+    }
+    k[r + 1] = -1;
+    uint32_t* const px = page.pixels.data();
+    int step = 0;
+    auto put = [&](int dx, int dy) {
+        if (step++ % 7 <= 3) px[(c.y + dy) * kPageW + c.x + dx] = kInk;
+    };
+    auto from = [&](int y) { return std::min(k[y + 1] + 1, k[y]); };
+    for (int y = 0; y <= r; ++y)
+        for (int i = k[y]; i >= from(y) && i > 0; --i)
+            put(i, -y);
+    for (int y = r; y >= 1; --y)
+        for (int i = from(y); i <= k[y]; ++i)
+            put(-i, -y);
+    for (int y = 0; y <= r; ++y)
+        for (int i = k[y]; i >= from(y) && i > 0; --i)
+            put(-i, y);
+    for (int y = r; y >= 1; --y)
+        for (int i = from(y); i <= k[y]; ++i)
+            put(i, y);
+}
+
+void dotted_tarnwick(benchmark::State& st) {
+    Page page;
+    const auto at = circle_centres();
+    size_t i = 0;
+    for (auto _ : st)
+        dotted_ours(page, at[i++ % kFigures]);
+    benchmark::DoNotOptimize(page.pixels.data());
+    st.SetItemsProcessed(st.iterations());
+}
+
+void dotted_cairo(benchmark::State& st) {
+    Page page;
+    const auto at = circle_centres();
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, kInk);
+    const double dash[] = {4, 3};
+    cairo_set_dash(cr, dash, 2, 0);
+    size_t i = 0;
+    for (auto _ : st) {
+        const Point64 c = at[i++ % kFigures];
+        cairo_new_path(cr);
+        cairo_arc(cr, double(c.x) + 0.5, double(c.y) + 0.5, 50, 0, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_surface_flush(cairo_get_target(cr));
+    st.SetItemsProcessed(st.iterations());
+}
+
+void dotted_floor_bench(benchmark::State& st) {
+    Page page;
+    const auto at = circle_centres();
+    {
+        Page a, b;
+        dotted_ours(a, at[0]);
+        dotted_floor(b, at[0]);
+        same_or_die(a, b, "dotted circle50");
+    }
+    size_t i = 0;
+    for (auto _ : st) {
+        dotted_floor(page, at[i++ % kFigures]);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// DASHED (7, 4) with a pen of width 3.
+void wide_dashed_tarnwick(benchmark::State& st) {
+    Page page;
+    const auto at = circle_centres();
+    static const raster::Pen pen{3, {7, 4}};
+    static const raster::Paint ink = raster::Paint::solid(kInk);
+    size_t i = 0;
+    for (auto _ : st) {
+        const Point64 c = at[i++ % kFigures];
+        raster::ellipse(page.surface, page.clip, {c.x - 50, c.y - 50, c.x + 50, c.y + 50}, &pen,
+                        &ink, nullptr);
+    }
+    benchmark::DoNotOptimize(page.pixels.data());
+    st.SetItemsProcessed(st.iterations());
+}
+
+void wide_dashed_cairo(benchmark::State& st) {
+    Page page;
+    const auto at = circle_centres();
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    const double dash[] = {7, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    size_t i = 0;
+    for (auto _ : st) {
+        const Point64 c = at[i++ % kFigures];
+        cairo_new_path(cr);
+        cairo_arc(cr, double(c.x) + 0.5, double(c.y) + 0.5, 50, 0, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, 1);
+    cairo_surface_flush(cairo_get_target(cr));
+    st.SetItemsProcessed(st.iterations());
+}
+
+// A dotted circle of radius 2000000000 whose right end crosses the page.
+void huge_dotted_tarnwick(benchmark::State& st) {
+    Page page;
+    static const raster::Paint ink = raster::Paint::solid(kInk);
+    const int64_t r = 2000000000;
+    int64_t shift = 0;
+    for (auto _ : st) {
+        const int64_t cx = kPageW / 2 - r + (shift++ & 63);
+        raster::ellipse(page.surface, page.clip, {cx - r, 540 - r, cx + r, 540 + r}, &dotted_pen(),
+                        &ink, nullptr);
+    }
+    benchmark::DoNotOptimize(page.pixels.data());
     st.SetItemsProcessed(st.iterations());
 }
 
@@ -261,6 +408,12 @@ void flood_floor(benchmark::State& st) {
 BENCHMARK(circles_tarnwick)->Name("curves/circle50/tarnwick");
 BENCHMARK(circles_cairo)->Name("curves/circle50/cairo");
 BENCHMARK(circles_floor)->Name("curves/circle50/floor");
+BENCHMARK(dotted_tarnwick)->Name("curves/dotted_circle50/tarnwick");
+BENCHMARK(dotted_cairo)->Name("curves/dotted_circle50/cairo");
+BENCHMARK(dotted_floor_bench)->Name("curves/dotted_circle50/floor");
+BENCHMARK(wide_dashed_tarnwick)->Name("curves/dashed_w3_circle50/tarnwick");
+BENCHMARK(wide_dashed_cairo)->Name("curves/dashed_w3_circle50/cairo");
+BENCHMARK(huge_dotted_tarnwick)->Name("curves/dotted_circle2e9/tarnwick");
 BENCHMARK(polygons_tarnwick)->Name("curves/polygon10/tarnwick");
 BENCHMARK(polygons_cairo)->Name("curves/polygon10/cairo");
 BENCHMARK(polygons_floor)->Name("curves/polygon10/floor");

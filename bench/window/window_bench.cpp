@@ -52,6 +52,39 @@ void BM_PaintPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintPage)->Unit(benchmark::kMicrosecond);
 
+// The same on a 1920 x 1080 page, beside memcpy of its bytes: the copy a
+// paint of a whole big window makes while it holds the drawing lock.
+const int big_width = 1920, big_height = 1080;
+
+void BM_PaintBigPage(benchmark::State& state) {
+    const int window = initwindow(big_width, big_height);
+    twtest_wait_idle(window, 5000);
+    WindowData* data = BGI__GetWindowDataPtr();
+    HDC screen = GetDC(data->hwnd);
+    for (auto _ : state) {
+        WaitForSingleObject(data->dc_mutex, INFINITE);
+        BitBlt(screen, 0, 0, big_width, big_height, data->page_dc[data->visual_page], 0, 0,
+               SRCCOPY);
+        ReleaseMutex(data->dc_mutex);
+    }
+    ReleaseDC(data->hwnd, screen);
+    state.SetBytesProcessed(state.iterations() * big_width * big_height * 4);
+    closegraph(window);
+}
+BENCHMARK(BM_PaintBigPage)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyBigPage(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(big_width) * big_height * 4;
+    std::vector<unsigned char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_MemcpyBigPage)->Unit(benchmark::kMicrosecond);
+
 // The whole way: mark the window, let its thread paint, wait until idle.
 void BM_PaintRoundTrip(benchmark::State& state) {
     const int window = initwindow(page_width, page_height);
@@ -130,6 +163,8 @@ int main(int argc, char** argv) {
                 "no goal");
     print_ratio(collector, "paint 640x480 / memcpy", "BM_PaintPage", "BM_MemcpyPage",
                 "goal <= 1.5");
+    print_ratio(collector, "paint 1920x1080 / memcpy", "BM_PaintBigPage", "BM_MemcpyBigPage",
+                "no goal");
     print_ratio(collector, "paint round trip / memcpy", "BM_PaintRoundTrip", "BM_MemcpyPage",
                 "no goal");
     if (const double* refresh = collector.time_of("BM_RefreshSmallRect"))

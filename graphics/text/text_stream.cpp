@@ -7,7 +7,9 @@
 
 #include "graphics.h"
 
-std::ostringstream bgiout;
+// Never destroyed: a close request ends the program with exit() on the window
+// thread, and the program's thread may still be writing to the stream.
+std::ostringstream& bgiout = *new std::ostringstream;
 
 void outstreamxy(int x, int y, std::ostringstream& out) {
     const std::string text = out.str();

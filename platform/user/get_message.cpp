@@ -7,8 +7,10 @@
 #include "tw/kernel.h"
 #include "tw/user.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace tw::user {
 
@@ -21,6 +23,11 @@ namespace {
 
 // Shortest time between two paints of one window: about two display frames.
 constexpr std::chrono::milliseconds kPaintInterval{8};
+// A paint of the whole client area (a page flip, a full refresh) comes as
+// soon as this many times the last paint's copy time have passed since it
+// ended, so shown frames are not held back; the drawing thread still has the
+// pages to itself most of the time.
+constexpr int kFullPaintSpacing = 4;
 
 bool in_range(UINT message, UINT lo, UINT hi) {
     return (lo == 0 && hi == 0) || (message >= lo && message <= hi);
@@ -82,16 +89,27 @@ void cook_button(QueuedMessage& qm) {
     }
 }
 
-// A window of this thread that needs painting and passes the filter.
-HWND dirty_window(ThreadQueue& q, HWND filter) {
+// A window of this thread that needs painting and passes the filter; `full`
+// tells whether all of its client area is to be painted.
+HWND dirty_window(ThreadQueue& q, HWND filter, bool& full) {
     for (HWND h : q.windows) {
         if (filter && h != filter) continue;
         Window* w = window_from(h);
         if (!w) continue;
         std::lock_guard region(w->update_lock);
-        if (w->dirty) return h;
+        if (!w->dirty) continue;
+        const RECT c = w->client_rect(), &u = w->update;
+        full = u.left <= c.left && u.top <= c.top && u.right >= c.right && u.bottom >= c.bottom;
+        return h;
     }
     return nullptr;
+}
+
+// When the next paint of `w` may come.
+std::chrono::steady_clock::time_point paint_due(const Window& w, bool full) {
+    const auto paced = w.last_paint + kPaintInterval;
+    if (!full) return paced;
+    return std::min(paced, w.paint_ended + kFullPaintSpacing * w.paint_cost);
 }
 
 bool retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove, bool block) {
@@ -140,13 +158,19 @@ bool retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove, bool block) 
             return true;
         }
         if (check_paint) {
-            if (HWND h = dirty_window(q, filter)) {
+            bool full = false;
+            if (HWND h = dirty_window(q, filter, full)) {
                 Window* w = window_from(h);
                 const auto now = std::chrono::steady_clock::now();
-                const auto due = w ? w->last_paint + kPaintInterval : now;
+                const auto due = w ? paint_due(*w, full) : now;
                 if (block && now < due) {
                     // Too soon after the last paint: wait for the rest of the
-                    // interval while staying responsive to every other message.
+                    // interval while staying responsive to every other message
+                    // (a wait under a millisecond is short enough to sleep).
+                    if (due - now < std::chrono::milliseconds(1)) {
+                        std::this_thread::sleep_for(due - now);
+                        continue;
+                    }
                     auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
                     {
                         std::lock_guard lock(q.m);

@@ -10,6 +10,7 @@
 #include "tw/user.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace tw::user {
 
@@ -36,6 +37,7 @@ RECT take_update(Window& w, bool* erase) {
         if (erase) *erase = w.erase;
         w.dirty = false;
         w.erase = false;
+        w.update_seen.clear();
         std::lock_guard lock(w.owner->m);
         --w.owner->dirty_windows;
     }
@@ -76,6 +78,8 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     const RECT r = clip_to_client(*w, rect);
     if (is_empty(r)) return TRUE;
     log_invalidation(hwnd, r);
+    // Already inside the pending update: nothing changes, no lock needed.
+    if (!erase && w->update_seen.contains(r)) return TRUE;
     bool wake = false;
     {
         std::lock_guard region(w->update_lock);
@@ -86,6 +90,7 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
             u.top = std::min(u.top, r.top);
             u.right = std::max(u.right, r.right);
             u.bottom = std::max(u.bottom, r.bottom);
+            w->update_seen.store(u);
             return TRUE;
         }
         // A window on its way out (looked up just before) stays clean, so
@@ -93,6 +98,7 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
         if (w->destroying.load()) return TRUE;
         w->update = r;
         w->dirty = true;
+        w->update_seen.store(r);
         std::lock_guard lock(w->owner->m);
         ++w->owner->dirty_windows;
         wake = w->owner->needs_wake();
@@ -133,6 +139,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    if (w->owner->tid == kernel::current_thread_id())
+        w->paint_begun = std::chrono::steady_clock::now();
     bool erase = false;
     const RECT r = take_update(*w, &erase);
     *ps = PAINTSTRUCT{};
@@ -153,6 +161,10 @@ BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (ps->hdc) gdi::dc_destroy(ps->hdc);
     const RECT r = clip_to_client(*w, &ps->rcPaint);
     if (!is_empty(r) && w->screen) w->screen->present(to_irect(r));
+    if (w->owner->tid == kernel::current_thread_id()) {
+        w->paint_ended = std::chrono::steady_clock::now();
+        w->paint_cost = w->paint_ended - w->paint_begun;
+    }
     return TRUE;
 }
 

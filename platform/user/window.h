@@ -16,6 +16,40 @@
 
 namespace tw::user {
 
+// A copy of a window's pending update rectangle that other threads read
+// without its lock (a sequence lock): a rectangle already inside it needs no
+// change, so the hot InvalidateRect of a drawing call takes no lock. Written
+// under update_lock only; empty while the window is clean.
+class UpdateSnapshot {
+  public:
+    // Release stores and acquire loads order the fields against the
+    // sequence number without fences.
+    void store(const RECT& r) {
+        const uint32_t s = seq_.load(std::memory_order_relaxed);
+        seq_.store(s + 1, std::memory_order_relaxed);
+        left_.store(r.left, std::memory_order_release);
+        top_.store(r.top, std::memory_order_release);
+        right_.store(r.right, std::memory_order_release);
+        bottom_.store(r.bottom, std::memory_order_release);
+        seq_.store(s + 2, std::memory_order_release);
+    }
+    void clear() { store(RECT{0, 0, 0, 0}); }
+    // True when `r` lies inside the rectangle as it stood at one moment.
+    bool contains(const RECT& r) const {
+        const uint32_t before = seq_.load(std::memory_order_acquire);
+        if (before & 1) return false;
+        const bool inside = r.left >= left_.load(std::memory_order_acquire) &&
+                            r.top >= top_.load(std::memory_order_acquire) &&
+                            r.right <= right_.load(std::memory_order_acquire) &&
+                            r.bottom <= bottom_.load(std::memory_order_acquire);
+        return inside && seq_.load(std::memory_order_relaxed) == before;
+    }
+
+  private:
+    std::atomic<uint32_t> seq_{0};
+    std::atomic<LONG> left_{0}, top_{0}, right_{0}, bottom_{0};
+};
+
 struct Window final : Object {
     Window() : Object(ObjKind::Window) {}
 
@@ -41,20 +75,27 @@ struct Window final : Object {
     std::atomic<bool> visible{false};
     std::atomic<bool> destroying{false};
 
-    // Update region: a rectangle union, guarded by update_lock.
+    // Update region: a rectangle union, guarded by update_lock, and its copy
+    // for lock-free containment checks (empty while not dirty).
     SpinLock update_lock;
     bool dirty = false;
     bool erase = false;
     RECT update{0, 0, 0, 0};
+    UpdateSnapshot update_seen;
 
     // Contexts handed out by GetDC, destroyed with the window at the latest.
     std::mutex dcs_mutex;
     std::vector<HDC> dcs;
 
-    // When the last WM_PAINT was handed out (window thread only): paints are
-    // paced so that a stream of small invalidations costs one copy per
-    // interval instead of one per drawing call.
+    // When the last WM_PAINT was handed out, and when and how long the last
+    // BeginPaint..EndPaint ran (window thread only): paints are paced so that
+    // a stream of small invalidations costs one copy per interval instead of
+    // one per drawing call, and a page flip is shown once a few times its
+    // copy time have passed.
     std::chrono::steady_clock::time_point last_paint{};
+    std::chrono::steady_clock::time_point paint_begun{};
+    std::chrono::steady_clock::time_point paint_ended{};
+    std::chrono::steady_clock::duration paint_cost{};
 
     // Double-click synthesis (window thread only).
     int last_button = -1;

@@ -15,8 +15,11 @@ using namespace tw::raster;
 TEST(Clipping, ClippedFiguresEqualCroppedFigures) {
     using Draw = std::function<void(const Surface&, const IRect&)>;
     static const Paint pen = rf::xor_paint(1), fill = rf::xor_paint(2);
-    static Pen thin, wide;
+    static Pen thin, wide, dotted, wide_dashed;
     wide.width = 6;
+    dotted.dashes = {3, 4};
+    wide_dashed.width = 4;
+    wide_dashed.dashes = {9, 6, 2, 6};
     const std::vector<Point64> star = {{60, 5}, {95, 110}, {5, 40}, {115, 40}, {25, 110}};
     struct Figure {
         const char* name;
@@ -37,6 +40,30 @@ TEST(Clipping, ClippedFiguresEqualCroppedFigures) {
         {"pie",
          [](auto& s, auto& c) {
              pie(s, c, Box{10, 10, 110, 100}, {0, 0}, {110, 90}, &thin, &pen, &fill);
+         }},
+        {"dotted arc",
+         [](auto& s, auto& c) {
+             arc(s, c, Box{10, 12, 110, 105}, {110, 30}, {30, 110}, dotted, pen);
+         }},
+        {"dotted ellipse",
+         [](auto& s, auto& c) {
+             ellipse(s, c, Box{10, 20, 109, 95}, &dotted, &pen, &fill);
+         }},
+        {"dotted circle",
+         [](auto& s, auto& c) {
+             arc(s, c, Box{10, 10, 110, 110}, {110, 60}, {110, 60}, dotted, pen);
+         }},
+        {"dotted pie",
+         [](auto& s, auto& c) {
+             pie(s, c, Box{10, 10, 110, 100}, {0, 0}, {110, 90}, &dotted, &pen, &fill);
+         }},
+        {"wide dashed ellipse",
+         [](auto& s, auto& c) {
+             ellipse(s, c, Box{15, 20, 100, 100}, &wide_dashed, &pen, &fill);
+         }},
+        {"wide dashed pie",
+         [](auto& s, auto& c) {
+             pie(s, c, Box{10, 10, 110, 100}, {110, 0}, {0, 90}, &wide_dashed, &pen, &fill);
          }},
         {"polygon",
          [&star](auto& s, auto& c) { polygon(s, c, star.data(), 5, &thin, &pen, &fill); }},
@@ -90,6 +117,8 @@ TEST(Clipping, AbsurdArgumentsStayInsideTheClip) {
         rf::Canvas c(48, 48);
         Pen p;
         p.width = i % 3 == 0 ? v() : 1;
+        if (i % 4 == 1) p.dashes = {3, 4};
+        if (i % 4 == 2) p.dashes = {0xFFFFFFFFu, 1, 0};
         const Box box{v(), v(), v(), v()};
         const Point64 a{v(), v()}, b{v(), v()}, d{v(), v()};
         switch (i % 5) {

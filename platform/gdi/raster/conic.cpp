@@ -127,8 +127,8 @@ int64_t extent_at(const Box& box, int64_t y) {
     const int64_t w = box.right - box.left, h = box.bottom - box.top, par = w & 1;
     const int64_t y2 = 2 * y - (box.top + box.bottom);
     const int64_t m = std::max(w, h) + 1;
-    const int64_t x = m < (int64_t{1} << 30) ? row_extent<u128>(w, h, y2, -1)
-                                             : row_extent<U256>(w, h, y2, -1);
+    const int64_t x =
+        m < (int64_t{1} << 30) ? row_extent<u128>(w, h, y2, -1) : row_extent<U256>(w, h, y2, -1);
     return (x - par) / 2;
 }
 

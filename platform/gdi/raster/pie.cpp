@@ -1,12 +1,18 @@
 #include "gdi/raster/arc_sector.h"
 #include "gdi/raster/conic.h"
+#include "gdi/raster/curve_dash_order.h"
+#include "gdi/raster/curve_dash_radii.h"
+#include "gdi/raster/curve_dash_thin.h"
+#include "gdi/raster/curve_dash_wide.h"
 #include "gdi/raster/curve_math.h"
 #include "gdi/raster/curve_spans.h"
 #include "gdi/raster/curve_stroke.h"
 #include "gdi/raster/raster.h"
+#include "gdi/raster/stroke_dash.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tw::raster {
 
@@ -34,6 +40,102 @@ Point64 ray_end(const Box& b, int64_t cx2, int64_t cy2, Point64 d) {
             static_cast<int64_t>(std::floor((static_cast<long double>(cy2) + oy) / 2 + 0.5L))};
 }
 
+// Sector pixels of row y whose four neighbours all lie in the sector, from
+// the sector rows above, here and below.
+void sector_core(const Spans& above, const Spans& here, const Spans& below, Spans& tmp, Spans& area,
+                 Spans& core) {
+    intersect(here, above, tmp);
+    intersect(tmp, below, core);
+    tmp.clear();
+    for (const Span& sp : here)
+        tmp.push_back({sp.x0 + 1, sp.x1 - 1});
+    normalize(tmp);
+    intersect(core, tmp, area);
+    core.swap(area);
+}
+
+// A dashed outline: the pattern runs along the arc from the start ray, then
+// the end radius in to the centre and the start radius out again (see
+// curve_dash_radii.h). The fill leaves out the whole outline, gaps included.
+void dashed_pie(const Surface& s, const IRect& clip, const Box& b, const Sector& sector,
+                const ConicRing& ring, int64_t width, const DashPattern& dash, const Paint& ink,
+                const Paint* fill) {
+    const int64_t cx2 = ring.cx2(), cy2 = ring.cy2();
+    const Point64 sd = sector.start_dir(), ed = sector.end_dir();
+    const Point64 sp = ray_end(b, cx2, cy2, sd), ep = ray_end(b, cx2, cy2, ed);
+    std::optional<OutlineOrder> order;
+    std::optional<ThinCurveDash> thin;
+    std::optional<WideCurveDash> wide;
+    long double arc_end = 0;
+    if (width <= 1) {
+        order.emplace(b);
+        thin.emplace(*order, dash, order->count_before(sd, false));
+        arc_end = static_cast<long double>(order->arc_size(sd, ed));
+    } else {
+        wide.emplace(b, dash, width, sd);
+        arc_end = wide->length_to(ed);
+    }
+    const RadiusDash radius(cx2, cy2, sd, ed, sp, ep, arc_end, width, dash);
+
+    const int64_t margin = width + 1;
+    const int64_t y0 = std::max<int64_t>(clip.top, b.top - margin);
+    const int64_t y1 = std::min<int64_t>(clip.bottom, b.bottom + margin + 1);
+    RowSet radii(y0, y1);
+    if (width > 1 && !sector.full()) {
+        Point64 pts[3] = {sp, {cx2 >> 1, cy2 >> 1}, ep};
+        stroke(pts, 3, false, width, y0, y1, radii);
+    }
+    radii.finish();
+
+    Spans above, here, below, core, tmp, curve_row, arc_part, lines, inner, in_sector, rad_part,
+        edge, area, out;
+    sector.row(y0 - 1, above);
+    sector.row(y0, here);
+    for (int64_t y = y0; y < y1; ++y) {
+        sector.row(y + 1, below);
+        sector_core(above, here, below, tmp, area, core);
+        ring.interior(y, inner);
+        intersect(inner, here, in_sector);
+        ring.ring(y, curve_row);
+        intersect(curve_row, here, arc_part);
+        subtract(in_sector, core, rad_part);
+        radii.row(y, lines);
+        if (fill) {
+            edge = arc_part;
+            edge.insert(edge.end(), rad_part.begin(), rad_part.end());
+            edge.insert(edge.end(), lines.begin(), lines.end());
+            normalize(edge);
+            intersect(in_sector, core, tmp);
+            subtract(tmp, edge, area);
+            paint_all(s, clip, y, area, *fill);
+        }
+        out.clear();
+        const int64_t k = ring.outer_extent(y);
+        for (const Span& a : arc_part) {
+            if (thin)
+                thin->add(y, k, a.x0, a.x1, clip.left, clip.right, out);
+            else
+                wide->add(y, a.x0, a.x1, clip.left, clip.right, out);
+        }
+        // wide radii: their band holds the one-pixel boundary too
+        if (thin) {
+            for (const Span& r : rad_part)
+                radius.add(y, r.x0, r.x1, clip.left, clip.right, out);
+        } else {
+            edge = lines;
+            edge.insert(edge.end(), rad_part.begin(), rad_part.end());
+            normalize(edge);
+            subtract(edge, arc_part, tmp);
+            for (const Span& r : tmp)
+                radius.add(y, r.x0, r.x1, clip.left, clip.right, out);
+        }
+        normalize(out);
+        paint_all(s, clip, y, out, ink);
+        above.swap(here);
+        here.swap(below);
+    }
+}
+
 } // namespace
 
 void pie(const Surface& s, const IRect& clip, const Box& box, Point64 start, Point64 end,
@@ -45,6 +147,13 @@ void pie(const Surface& s, const IRect& clip, const Box& box, Point64 start, Poi
     const int64_t width = outline ? std::clamp<int64_t>(pen->width, 1, kCoordLimit) : 1;
     ConicRing ring(b, width, clip.top, clip.bottom);
     Sector sector(ring.cx2(), ring.cy2(), {2 * start.x, 2 * start.y}, {2 * end.x, 2 * end.y});
+    if (outline && !pen->dashes.empty()) {
+        const DashPattern dash(pen->dashes, width);
+        if (!dash.solid()) {
+            dashed_pie(s, clip, b, sector, ring, width, dash, *pen_paint, fill);
+            return;
+        }
+    }
 
     const int64_t margin = width + 1;
     const int64_t y0 = std::max<int64_t>(clip.top, b.top - margin);
@@ -65,15 +174,7 @@ void pie(const Surface& s, const IRect& clip, const Box& box, Point64 start, Poi
     sector.row(y0, here);
     for (int64_t y = y0; y < y1; ++y) {
         sector.row(y + 1, below);
-        // sector pixels whose four neighbours are all in the sector
-        intersect(here, above, tmp);
-        intersect(tmp, below, core);
-        tmp.clear();
-        for (const Span& sp : here)
-            tmp.push_back({sp.x0 + 1, sp.x1 - 1});
-        normalize(tmp);
-        intersect(core, tmp, area);
-        core.swap(area);
+        sector_core(above, here, below, tmp, area, core);
 
         ring.interior(y, inner);
         intersect(inner, here, in_sector);

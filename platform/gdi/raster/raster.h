@@ -117,6 +117,13 @@ void rectangle(const Surface& s, const IRect& clip, const Box& box, const Pen* p
 // Curves inscribed in `box`. The arc runs counter-clockwise on the screen
 // from the ray through `start` to the ray through `end`; equal points give the
 // whole ellipse. Curves are symmetric about the box centre.
+// Dashed curves: a one-pixel pen counts one step per outline pixel in
+// drawing order (counter-clockwise from the arc's first pixel; for ellipse()
+// from the right end of the horizontal axis); a wide pen measures the arc
+// length of the curve through the box's extreme pixel centres, each dash cut
+// along rays from the centre and reaching half the pen width beyond its ends.
+// Pie outlines run the pattern on along the end radius to the centre and out
+// along the start radius. Fills leave out the whole outline, gaps included.
 void arc(const Surface& s, const IRect& clip, const Box& box, Point64 start, Point64 end,
          const Pen& pen, const Paint& p);
 // Filled ellipse with outline; pen or fill may be null to skip that part.
