@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "draw/bar3d_rise.h"
@@ -44,6 +45,12 @@ extern "C" void bar3d(int left, int top, int right, int bottom, int depth, int t
             {back, top_back}, {SaturateToInt(int64_t{left} + depth), top_back}, {left, top}};
         Polyline(frame.dc(), roof, 3);
     }
-    frame.Refresh(
-        SaturatedRect(left, int64_t{top} - dy, int64_t{right} + depth + 1, int64_t{bottom} + 1));
+    // The box of the front face and of the back edges, in whatever order the
+    // corners and the depth come.
+    const int64_t xs[] = {left, right, int64_t{left} + depth, int64_t{right} + depth};
+    const int64_t ys[] = {top, bottom, int64_t{top} - dy, int64_t{bottom} - dy};
+    const RECT box =
+        SaturatedRect(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                      *std::max_element(xs, xs + 4) + 1, *std::max_element(ys, ys + 4) + 1);
+    frame.Refresh(PenReach(box, frame.wd()->line_thickness));
 }

@@ -11,8 +11,12 @@ extern "C" void cleardevice(void) {
     // The page's device origin in logical coordinates: the top-left corner.
     POINT p = {0, 0};
     DPtoLP(dc, &p, 1);
-    const RECT page = {p.x, p.y, SaturateToInt(int64_t{p.x} + wd->width),
-                       SaturateToInt(int64_t{p.y} + wd->height)};
+    // The page is filled in device coordinates, with the viewport origin
+    // lifted meanwhile: far origins put the page's logical corners beyond
+    // the int range.
+    POINT origin = {0, 0};
+    SetViewportOrgEx(dc, 0, 0, &origin);
+    const RECT page = {0, 0, wd->width, wd->height};
 
     // Lift the viewport's clipping while the whole page is filled. Only a
     // region that was really read (1) is put back; an error (-1) leaves the
@@ -23,6 +27,7 @@ extern "C" void cleardevice(void) {
     HBRUSH brush = CreateSolidBrush(c);
     FillRect(dc, &page, brush);
     DeleteObject(brush);
+    SetViewportOrgEx(dc, origin.x, origin.y, NULL);
     moveto(p.x, p.y);
     if (clipped) SelectClipRgn(dc, saved);
     DeleteObject(saved);

@@ -9,7 +9,7 @@ extern "C" void arc(int x, int y, int stangle, int endangle, int radius) {
     ArcEndPoints(x, y, radius, radius, stangle, endangle, &xs, &ys, &xe, &ye);
     if (!frame) return;
     Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
-    frame.Refresh(RadiusRect(x, y, radius, radius));
+    frame.Refresh(PenReach(RadiusRect(x, y, radius, radius), frame.wd()->line_thickness));
     frame.wd()->arc_info = {x, y, xs, ys, xe, ye};
 }
 
@@ -19,7 +19,7 @@ extern "C" void circle(int x, int y, int radius) {
     CenterToBox(x, y, radius, radius, &left, &top, &right, &bottom);
     if (!frame) return;
     Arc(frame.dc(), left, top, right, bottom, right, y, right, y);
-    frame.Refresh(RadiusRect(x, y, radius, radius));
+    frame.Refresh(PenReach(RadiusRect(x, y, radius, radius), frame.wd()->line_thickness));
 }
 
 extern "C" void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
@@ -29,5 +29,5 @@ extern "C" void ellipse(int x, int y, int stangle, int endangle, int xradius, in
     ArcEndPoints(x, y, xradius, yradius, stangle, endangle, &xs, &ys, &xe, &ye);
     if (!frame) return;
     Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
-    frame.Refresh(RadiusRect(x, y, xradius, yradius));
+    frame.Refresh(PenReach(RadiusRect(x, y, xradius, yradius), frame.wd()->line_thickness));
 }

@@ -23,7 +23,7 @@ extern "C" void fillellipse(int x, int y, int xradius, int yradius) {
         FillColorSwap swap(frame);
         Ellipse(frame.dc(), left, top, right, bottom);
     }
-    frame.Refresh(RadiusRect(x, y, xradius, yradius));
+    frame.Refresh(PenReach(RadiusRect(x, y, xradius, yradius), frame.wd()->line_thickness));
 }
 
 extern "C" void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
@@ -36,7 +36,7 @@ extern "C" void sector(int x, int y, int stangle, int endangle, int xradius, int
         FillColorSwap swap(frame);
         Pie(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
     }
-    frame.Refresh(RadiusRect(x, y, xradius, yradius));
+    frame.Refresh(PenReach(RadiusRect(x, y, xradius, yradius), frame.wd()->line_thickness));
 }
 
 extern "C" void pieslice(int x, int y, int stangle, int endangle, int radius) {

@@ -9,7 +9,7 @@ extern "C" void line(int x1, int y1, int x2, int y2) {
     // position stays where it was.
     const POINT ends[2] = {{x1, y1}, {x2, y2}};
     Polyline(frame.dc(), ends, 2);
-    frame.Refresh(LineRect(x1, y1, x2, y2));
+    frame.Refresh(PenReach(LineRect(x1, y1, x2, y2), frame.wd()->line_thickness));
 }
 
 namespace {
@@ -23,7 +23,7 @@ template <class Target> void LineFromCurrent(Target to) {
     GetCurrentPositionEx(frame.dc(), &cp);
     const POINT end = to(cp);
     LineTo(frame.dc(), end.x, end.y);
-    frame.Refresh(LineRect(cp.x, cp.y, end.x, end.y));
+    frame.Refresh(PenReach(LineRect(cp.x, cp.y, end.x, end.y), frame.wd()->line_thickness));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ extern "C" void rectangle(int left, int top, int right, int bottom) {
     const POINT outline[5] = {
         {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
     Polyline(frame.dc(), outline, 5);
-    frame.Refresh(CornerRect(left, top, right, bottom));
+    frame.Refresh(PenReach(CornerRect(left, top, right, bottom), frame.wd()->line_thickness));
 }
 
 extern "C" void drawpoly(int numpoints, int* polypoints) {

@@ -11,18 +11,29 @@ inline RECT SaturatedRect(int64_t left, int64_t top, int64_t right, int64_t bott
     return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(right), SaturateToInt(bottom)};
 }
 
-// Left and top as given, right and bottom one past: rectangles and bars.
-inline RECT CornerRect(int left, int top, int right, int bottom) {
-    return SaturatedRect(left, top, int64_t{right} + 1, int64_t{bottom} + 1);
+// The box of two corners given in either order, right and bottom one past:
+// rectangles, bars and lines.
+inline RECT CornerRect(int x1, int y1, int x2, int y2) {
+    return SaturatedRect(std::min(x1, x2), std::min(y1, y2), int64_t{std::max(x1, x2)} + 1,
+                         int64_t{std::max(y1, y2)} + 1);
 }
 
-// The box of a line's two end points, ordered.
+// The box of a line's two end points.
 inline RECT LineRect(int x1, int y1, int x2, int y2) {
-    return CornerRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    return CornerRect(x1, y1, x2, y2);
 }
 
-// The box of a curve with radii xradius, yradius around (x, y).
+// The box of a curve with radii xradius, yradius around (x, y); a negative
+// radius spans the same box as its magnitude.
 inline RECT RadiusRect(int x, int y, int xradius, int yradius) {
-    return SaturatedRect(int64_t{x} - xradius, int64_t{y} - yradius, int64_t{x} + xradius + 1,
-                         int64_t{y} + yradius + 1);
+    const int64_t rx = xradius < 0 ? -int64_t{xradius} : xradius;
+    const int64_t ry = yradius < 0 ? -int64_t{yradius} : yradius;
+    return SaturatedRect(x - rx, y - ry, x + rx + 1, y + ry + 1);
+}
+
+// `r` grown by how far a pen `thickness` wide reaches beyond the line it
+// follows (square caps on a slanted end reach about 0.71 of the width).
+inline RECT PenReach(RECT r, int thickness) {
+    const int64_t reach = thickness > 1 ? thickness : 0;
+    return SaturatedRect(r.left - reach, r.top - reach, r.right + reach, r.bottom + reach);
 }

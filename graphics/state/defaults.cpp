@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "state/color_map.h"
 #include "state/page_lock.h"
 
@@ -7,7 +5,10 @@ extern "C" void graphdefaults(void) {
     WindowData* wd = BGI__GetWindowDataPtr();
     setviewport(0, 0, wd->width, wd->height, 0);
 
-    std::copy(std::begin(BGI__DefaultColors), std::end(BGI__DefaultColors), BGI__Colors);
+    // Entries that already hold their default are not written again: mouse
+    // handlers of other windows may be reading the table meanwhile.
+    for (int i = 0; i < 16; ++i)
+        if (BGI__Colors[i] != BGI__DefaultColors[i]) BGI__Colors[i] = BGI__DefaultColors[i];
     wd->mouse_x = 0;
     wd->mouse_y = 0;
     wd->refreshing = true;

@@ -3,6 +3,10 @@
 
 #include "window/window_data.h"
 
+// Makes `window` (an open window, or NO_CURRENT_WINDOW) the current window.
+// Program's thread only, like every change of the window table.
+void BGI__MakeCurrentWindow(int window);
+
 // Thread routine of a window: creates the window and its pages, signals
 // ready_event and runs the message loop; `param` is the WindowData.
 DWORD WINAPI BGI__ThreadInitWindow(LPVOID param);

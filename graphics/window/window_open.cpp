@@ -80,7 +80,7 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     int window = BGI__WindowCount;
     BGI__WindowTable.push_back(data->hwnd);
     BGI__WindowCount = window + 1;
-    BGI__CurrentWindow = window;
+    BGI__MakeCurrentWindow(window);
     data->close_exits = closeflag;
     data->double_buffered = dbflag;
 
@@ -114,7 +114,7 @@ static void close_one(int window) {
     if (window < 0 || window >= BGI__WindowCount || BGI__WindowTable[window] == NULL) return;
     SendMessageA(BGI__WindowTable[window], WM_DESTROY, 0, 0);
     BGI__WindowTable[window] = NULL;
-    if (window == BGI__CurrentWindow) BGI__CurrentWindow = NO_CURRENT_WINDOW;
+    if (window == BGI__CurrentWindow) BGI__MakeCurrentWindow(NO_CURRENT_WINDOW);
 }
 
 void closegraph(int window) {

@@ -4,6 +4,7 @@
 #include "tw/kernel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tw::gdi {
 namespace {
@@ -87,8 +88,11 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
     if (!dc || !lprect) return ERROR;
     // Logical coordinates of the drawable device area.
     const tw::raster::IRect& c = dc->clip;
-    *lprect = {c.left - dc->origin.x, c.top - dc->origin.y, c.right - dc->origin.x,
-               c.bottom - dc->origin.y};
+    auto logical = [](int64_t v, int64_t o) {
+        return static_cast<LONG>(std::clamp<int64_t>(v - o, INT32_MIN, INT32_MAX));
+    };
+    *lprect = {logical(c.left, dc->origin.x), logical(c.top, dc->origin.y),
+               logical(c.right, dc->origin.x), logical(c.bottom, dc->origin.y)};
     return c.empty() ? NULLREGION : SIMPLEREGION;
 }
 

@@ -23,11 +23,13 @@ namespace {
 
 // Shortest time between two paints of one window: about two display frames.
 constexpr std::chrono::milliseconds kPaintInterval{8};
-// A paint of the whole client area (a page flip, a full refresh) comes as
-// soon as this many times the last paint's copy time have passed since it
-// ended, so shown frames are not held back; the drawing thread still has the
-// pages to itself most of the time.
+// A paint of the whole client area (a page flip, a full refresh) of a window
+// whose paints are cheap comes as soon as this many times the last paint's
+// time have passed since it ended, so shown frames are not held back while
+// the drawing thread still has the pages to itself most of the time. Costlier
+// paints (big windows) keep the interval.
 constexpr int kFullPaintSpacing = 4;
+constexpr auto kCheapPaint = std::chrono::microseconds(250);
 
 bool in_range(UINT message, UINT lo, UINT hi) {
     return (lo == 0 && hi == 0) || (message >= lo && message <= hi);
@@ -108,7 +110,7 @@ HWND dirty_window(ThreadQueue& q, HWND filter, bool& full) {
 // When the next paint of `w` may come.
 std::chrono::steady_clock::time_point paint_due(const Window& w, bool full) {
     const auto paced = w.last_paint + kPaintInterval;
-    if (!full) return paced;
+    if (!full || w.paint_cost > kCheapPaint) return paced;
     return std::min(paced, w.paint_ended + kFullPaintSpacing * w.paint_cost);
 }
 
