@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the drawing benchmarks in Release and prints their ratio tables.
+# Builds the benchmarks in Release and prints their ratio tables.
 #   bench/run.sh [build-dir] [extra benchmark flags...]
 # The raw rasterizer table (bench/raster) and the whole-call table
 # (bench/draw) each end with one line per figure: ours per second, ns per
-# figure, ours / cairo, ours / floor, and whether the goal is met.
+# figure, ours / cairo, ours / floor, and whether the goal is met. The other
+# programs (window, platform, text, demo frame) print their own summaries.
+# All run on the headless screen; scripts/e2e/bench.sh runs the ones that
+# need an X server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench-release}
@@ -11,7 +14,9 @@ shift || true
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTW_BUILD_BENCH=ON -DTW_BUILD_TESTS=OFF >/dev/null
 jobs=$(nproc)
 status=0
-for target in raster_bench draw_bench; do
+unset DISPLAY
+for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out_bench \
+    bgi_text_bench demo_frame_bench; do
     if ! cmake --build "$build" --target "$target" -j"$jobs" >"$build/$target.build.log" 2>&1; then
         echo "== $target: build failed (see $build/$target.build.log)"
         status=1
@@ -19,8 +24,12 @@ for target in raster_bench draw_bench; do
     fi
     exe=$(find "$build" -name "$target" -type f -perm -u+x | head -n 1)
     echo "== $target"
-    "$exe" --benchmark_min_time=0.3 "$@" >"$build/$target.out"
-    sed -n '/^figure/,$p' "$build/$target.out"
+    "$exe" --benchmark_min_time=0.3 "$@" >"$build/$target.out" 2>&1 || status=1
+    if grep -q '^figure' "$build/$target.out"; then
+        sed -n '/^figure/,$p' "$build/$target.out"
+    else
+        grep -v '^\(BM_\|-\|Benchmark\|Run on\|CPU\|  L\|Load\|\*\*\*\)' "$build/$target.out" | sed '/^$/d' | tail -20
+    fi
     echo "(full results: $build/$target.out)"
 done
 exit $status

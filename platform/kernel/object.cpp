@@ -12,19 +12,19 @@
 
 namespace tw {
 
+constinit std::atomic<handle_table::Slot*> handle_table::chunks[handle_table::kMaxChunks] = {};
+
+Object* handle_table::lookup_failed() {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
 namespace {
 
-constexpr uint32_t kChunkBits = 12;
-constexpr uint32_t kChunkSize = 1u << kChunkBits;
-constexpr uint32_t kMaxChunks = 4096; // 16 M live objects at most
-
-struct Slot {
-    std::atomic<uint32_t> generation{1};
-    std::atomic<Object*> object{nullptr};
-};
+using namespace handle_table;
 
 struct Table {
-    std::array<std::atomic<Slot*>, kMaxChunks> chunks{};
+    std::atomic<Slot*>* chunks = handle_table::chunks;
     std::mutex mutex; // guards allocation and the free list
     std::vector<uint32_t> free_slots;
     uint32_t used = 0; // slots handed out at least once
@@ -162,23 +162,6 @@ void* handle_insert(Object* obj) {
     s->object.store(obj, std::memory_order_release);
     t.live[static_cast<size_t>(obj->kind)].fetch_add(1, std::memory_order_relaxed);
     return encode(index, s->generation.load(std::memory_order_relaxed));
-}
-
-Object* handle_lookup(const void* h, ObjKind kind) {
-    Decoded d;
-    if (decode(h, d)) {
-        Slot* s = live_slot(table(), d);
-        if (s) {
-            Object* obj = s->object.load(std::memory_order_acquire);
-            // A second look at the generation rules out an object that
-            // replaced ours after an erase.
-            if (obj && s->generation.load(std::memory_order_relaxed) == d.generation &&
-                (kind == ObjKind::None || obj->kind == kind))
-                return obj;
-        }
-    }
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
 }
 
 bool handle_erase(const void* h) {

@@ -5,6 +5,7 @@
 // handle is detected instead of dereferenced.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace tw {
@@ -44,11 +45,46 @@ struct Object {
 // Enters `obj` in the table (the table owns it) and returns its handle.
 void* handle_insert(Object* obj);
 
+// The table's slots, for the inline lookup below: chunks of slots that never
+// move once made. A handle is (generation << 32) | (slot index + 1).
+namespace handle_table {
+constexpr uint32_t kChunkBits = 12;
+constexpr uint32_t kChunkSize = 1u << kChunkBits;
+constexpr uint32_t kMaxChunks = 4096; // 16 M live objects at most
+struct Slot {
+    std::atomic<uint32_t> generation{1};
+    std::atomic<Object*> object{nullptr};
+};
+extern std::atomic<Slot*> chunks[kMaxChunks];
+// Sets ERROR_INVALID_HANDLE and answers null.
+Object* lookup_failed();
+} // namespace handle_table
+
 // The object named by `h` if it is live and of kind `kind` (any kind for
 // ObjKind::None); otherwise null, with the last error set to
 // ERROR_INVALID_HANDLE. Lock-free; the caller must not race a delete of the
 // same handle (the library's own locks see to that).
-Object* handle_lookup(const void* h, ObjKind kind);
+inline Object* handle_lookup(const void* h, ObjKind kind) {
+    using namespace handle_table;
+    const auto v = reinterpret_cast<uintptr_t>(h);
+    const uint64_t low = v & 0xFFFFFFFFu;
+    if (low - 1 < uint64_t{kChunkSize} * kMaxChunks) { // low is 1 .. the table size
+        const auto index = static_cast<uint32_t>(low - 1);
+        const auto generation = static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32);
+        if (Slot* chunk = chunks[index >> kChunkBits].load(std::memory_order_acquire)) {
+            Slot& s = chunk[index & (kChunkSize - 1)];
+            if (s.generation.load(std::memory_order_acquire) == generation) {
+                Object* obj = s.object.load(std::memory_order_acquire);
+                // A second look at the generation rules out an object that
+                // replaced ours after an erase.
+                if (obj && s.generation.load(std::memory_order_relaxed) == generation &&
+                    (kind == ObjKind::None || obj->kind == kind))
+                    return obj;
+            }
+        }
+    }
+    return lookup_failed();
+}
 
 template <class T> T* handle_get(const void* h, ObjKind kind) {
     return static_cast<T*>(handle_lookup(h, kind));

@@ -56,7 +56,9 @@ raster::Surface window_surface(Window& w) {
 void discard_window(HWND h) {
     ThreadQueue& q = this_queue();
     q.windows.erase(std::remove(q.windows.begin(), q.windows.end(), h), q.windows.end());
-    auto* w = static_cast<Window*>(handle_detach(h));
+    // Everything the window owns goes before the window leaves the handle
+    // table, so a count of live windows never sees its leftovers.
+    auto* w = handle_get<Window>(h, ObjKind::Window);
     if (!w) return;
     w->destroying.store(true);
     {
@@ -78,6 +80,7 @@ void discard_window(HWND h) {
     if (w->system_menu) handle_erase(w->system_menu);
     w->system_menu = nullptr;
     w->screen.reset();
+    handle_detach(h);
     bury(w);
 }
 
