@@ -24,11 +24,11 @@ for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out
     fi
     exe=$(find "$build" -name "$target" -type f -perm -u+x | head -n 1)
     echo "== $target"
-    "$exe" --benchmark_min_time=0.3 "$@" >"$build/$target.out" 2>&1 || status=1
+    "$exe" --benchmark_min_time=0.3 --benchmark_color=false "$@" >"$build/$target.out" 2>&1 || status=1
     if grep -q '^figure' "$build/$target.out"; then
         sed -n '/^figure/,$p' "$build/$target.out"
     else
-        grep -v '^\(BM_\|-\|Benchmark\|Run on\|CPU\|  L\|Load\|\*\*\*\)' "$build/$target.out" | sed '/^$/d' | tail -20
+        grep -v -e '^-' -e '^Run' -e '^CPU' -e '^  L' -e '^Load' -e '^\*\*\*' -e '^20[0-9][0-9]-' "$build/$target.out" | sed '/^$/d'
     fi
     echo "(full results: $build/$target.out)"
 done
