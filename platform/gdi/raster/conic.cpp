@@ -1,5 +1,6 @@
 #include "gdi/raster/conic.h"
 
+#include "gdi/raster/conic_fast.h"
 #include "gdi/raster/curve_math.h"
 
 #include <algorithm>
@@ -137,7 +138,15 @@ ConicRows::ConicRows(const Box& box, bool empty, int64_t y0, int64_t y1) : first
     if (empty) return;
     const int64_t lo = std::max(first_, box.top), hi = std::min(y1, box.bottom);
     const int64_t m = std::max(box.right - box.left, box.bottom - box.top) + 1;
-    if (m < (int64_t{1} << 15))
+    if (lo == box.top && hi == box.bottom && m <= kFastConicLimit) {
+        // every row wanted: walk them
+        const int64_t par = (box.right - box.left) & 1, sum = box.top + box.bottom;
+        walk_conic_rows(box.right - box.left, box.bottom - box.top, [&](int64_t y2, int64_t x) {
+            const int64_t y = (y2 + sum) / 2;
+            k_[static_cast<size_t>(y - first_)] = k_[static_cast<size_t>(sum - y - first_)] =
+                (x - par) / 2;
+        });
+    } else if (m < (int64_t{1} << 15))
         fill_extents_small(box, lo, hi, first_, k_.data());
     else if (m < (int64_t{1} << 30))
         fill_extents<u128>(box, lo, hi, first_, k_.data());

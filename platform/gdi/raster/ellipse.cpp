@@ -1,4 +1,5 @@
 #include "gdi/raster/conic.h"
+#include "gdi/raster/conic_fast.h"
 #include "gdi/raster/curve_dash_order.h"
 #include "gdi/raster/curve_dash_thin.h"
 #include "gdi/raster/curve_dash_walk.h"
@@ -85,6 +86,9 @@ void ellipse(const Surface& surface, const IRect& clip_rect, const Box& box, con
             return;
         }
     }
+    if ((!outline || pen->width <= 1) &&
+        fast_thin_ellipse(s, clip, b, outline ? &ink : nullptr, fill ? &paint : nullptr))
+        return;
     ConicRing ring(b, outline ? pen->width : 1, clip.top, clip.bottom);
     const int64_t cl = ring.centre_left(), cr = ring.centre_right();
     const bool thin = ring.thin();

@@ -107,6 +107,23 @@ void polygon(const Surface& surface, const IRect& clip_rect, const Point64* pts,
         // Copying the outline over the fill gives the same pixels as keeping
         // them apart, without gathering the outline first.
         if (fill) fill_rows(s, clip, scan, nullptr, *fill);
+        const bool inside = !pen_paint->patterned && std::all_of(pts, pts + n, [&](Point64 p) {
+            return p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;
+        });
+        if (inside) {
+            // every pixel of the outline is inside the clip: plain stores
+            uint32_t* const pixels = s.pixels;
+            const std::ptrdiff_t stride = s.stride;
+            const uint32_t v = pen_paint->one;
+            auto put = [&](int64_t y, int64_t x0, int64_t x1) {
+                uint32_t* const row = pixels + y * stride;
+                for (int64_t x = x0; x < x1; ++x)
+                    row[x] = v;
+            };
+            for (int64_t i = 0; i < n; ++i)
+                thin_line(pts[i], pts[(i + 1) % n], false, clip.top, clip.bottom, put);
+            return;
+        }
         auto paint = [&](int64_t y, int64_t x0, int64_t x1) {
             paint_clipped(s, clip, y, x0, x1, *pen_paint);
         };

@@ -17,7 +17,7 @@ PolygonScan::PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_l
         first = std::max(first, row_lo);
         last = std::min(last, row_hi);
         if (first >= last) continue;
-        edges_.push_back({a.x, a.y, b.x - a.x, b.y - a.y, first, last, 0, 0, 0, 0, 0});
+        edges_.push_back({a.x, a.y, b.x - a.x, b.y - a.y, first, last});
     }
     std::sort(edges_.begin(), edges_.end(),
               [](const Edge& l, const Edge& r) { return l.first < r.first; });
@@ -27,7 +27,8 @@ PolygonScan::PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_l
         end_ = std::max(end_, e.last);
 }
 
-void PolygonScan::start(Edge& e, int64_t y) const {
+void PolygonScan::start(Active& a, int64_t y) const {
+    const Edge& e = edges_[a.edge];
     // x at the centre of row y, in pixels: (x0 dy + (y - y0) dx) / (dy << shift)
     const i128 den = static_cast<i128>(e.dy) << shift_;
     const i128 num =
@@ -35,37 +36,54 @@ void PolygonScan::start(Edge& e, int64_t y) const {
     const i128 q = floor_div(num, den);
     const i128 step = static_cast<i128>(e.dx) << shift_;
     const i128 sq = floor_div(step, den);
-    e.q = clamp64(q);
-    e.rem = static_cast<int64_t>(num - q * den);
-    e.den = static_cast<int64_t>(den);
-    e.step_q = static_cast<int64_t>(sq);
-    e.step_rem = static_cast<int64_t>(step - sq * den);
+    a.q = clamp64(q);
+    a.rem = static_cast<int64_t>(num - q * den);
+    a.den = static_cast<int64_t>(den);
+    a.step_q = static_cast<int64_t>(sq);
+    a.step_rem = static_cast<int64_t>(step - sq * den);
+    a.last = e.last;
 }
+
+namespace {
+
+// The crossing on this row, rounded up, then the state moved to the next row.
+template <class A> inline void take_and_step(A& a) {
+    a.x = a.q + (a.rem > 0 ? 1 : 0);
+    a.q += a.step_q;
+    a.rem += a.step_rem;
+    const int64_t carry = a.rem >= a.den ? 1 : 0;
+    a.q += carry;
+    a.rem -= carry * a.den;
+}
+
+} // namespace
 
 void PolygonScan::row(int64_t y, Spans& out) {
     out.clear();
-    if (!active_.empty())
-        std::erase_if(active_, [&](const Active& a) { return edges_[a.edge].last <= y; });
-    while (next_ < edges_.size() && edges_[next_].first <= y) {
-        if (edges_[next_].last > y) active_.push_back({0, static_cast<uint32_t>(next_)});
-        ++next_;
-    }
     const bool next_row = y == row_ + 1;
     row_ = y;
-    for (Active& a : active_) {
-        Edge& e = edges_[a.edge];
-        if (!next_row || e.den == 0) start(e, y);
-        a.x = e.q + (e.rem > 0 ? 1 : 0); // rounded up
-        // advance to the next row
-        e.q += e.step_q;
-        e.rem += e.step_rem;
-        const int64_t carry = e.rem >= e.den ? 1 : 0;
-        e.q += carry;
-        e.rem -= carry * e.den;
+    // the edges still crossing, less those that end
+    size_t n = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        Active& a = active_[i];
+        if (a.last <= y) continue;
+        if (!next_row) start(a, y);
+        take_and_step(a);
+        if (n != i) active_[n] = a;
+        ++n;
+    }
+    active_.resize(n);
+    for (; next_ < edges_.size() && edges_[next_].first <= y; ++next_) {
+        if (edges_[next_].last <= y) continue;
+        Active& a = active_.emplace_back();
+        a.edge = static_cast<uint32_t>(next_);
+        start(a, y);
+        take_and_step(a);
     }
     // The order of the last row is nearly right for this one.
     if (active_.size() <= 32) {
         for (size_t i = 1; i < active_.size(); ++i) {
+            if (active_[i].x >= active_[i - 1].x) continue;
             const Active v = active_[i];
             size_t j = i;
             for (; j > 0 && v.x < active_[j - 1].x; --j)

@@ -31,16 +31,18 @@ class PolygonScan {
     struct Edge {
         int64_t x0, y0, dx, dy; // dy > 0
         int64_t first, last;    // rows [first, last)
-        // Crossing at the current row: q + rem / den pixels, 0 <= rem < den;
-        // one row down adds step_q + step_rem / den. den = 0 until started.
-        int64_t q, rem, den, step_q, step_rem;
     };
-    void start(Edge& e, int64_t y) const;
-    std::vector<Edge> edges_;
+    // An edge crossing the current rows: at the next row its crossing is
+    // q + rem / den pixels, 0 <= rem < den; one row down adds
+    // step_q + step_rem / den.
     struct Active {
-        int64_t x;     // crossing on the current row
+        int64_t x; // crossing on the current row, rounded up
+        int64_t q, rem, den, step_q, step_rem;
+        int64_t last;
         uint32_t edge; // index into edges_
     };
+    void start(Active& a, int64_t y) const;
+    std::vector<Edge> edges_;
     std::vector<Active> active_;
     size_t next_ = 0;
     int64_t row_ = INT64_MIN; // last row asked for
