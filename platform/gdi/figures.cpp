@@ -51,9 +51,21 @@ raster::Point64 moved(raster::Point64 p, int64_t dx, int64_t dy) {
     return {p.x - dx, p.y - dy};
 }
 
+// The selected pen when it draws, else null; the per-figure checks without a
+// call out of this file.
+const PenObj* drawing_pen(const Dc& dc) {
+    const PenObj* pen = dc.pen_obj;
+    return pen && !pen->null ? pen : nullptr;
+}
+
+raster::Paint paint_of(const Dc& dc, const PenObj& pen) {
+    return raster::Paint::solid(pen.pixel, dc_mix(dc));
+}
+
 void stroke(Dc& dc, const raster::Point64* pts, int64_t n) {
-    if (!has_pen(dc)) return;
-    raster::polyline(dc.surface, dc.clip, pts, n, dc.pen_obj->raster, pen_paint(dc));
+    const PenObj* pen = drawing_pen(dc);
+    if (!pen) return;
+    raster::polyline(dc.surface, dc.clip, pts, n, pen->raster, paint_of(dc, *pen));
 }
 
 } // namespace
@@ -80,6 +92,13 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     if (cpt < 2 || !apt) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
+    }
+    // A single line (BGI line) skips the shared point buffer.
+    if (cpt == 2) {
+        const raster::Point64 ends[2] = {to_device(*dc, apt[0].x, apt[0].y),
+                                         to_device(*dc, apt[1].x, apt[1].y)};
+        stroke(*dc, ends, 2);
+        return TRUE;
     }
     const auto* list = device_points(*dc, apt, cpt);
     if (!list) return FALSE;
@@ -139,10 +158,11 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Dc* dc = dc_from(hdc);
     if (!dc) return FALSE;
-    if (!has_pen(*dc)) return TRUE;
+    const PenObj* pen_obj = drawing_pen(*dc);
+    if (!pen_obj) return TRUE;
     const raster::Box box = device_box(*dc, x1, y1, x2, y2);
-    const raster::Pen& pen = dc->pen_obj->raster;
-    const raster::Paint paint = pen_paint(*dc);
+    const raster::Pen& pen = pen_obj->raster;
+    const raster::Paint paint = paint_of(*dc, *pen_obj);
     // Equal end points close the curve: a solid one is the outline of the
     // ellipse, drawn row by row without the arc's angle tests.
     if (x3 == x4 && y3 == y4 && pen.dashes.empty()) {
