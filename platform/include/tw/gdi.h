@@ -334,6 +334,13 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* 
                      const BITMAPINFO* lpbmi, UINT ColorUse);
 HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit,
                               const void* pjBits, const BITMAPINFO* pbmi, UINT iUsage);
+int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
+                         int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
+                         const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
+/* This layer's own: copies cx x cy pixels of the context, from logical
+ * (x, y), into rows of `stride` bytes as 32-bit device pixels; pixels outside
+ * its surface read as 0. Clip regions do not apply, as for a BitBlt source. */
+BOOL WINAPI TwGetPixelRows(HDC hdc, int x, int y, int cx, int cy, void* bits, LONG stride);
 
 /* Regions and clipping. Regions are device coordinates; right and bottom
  * edges are outside. */

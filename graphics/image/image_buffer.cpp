@@ -1,0 +1,65 @@
+// getimage and putimage: rectangles of the active page to and from a buffer
+// of the caller's (header, then the rows in the page's pixel format).
+#include "draw/draw_frame.h"
+#include "image/image_rect.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const DWORD put_rops[] = {SRCCOPY, SRCINVERT, SRCPAINT, SRCAND, NOTSRCCOPY};
+
+// Rows of 32-bit pixels the buffer holds: its pixel bytes (row length times
+// rows) taken as rows of the picture's width, as many as are whole.
+int64_t WholeRows(const ImageHeader& h) {
+    if (h.width <= 0 || h.height <= 0 || h.width_bytes <= 0) return 0;
+    return std::min<int64_t>(h.height, int64_t{h.width_bytes} * h.height / (int64_t{h.width} * 4));
+}
+
+} // namespace
+
+extern "C" void getimage(int left, int top, int right, int bottom, void* bitmap) {
+    DrawFrame frame;
+    if (!frame || bitmap == NULL) return;
+    const ImageRect r = ImageRect::FromCorners(left, top, right, bottom);
+    const int bits_pixel = PageBitsPixel(frame.dc());
+    const int64_t row_bytes = ImageRowBytes(r.width, bits_pixel);
+    // A picture whose size does not fit the header (nor imagesize's answer)
+    // cannot have a buffer: nothing is written.
+    if (ImageBufferSize(r, bits_pixel) > std::numeric_limits<unsigned>::max() ||
+        row_bytes > std::numeric_limits<int32_t>::max() || bits_pixel != 32)
+        return;
+    ImageHeader h{};
+    h.width = static_cast<int32_t>(r.width);
+    h.height = static_cast<int32_t>(r.height);
+    h.width_bytes = static_cast<int32_t>(row_bytes);
+    h.planes = 1;
+    h.bits_pixel = static_cast<uint16_t>(bits_pixel);
+    h.bits = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(ImagePixels(bitmap)));
+    std::memcpy(bitmap, &h, sizeof h);
+    TwGetPixelRows(frame.dc(), static_cast<int>(r.left), static_cast<int>(r.top), h.width, h.height,
+                   ImagePixels(bitmap), h.width_bytes);
+}
+
+extern "C" void putimage(int left, int top, void* bitmap, int op) {
+    DrawFrame frame;
+    if (!frame) return;
+    if (bitmap != NULL && op >= COPY_PUT && op <= NOT_PUT) {
+        const ImageHeader h = ReadImageHeader(bitmap);
+        const int rows = static_cast<int>(WholeRows(h));
+        if (rows > 0) {
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+            info.bmiHeader.biWidth = h.width;
+            info.bmiHeader.biHeight = -rows; // top row first
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            StretchDIBits(frame.dc(), left, top, h.width, rows, 0, 0, h.width, rows,
+                          ImagePixels(bitmap), &info, DIB_RGB_COLORS, put_rops[op]);
+        }
+    }
+    // The whole window, whatever was drawn.
+    frame.Refresh(NULL);
+}
