@@ -1,8 +1,8 @@
 #!/bin/bash
 # The whole test suite: unit tests, the same tests under AddressSanitizer with
-# UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, an
-# install check with pkg-config, and the end-to-end tests on a virtual X
-# display. Exits non-zero when anything fails.
+# UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a
+# short run of every fuzz target, an install check with pkg-config, and the
+# end-to-end tests on a virtual X display. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -37,6 +37,9 @@ if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; t
 fi
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     run "${tsan_prefix[@]}" ctest --test-dir build-tsan -L threads --output-on-failure -j"$jobs" --timeout 900
+
+step "fuzzing (about 30 s per target)"
+run bash scripts/fuzz.sh all 30
 
 step "install and build a program with pkg-config"
 run bash scripts/check-install.sh build

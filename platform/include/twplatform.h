@@ -8,5 +8,6 @@
 #include "tw/user.h"
 #include "tw/gdi.h"
 #include "tw/text.h"
+#include "tw/dib.h"
 
 #endif

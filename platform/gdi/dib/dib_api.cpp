@@ -31,7 +31,7 @@ int decode_rows(const Format& f, const uint8_t* bits, uint64_t start, uint64_t l
             SetLastError(ERROR_INVALID_PARAMETER);
             return 0;
         }
-        decode_rle(f, bits, f.size_image, bm);
+        decode_rle(f, bits, f.size_image, bm.surface());
         return f.height;
     }
     // Only the DIB rows and columns that land on the bitmap are read.

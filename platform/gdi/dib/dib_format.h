@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdi/objects.h"
+#include "gdi/raster/raster.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,18 +33,31 @@ inline uint32_t default_colours(int bpp) {
     return bpp <= 8 && bpp > 0 ? 1u << bpp : 0;
 }
 
-// Reads `info`. False for layouts that are not understood: unknown header
-// size, bit count or compression, or a negative width.
+// Reads `info`, a header and colour table the caller vouches for. False for
+// layouts that are not understood: unknown header size, bit count or
+// compression, or a negative width.
 bool read_format(const BITMAPINFO* info, Format& out);
+
+// Bit counts and compressions that can be decoded (RLE only bottom-up).
+bool readable_pair(int bpp, uint32_t compression, bool top_down);
+// Bit-field masks of `f`: `masks` for BI_BITFIELDS, the defaults otherwise.
+void set_masks(Format& f, const uint32_t* masks);
+// Reads `count` entries of `entry` (4 or 3) bytes from `table` into
+// f.colours, which has room for the bit count's colours (padded with black).
+void read_colours(Format& f, const uint8_t* table, uint32_t count, uint32_t entry);
+
+// Decodes the pixel bits of `f` (`size` bytes; uncompressed bits must hold
+// every row) into the top rows and left columns of `dst` that both cover.
+void decode_bits(const Format& f, const uint8_t* bits, size_t size, const raster::Surface& dst);
 
 // Writes the first `count` (<= width) pixels of DIB row `src`
 // (uncompressed) as device pixels into `dst`.
 void decode_row(const Format& f, const uint8_t* src, uint32_t* dst, int count);
 
-// Decodes an RLE8 or RLE4 stream of `size` bytes into `bm` (bottom-up rows
-// as the format says). Pixels the stream skips keep their value. Never reads
-// or writes outside the stream and the bitmap.
-void decode_rle(const Format& f, const uint8_t* bits, size_t size, BitmapObj& bm);
+// Decodes an RLE8 or RLE4 stream of `size` bytes into `dst` (rows bottom-up).
+// Pixels the stream skips keep their value. Never reads or writes outside the
+// stream and the surface, whatever the stream says.
+void decode_rle(const Format& f, const uint8_t* bits, size_t size, const raster::Surface& dst);
 
 // Colour table for writing `bpp` <= 8 bits: black and white for 1 bit, the
 // palette's colours otherwise (the default palette gives the 16 VGA colours

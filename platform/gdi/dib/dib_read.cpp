@@ -1,5 +1,6 @@
 // Reading DIB headers, colour tables and pixel rows.
 #include "gdi/dib/dib_format.h"
+#include "gdi/dib/dib_layout.h"
 
 #include <algorithm>
 #include <bit>
@@ -24,68 +25,58 @@ uint32_t channel(uint32_t v, uint32_t mask) {
 
 bool read_format(const BITMAPINFO* info, Format& f) {
     if (!info) return false;
-    DWORD size;
-    std::memcpy(&size, info, sizeof size);
     const auto* base = reinterpret_cast<const uint8_t*>(info);
-    uint32_t used = 0;
-    size_t entry = 4;
-    if (size == sizeof(BITMAPCOREHEADER)) {
-        const auto* h = reinterpret_cast<const BITMAPCOREHEADER*>(info);
-        f.width = h->bcWidth;
-        f.height = h->bcHeight;
-        f.top_down = false;
-        f.bpp = h->bcBitCount;
-        f.compression = BI_RGB;
-        f.size_image = 0;
-        entry = 3;
-    } else if (size >= sizeof(BITMAPINFOHEADER)) {
-        const BITMAPINFOHEADER& h = info->bmiHeader;
-        if (h.biWidth < 0 || h.biHeight == INT32_MIN) return false;
-        f.width = h.biWidth;
-        f.top_down = h.biHeight < 0;
-        f.height = f.top_down ? -h.biHeight : h.biHeight;
-        f.bpp = h.biBitCount;
-        f.compression = h.biCompression;
-        f.size_image = h.biSizeImage;
-        used = h.biClrUsed;
-    } else {
-        return false;
+    Header h;
+    // The caller vouches for the bytes; the header says how many it has.
+    if (!read_header(base, SIZE_MAX, h)) return false;
+    if (h.width < 0 || h.height == INT32_MIN || h.width > INT32_MAX) return false;
+    if (!readable_pair(h.bpp, h.compression, h.height < 0)) return false;
+    f.width = static_cast<int32_t>(h.width);
+    f.top_down = h.height < 0;
+    f.height = static_cast<int32_t>(f.top_down ? -h.height : h.height);
+    f.bpp = h.bpp;
+    f.compression = h.compression;
+    f.size_image = h.size_image;
+    uint32_t masks[3] = {0, 0, 0};
+    size_t table = h.size;
+    if (h.compression == BI_BITFIELDS) {
+        // After a 40-byte header, or inside a larger one, at byte 40.
+        std::memcpy(masks, base + sizeof(BITMAPINFOHEADER), sizeof masks);
+        if (h.size == sizeof(BITMAPINFOHEADER)) table += sizeof masks;
     }
-    switch (f.bpp) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-        break;
-    default:
-        return false;
-    }
-    bool rle = f.compression == BI_RLE8 || f.compression == BI_RLE4;
-    if (rle && (f.top_down || (f.compression == BI_RLE8) != (f.bpp == 8) ||
-                (f.compression == BI_RLE4 && f.bpp != 4)))
-        return false;
-    if (f.compression == BI_BITFIELDS) {
-        if (f.bpp != 16 && f.bpp != 32) return false;
-        std::memcpy(f.masks, base + size, sizeof f.masks);
-    } else if (f.compression != BI_RGB && !rle) {
-        return false;
-    } else if (f.bpp == 16) {
-        f.masks[0] = 0x7C00;
-        f.masks[1] = 0x03E0;
-        f.masks[2] = 0x001F;
-    } else if (f.bpp == 32) {
-        f.masks[0] = 0xFF0000;
-        f.masks[1] = 0x00FF00;
-        f.masks[2] = 0x0000FF;
-    }
+    set_masks(f, masks);
+    const bool core = h.size == sizeof(BITMAPCOREHEADER);
     uint32_t slots = default_colours(f.bpp);
-    f.colours.assign(slots, 0);
-    uint32_t count = used ? std::min(used, slots) : slots;
-    for (uint32_t i = 0; i < count; ++i)
-        f.colours[i] = quad_pixel(base + size + i * entry);
+    read_colours(f, base + table, h.clr_used ? std::min(h.clr_used, slots) : slots, core ? 3 : 4);
     return true;
+}
+
+void set_masks(Format& f, const uint32_t* masks) {
+    static const uint32_t m16[3] = {0x7C00, 0x03E0, 0x001F};
+    static const uint32_t m32[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+    const uint32_t* m = f.compression == BI_BITFIELDS ? masks : f.bpp == 16 ? m16 : m32;
+    std::copy_n(m, 3, f.masks);
+}
+
+void read_colours(Format& f, const uint8_t* table, uint32_t count, uint32_t entry) {
+    const uint32_t slots = default_colours(f.bpp);
+    f.colours.assign(slots, 0);
+    for (uint32_t i = 0; i < std::min(count, slots); ++i)
+        f.colours[i] = quad_pixel(table + i * entry);
+}
+
+void decode_bits(const Format& f, const uint8_t* bits, size_t size, const raster::Surface& dst) {
+    if (f.compression == BI_RLE8 || f.compression == BI_RLE4) {
+        decode_rle(f, bits, size, dst);
+        return;
+    }
+    const uint64_t stride = row_bytes(f.width, f.bpp);
+    const int rows = std::min(f.height, dst.height);
+    const int count = std::min(f.width, dst.width);
+    for (int y = 0; y < rows; ++y) {
+        const uint64_t r = f.top_down ? y : static_cast<uint64_t>(f.height) - 1 - y;
+        decode_row(f, bits + r * stride, dst.row(y), count);
+    }
 }
 
 void decode_row(const Format& f, const uint8_t* src, uint32_t* dst, int count) {
@@ -125,21 +116,22 @@ void decode_row(const Format& f, const uint8_t* src, uint32_t* dst, int count) {
     }
 }
 
-void decode_rle(const Format& f, const uint8_t* bits, size_t size, BitmapObj& bm) {
+void decode_rle(const Format& f, const uint8_t* bits, size_t size, const raster::Surface& dst) {
     const bool four = f.compression == BI_RLE4;
-    int64_t x = 0, row = 0; // row counts from the bottom
+    const int64_t width = f.width, height = f.height;
+    int64_t x = 0, row = 0; // row counts from the bottom of the picture
     size_t i = 0;
     auto put = [&](uint32_t index) {
-        if (x < bm.width && row < bm.height)
-            bm.pixels[static_cast<size_t>(bm.height - 1 - row) * bm.width + x] =
-                f.colours[index & (four ? 0xF : 0xFF)];
+        const int64_t y = height - 1 - row;
+        if (x < dst.width && y >= 0 && y < dst.height)
+            dst.row(static_cast<int>(y))[x] = f.colours[index & (four ? 0xF : 0xFF)];
         ++x;
     };
-    while (i + 1 < size && row < bm.height) {
-        uint8_t count = bits[i], value = bits[i + 1];
+    while (i + 1 < size && row < height) {
+        const uint8_t count = bits[i], value = bits[i + 1];
         i += 2;
-        if (count > 0) { // a run
-            for (int k = 0; k < count && x < bm.width; ++k)
+        if (count > 0) { // a run; what passes the row end is dropped
+            for (int k = 0; k < count && x < width; ++k)
                 put(four ? ((k & 1) ? value & 0xF : value >> 4) : value);
             continue;
         }
@@ -154,11 +146,11 @@ void decode_rle(const Format& f, const uint8_t* bits, size_t size, BitmapObj& bm
             row += bits[i + 1];
             i += 2;
         } else { // absolute run of `value` pixels, padded to a word
-            size_t bytes = four ? (value + 1u) / 2 : value;
-            if (i + bytes > size) break;
-            for (int k = 0; k < value; ++k)
+            const size_t bytes = four ? (value + 1u) / 2 : value;
+            if (bytes > size - i) break;
+            for (int k = 0; k < value && x < width; ++k)
                 put(four ? ((k & 1) ? bits[i + k / 2] & 0xF : bits[i + k / 2] >> 4) : bits[i + k]);
-            i += (bytes + 1) & ~size_t{1};
+            i += std::min((bytes + 1) & ~size_t{1}, size - i);
         }
     }
 }
