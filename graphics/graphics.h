@@ -39,6 +39,39 @@ enum colors {
 };
 #define MAXCOLORS 15
 
+/* The palette of the classic interface: sixteen EGA colour codes (0..63),
+ * one per colour number. On true-colour pages a palette change gives the
+ * colour number another colour for all later drawing. */
+struct palettetype {
+    unsigned char size;
+    signed char colors[MAXCOLORS + 1];
+};
+#ifndef __cplusplus
+typedef struct palettetype palettetype;
+#endif
+
+/* Second codes of the special keys: getch returns 0, then one of these. */
+#define KEY_HOME 71
+#define KEY_UP 72
+#define KEY_PGUP 73
+#define KEY_LEFT 75
+#define KEY_CENTER 76
+#define KEY_RIGHT 77
+#define KEY_END 79
+#define KEY_DOWN 80
+#define KEY_PGDN 81
+#define KEY_INSERT 82
+#define KEY_DELETE 83
+#define KEY_F1 59
+#define KEY_F2 60
+#define KEY_F3 61
+#define KEY_F4 62
+#define KEY_F5 63
+#define KEY_F6 64
+#define KEY_F7 65
+#define KEY_F8 66
+#define KEY_F9 67
+
 /* Line styles and widths. */
 enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
 enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
@@ -123,6 +156,7 @@ enum graphics_modes {
     VGALO = 0,
     VGAMED = 1,
     VGAHI = 2,
+    VGAMAX = 3, /* a window as large as the screen allows */
     PC3270HI = 0,
     IBM8514LO = 0,
     IBM8514HI = 1
@@ -288,6 +322,15 @@ int getcolor(void);
 void setbkcolor(int color);
 int getbkcolor(void);
 int getmaxcolor(void);
+
+/* Palette: colour numbers 0..15, EGA codes 0..63 (-1 in setallpalette
+ * keeps an entry); out-of-range arguments are ignored. */
+void getpalette(struct palettetype* palette);
+struct palettetype* getdefaultpalette(void);
+int getpalettesize(void);
+void setpalette(int colornum, int color);
+void setallpalette(const struct palettetype* palette);
+void setrgbpalette(int colornum, int red, int green, int blue);
 
 /* Line styles, fills. */
 void setlinestyle(int linestyle, unsigned upattern, int thickness);

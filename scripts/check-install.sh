@@ -20,6 +20,13 @@ for src in samples/*.cpp tests/e2e/programs/*.cpp; do
         $(pkg-config --cflags --libs tarnwick)
     echo "built $src as C++"
 done
+# C programs get the math library with the rest.
+cat > "$prefix/math.c" <<'SRC'
+#include <math.h>
+#include <graphics.h>
+int main(int argc, char** argv) { (void)argv; return sin((double)argc) > 2.0; }
+SRC
+gcc "$prefix/math.c" -o "$prefix/math-sample" $(pkg-config --cflags --libs tarnwick)
 # The static library too, as classic single-file builds do. Globals named
 # like standard names must not clash with the header.
 cat > "$prefix/static.cpp" <<'SRC'

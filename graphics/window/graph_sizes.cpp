@@ -25,8 +25,18 @@ Size ibm8514(int mode) {
 Size att400(int mode) {
     return mode == 5 ? Size{640, 400} : cga(mode);
 }
+// The largest drawing area whose titled window fits on the screen.
+Size screen_sized() {
+    const int frame_x = GetSystemMetrics(SM_CXDLGFRAME);
+    const int frame_y = GetSystemMetrics(SM_CYDLGFRAME);
+    const int width = GetSystemMetrics(SM_CXSCREEN) - 2 * frame_x;
+    const int height = GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) - 2 * frame_y;
+    if (width < 1 || height < 1) return {640, 480};
+    return {width, height};
+}
 Size vga(int mode) {
-    if (mode == 2) return {640, 480};
+    if (mode == VGAHI) return {640, 480};
+    if (mode == VGAMAX) return screen_sized();
     return ega(mode);
 }
 } // namespace

@@ -74,6 +74,20 @@ TEST_F(Modes, InitgraphDetectChoosesVgaHi) {
     EXPECT_EQ(size.cy, 480);
 }
 
+TEST_F(Modes, VgaMaxOpensTheLargestWindowTheScreenHolds) {
+    int driver = VGA, mode = VGAMAX;
+    initgraph(&driver, &mode, "");
+    EXPECT_EQ(graphresult(), grOk);
+    const SIZE size = client_size();
+    EXPECT_GT(size.cx, 640);
+    EXPECT_GT(size.cy, 480);
+    RECT outer{};
+    GetWindowRect(BGI__WindowTable[getcurrentwindow()], &outer);
+    EXPECT_EQ(outer.right - outer.left, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(outer.bottom - outer.top, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(getmaxx(), size.cx - 1);
+}
+
 TEST_F(Modes, ModeRanges) {
     initwindow(20, 20);
     struct Case {

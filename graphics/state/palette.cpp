@@ -1,0 +1,98 @@
+// The classic palette calls on true-colour pages. Each colour number holds
+// an EGA colour code; changing it rewrites the number's entry in
+// BGI__Colors, so every later use of the number draws in the new colour.
+#include "state/color_map.h"
+#include "window/window_data.h"
+
+namespace {
+
+const palettetype default_palette = {16, {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}};
+// Returned by getdefaultpalette; programs may write through the pointer.
+palettetype default_copy = default_palette;
+palettetype current = default_palette;
+
+bool valid_number(int colornum) {
+    return colornum >= 0 && colornum < 16;
+}
+
+// The colour of an EGA code: the codes of the default palette give the
+// table's own colours, others their rgbRGB bits (high bits 2/3, low 1/3).
+COLORREF ega_color(int code) {
+    for (int i = 0; i < 16; ++i)
+        if (default_palette.colors[i] == code) return BGI__DefaultColors[i];
+    const auto level = [code](int high, int low) -> COLORREF {
+        return ((code >> high) & 1 ? 0xAA : 0) + ((code >> low) & 1 ? 0x55 : 0);
+    };
+    return level(2, 5) | (level(1, 4) << 8) | (level(0, 3) << 16);
+}
+
+// The current window's pen, text and fill follow the changed colours.
+void reapply_window_colors() {
+    if (BGI__CurrentWindow < 0) return;
+    setcolor(getcolor());
+    setbkcolor(getbkcolor());
+    fillsettingstype fill;
+    getfillsettings(&fill);
+    if (fill.pattern != USER_FILL) setfillstyle(fill.pattern, fill.color);
+}
+
+void set_entry(int colornum, int code) {
+    current.colors[colornum] = static_cast<signed char>(code);
+    BGI__Colors[colornum] = ega_color(code);
+}
+
+} // namespace
+
+extern "C" void getpalette(palettetype* palette) {
+    if (palette == NULL) return;
+    palette->size = 16;
+    for (int i = 0; i < 16; ++i) {
+        // graphdefaults restores the table: an entry back at its default
+        // colour has its default code again.
+        const bool reset = BGI__Colors[i] == BGI__DefaultColors[i];
+        palette->colors[i] = reset ? default_palette.colors[i] : current.colors[i];
+    }
+}
+
+extern "C" palettetype* getdefaultpalette(void) {
+    default_copy = default_palette;
+    return &default_copy;
+}
+
+extern "C" int getpalettesize(void) {
+    return 16;
+}
+
+extern "C" void setpalette(int colornum, int color) {
+    if (!valid_number(colornum) || color < 0 || color > 63) return;
+    set_entry(colornum, color);
+    reapply_window_colors();
+}
+
+extern "C" void setallpalette(const palettetype* palette) {
+    if (palette == NULL) return;
+    const int size = palette->size < 16 ? palette->size : 16;
+    for (int i = 0; i < size; ++i) {
+        const int code = palette->colors[i];
+        if (code >= 0 && code <= 63) set_entry(i, code);
+    }
+    reapply_window_colors();
+}
+
+// `colornum` is a palette code, as getpalette reports it: every colour
+// number holding that code takes the colour.
+extern "C" void setrgbpalette(int colornum, int red, int green, int blue) {
+    const auto component = [](int v) { return v >= 0 && v <= 255; };
+    if (colornum < 0 || colornum > 63 || !component(red) || !component(green) || !component(blue))
+        return;
+    palettetype now;
+    getpalette(&now);
+    bool changed = false;
+    for (int i = 0; i < 16; ++i) {
+        if (now.colors[i] != colornum) continue;
+        current.colors[i] = now.colors[i];
+        BGI__Colors[i] = static_cast<COLORREF>(red | (green << 8) | (blue << 16));
+        changed = true;
+    }
+    if (changed) reapply_window_colors();
+}
