@@ -84,17 +84,20 @@ class Backend {
     virtual ~Backend() = default;
     virtual const char* name() const = 0;
     virtual SIZE screen_size() const = 0;
-    virtual std::unique_ptr<Connection> connect() = 0;
+    // A connection for the calling thread; null with the reason in `why`
+    // when the display refuses it.
+    virtual std::unique_ptr<Connection> connect(std::string& why) = 0;
     // A modal box on the calling thread; returns the button id (IDOK, ...).
     // The window service has already written caption and text on stderr
     // and handled answers given by the test controls.
     virtual int message_box(HWND owner, const char* text, const char* caption, UINT type) = 0;
 };
 
-// The X11 backend when a display can be opened, else null. Defined in
+// The X11 backend when a display can be opened, else null with the reason
+// in `why` (empty when no display is named at all). Defined in
 // platform/backend/x11/; the window service calls it only when the header
 // platform/backend/x11/x11.h exists (so the build works without it).
-std::unique_ptr<Backend> x11_try_open();
+std::unique_ptr<Backend> x11_try_open(std::string& why);
 
 // The headless backend (platform/backend/headless/).
 std::unique_ptr<Backend> headless_create();

@@ -1,5 +1,6 @@
 // FormatMessageA: texts of the error codes the platform sets.
 
+#include "kernel/error_detail.h"
 #include "tw/kernel.h"
 
 #include <cstring>
@@ -83,7 +84,8 @@ DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD id, DWORD, LPSTR 
         }
         text = static_cast<const char*>(source);
     } else if (flags & FORMAT_MESSAGE_FROM_SYSTEM) {
-        const char* t = system_text(id);
+        const char* t = id == tw::kernel::kErrorWithText ? tw::kernel::last_error_text().c_str()
+                                                         : system_text(id);
         if (!t) {
             SetLastError(ERROR_MR_MID_NOT_FOUND);
             return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #if __has_include("backend/x11/x11.h")
 #include "backend/x11/x11.h"
@@ -31,12 +32,17 @@ Backend& current() {
     Choice& c = choice();
     std::lock_guard lock(c.m);
     if (!c.backend) {
+        std::string why;
 #ifdef TW_HAVE_X11
-        if (!c.headless_forced) c.backend = x11_try_open();
+        if (!c.headless_forced) c.backend = x11_try_open(why);
 #endif
         if (!c.backend) {
-            if (!c.headless_forced)
-                std::fprintf(stderr, "tarnwick: no display, using the headless screen\n");
+            if (!c.headless_forced) {
+                if (why.empty())
+                    std::fprintf(stderr, "tarnwick: no display, using the headless screen\n");
+                else
+                    std::fprintf(stderr, "tarnwick: %s; using the headless screen\n", why.c_str());
+            }
             c.backend = headless_create();
         }
     }

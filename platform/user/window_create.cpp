@@ -4,10 +4,12 @@
 #include "user/window.h"
 #include "user/window_class.h"
 
+#include "kernel/error_detail.h"
 #include "tw/kernel.h"
 #include "tw/user.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tw::user {
 
@@ -87,7 +89,8 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     ThreadQueue& q = *w->owner;
     q.windows.push_back(hwnd);
 
-    if (!q.connection) q.connection = backend::current().connect();
+    std::string refused;
+    if (!q.connection) q.connection = backend::current().connect(refused);
     backend::WindowDesc desc;
     desc.hwnd = hwnd;
     desc.title = w->title;
@@ -102,7 +105,10 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     if (q.connection) w->screen = q.connection->create_window(desc);
     if (!w->screen) {
         discard_window(hwnd);
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        if (!q.connection)
+            kernel::set_last_error_text("Cannot open the window: " + refused + ".");
+        else
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     if (style & WS_SYSMENU) w->system_menu = create_system_menu();

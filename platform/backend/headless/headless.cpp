@@ -62,7 +62,7 @@ class HeadlessBackend final : public Backend {
   public:
     const char* name() const override { return "headless"; }
     SIZE screen_size() const override { return SIZE{1920, 1080}; }
-    std::unique_ptr<Connection> connect() override {
+    std::unique_ptr<Connection> connect(std::string&) override {
         return std::make_unique<HeadlessConnection>();
     }
     int message_box(HWND, const char*, const char*, UINT) override { return IDOK; }

@@ -1,5 +1,7 @@
 #include "backend/x11/connection.h"
 
+#include "backend/x11/timed_connect.h"
+
 #include <xcb/shm.h>
 
 #include <cstdlib>
@@ -7,56 +9,32 @@
 
 namespace tw::x11 {
 
-namespace {
-
-bool usable_visual(xcb_screen_t* screen) {
-    if (screen->root_depth != 24) return false;
-    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
-        if (d.data->depth != 24) continue;
-        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
-            if (v.data->visual_id != screen->root_visual) continue;
-            return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
-                   v.data->green_mask == 0x00FF00 && v.data->blue_mask == 0x0000FF;
-        }
-    }
-    return false;
-}
-
-bool zpixmap_is_32bpp(xcb_connection_t* conn) {
-    const xcb_setup_t* setup = xcb_get_setup(conn);
-    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
-        if (f.data->depth == 24) return f.data->bits_per_pixel == 32;
-    }
-    return false;
-}
-
-} // namespace
-
-std::unique_ptr<Connection> Connection::open() {
-    if (!std::getenv("DISPLAY")) return nullptr;
-    int screen_no = 0;
-    xcb_connection_t* conn = xcb_connect(nullptr, &screen_no);
-    if (!conn || xcb_connection_has_error(conn)) {
-        if (conn) xcb_disconnect(conn);
+std::unique_ptr<Connection> Connection::open(std::string& why) {
+    Connected c = connect_within();
+    if (!c.conn) {
+        why = c.why;
         return nullptr;
     }
-    const xcb_setup_t* setup = xcb_get_setup(conn);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
-        xcb_disconnect(conn);
-        return nullptr;
-    }
+    const xcb_setup_t* setup = xcb_get_setup(c.conn);
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screen_no && it.rem; i++)
+    for (int i = 0; i < c.screen && it.rem; i++)
         xcb_screen_next(&it);
-    if (!it.rem || !usable_visual(it.data) || !zpixmap_is_32bpp(conn)) {
-        xcb_disconnect(conn);
-        return nullptr;
+    PixelFormat format;
+    std::string visual_why;
+    if (!it.rem) {
+        visual_why = "it has no screen " + std::to_string(c.screen);
+    } else if (!format.describe(setup, it.data, visual_why)) {
+        // visual_why says why
+    } else {
+        return std::unique_ptr<Connection>(new Connection(c.conn, it.data, format));
     }
-    return std::unique_ptr<Connection>(new Connection(conn, it.data));
+    why = "the X display \"" + display_name() + "\" cannot be used: " + visual_why;
+    xcb_disconnect(c.conn);
+    return nullptr;
 }
 
-Connection::Connection(xcb_connection_t* conn, xcb_screen_t* screen)
-    : conn_(conn), screen_(screen) {
+Connection::Connection(xcb_connection_t* conn, xcb_screen_t* screen, const PixelFormat& format)
+    : conn_(conn), screen_(screen), format_(format), display_(display_name()) {
     struct Name {
         const char* text;
         xcb_atom_t* slot;
@@ -71,6 +49,9 @@ Connection::Connection(xcb_connection_t* conn, xcb_screen_t* screen)
         {"_NET_WM_WINDOW_TYPE_DIALOG", &atoms_.net_wm_window_type_dialog},
         {"_NET_WM_WINDOW_TYPE_POPUP_MENU", &atoms_.net_wm_window_type_popup_menu},
         {"UTF8_STRING", &atoms_.utf8_string},
+        {"_NET_WM_STATE", &atoms_.net_wm_state},
+        {"_NET_WM_STATE_MODAL", &atoms_.net_wm_state_modal},
+        {"_NET_WM_STATE_ABOVE", &atoms_.net_wm_state_above},
     };
     constexpr size_t count = sizeof(names) / sizeof(names[0]);
     xcb_intern_atom_cookie_t cookies[count];

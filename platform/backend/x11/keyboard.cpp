@@ -3,6 +3,10 @@
 #include "backend/x11/cp1252.h"
 
 #include <tw/user.h>
+// The XKB protocol header names a field "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
@@ -189,12 +193,42 @@ int key_character(xkb_keysym_t sym, uint32_t utf32) {
 
 Keyboard::Keyboard(xcb_connection_t* conn) : conn_(conn) {
     context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    if (context_ && xkb_x11_setup_xkb_extension(
-                        conn_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
+    uint8_t first_event = 0;
+    if (context_ && xkb_x11_setup_xkb_extension(conn_, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                                XKB_X11_MIN_MINOR_XKB_VERSION,
+                                                XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr,
+                                                nullptr, &first_event, nullptr)) {
         device_ = xkb_x11_get_core_keyboard_device_id(conn_);
     }
+    if (device_ >= 0) {
+        // A layout switch (setxkbmap, the desktop's layout menu) announces a
+        // new keyboard; a remapped key code (xdotool typing a character the
+        // layout lacks) a map change. Clients that use XKB get no core
+        // MappingNotify for either.
+        constexpr uint16_t events =
+            XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+        constexpr uint16_t map_parts =
+            XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
+            XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
+            XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+        xcb_xkb_select_events_details_t details{};
+        details.affectNewKeyboard = XCB_XKB_NKN_DETAIL_KEYCODES;
+        details.newKeyboardDetails = XCB_XKB_NKN_DETAIL_KEYCODES;
+        xcb_xkb_select_events_aux(conn_, static_cast<xcb_xkb_device_spec_t>(device_), events, 0, 0,
+                                  map_parts, map_parts, &details);
+        xkb_event_ = first_event;
+    }
     reload();
+}
+
+bool Keyboard::handle_event(const xcb_generic_event_t* ev) {
+    if (!xkb_event_ || (ev->response_type & 0x7F) != xkb_event_) return false;
+    // Every XKB event starts with its own type and the device it concerns.
+    const auto* any = reinterpret_cast<const xcb_xkb_new_keyboard_notify_event_t*>(ev);
+    if ((any->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || any->xkbType == XCB_XKB_MAP_NOTIFY) &&
+        any->deviceID == device_)
+        reload();
+    return true;
 }
 
 Keyboard::Keyboard(xkb_keymap* keymap) {

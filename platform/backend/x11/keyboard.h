@@ -34,6 +34,10 @@ class Keyboard {
     // Reloads the keymap from the server (after a mapping change); nothing
     // for a fixed keymap.
     void reload();
+    // Follows keymap changes: true when `ev` is one of the XKB events this
+    // keyboard asked for (a new keyboard, a changed map), after reloading
+    // the keymap for it; false for any other event.
+    bool handle_event(const xcb_generic_event_t* ev);
     // What key `code` means with the modifier and group bits `state` of its
     // event.
     KeyMeaning translate(xcb_keycode_t code, uint16_t state);
@@ -46,6 +50,7 @@ class Keyboard {
     xkb_keymap* keymap_ = nullptr;
     xkb_state* state_ = nullptr;
     int32_t device_ = -1;
+    uint8_t xkb_event_ = 0; // the XKB extension's event code, 0 without it
 };
 
 } // namespace tw::x11

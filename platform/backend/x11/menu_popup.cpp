@@ -49,7 +49,7 @@ MenuPopup::MenuPopup(Connection& conn, const CoreFont& font,
 
     xcb_connection_t* c = conn_.xcb();
     win_ = xcb_generate_id(c);
-    const uint32_t values[] = {face, 1,
+    const uint32_t values[] = {conn_.pixel(face), 1,
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_KEY_PRESS |
                                    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                                    XCB_EVENT_MASK_POINTER_MOTION};
@@ -61,7 +61,7 @@ MenuPopup::MenuPopup(Connection& conn, const CoreFont& font,
     set_title(conn_, win_, "System menu");
     set_window_type(conn_, win_, conn_.atoms().net_wm_window_type_popup_menu);
     gc_ = xcb_generate_id(c);
-    const uint32_t gc_values[] = {ink, face, 0};
+    const uint32_t gc_values[] = {conn_.pixel(ink), conn_.pixel(face), 0};
     xcb_create_gc(c, gc_, win_, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND | XCB_GC_GRAPHICS_EXPOSURES,
                   gc_values);
     if (font_.id()) {
@@ -193,20 +193,21 @@ void MenuPopup::draw() {
         if (top >= 32000) break;
         int h = tops_[i + 1] - top;
         bool lit = static_cast<int>(i) == current_;
-        uint32_t back = lit ? highlight : face;
+        uint32_t back = conn_.pixel(lit ? highlight : face);
         xcb_change_gc(c, gc_, XCB_GC_FOREGROUND, &back);
         xcb_rectangle_t r = {2, static_cast<int16_t>(top), static_cast<uint16_t>(width_ - 4),
                              static_cast<uint16_t>(h)};
         xcb_poly_fill_rectangle(c, win_, gc_, 1, &r);
         if (is_separator(it)) {
-            xcb_change_gc(c, gc_, XCB_GC_FOREGROUND, &rule);
+            const uint32_t rule_pixel = conn_.pixel(rule);
+            xcb_change_gc(c, gc_, XCB_GC_FOREGROUND, &rule_pixel);
             xcb_rectangle_t line = {6, static_cast<int16_t>(top + h / 2),
                                     static_cast<uint16_t>(width_ - 12), 1};
             xcb_poly_fill_rectangle(c, win_, gc_, 1, &line);
             continue;
         }
         uint32_t fg = lit ? highlight_ink : (selectable(static_cast<int>(i)) ? ink : grayed_ink);
-        const uint32_t colours[] = {fg, back};
+        const uint32_t colours[] = {conn_.pixel(fg), back};
         xcb_change_gc(c, gc_, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, colours);
         font_.draw(win_, gc_, pad_x, top + pad_y + font_.ascent(), it.text);
     }

@@ -56,10 +56,11 @@ Layout layout(const CoreFont& font, const std::vector<std::string>& lines, int s
     return l;
 }
 
-void draw(xcb_connection_t* c, xcb_window_t w, xcb_gcontext_t gc, const CoreFont& font,
+void draw(const Connection& conn, xcb_window_t w, xcb_gcontext_t gc, const CoreFont& font,
           const std::vector<std::string>& lines, const Layout& l) {
+    xcb_connection_t* c = conn.xcb();
     auto colours = [&](uint32_t fg, uint32_t bg) {
-        const uint32_t v[] = {fg, bg};
+        const uint32_t v[] = {conn.pixel(fg), conn.pixel(bg)};
         xcb_change_gc(c, gc, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, v);
     };
     colours(face, face);
@@ -106,9 +107,10 @@ bool run_message_dialog(const char* text, const char* caption) {
     int y = std::max(0, (screen->height_in_pixels - l.height) / 2);
 
     xcb_window_t w = xcb_generate_id(c);
-    const uint32_t values[] = {
-        face, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS |
-                  XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    const uint32_t values[] = {conn->pixel(face),
+                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_KEY_PRESS |
+                                   XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                   XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, static_cast<int16_t>(x),
                       static_cast<int16_t>(y), static_cast<uint16_t>(l.width),
                       static_cast<uint16_t>(l.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -117,6 +119,7 @@ bool run_message_dialog(const char* text, const char* caption) {
     set_size_hints(*conn, w, x, y, l.width, l.height);
     set_delete_protocol(*conn, w);
     set_window_type(*conn, w, conn->atoms().net_wm_window_type_dialog);
+    set_modal(*conn, w);
     xcb_gcontext_t gc = xcb_generate_id(c);
     const uint32_t no_exposures = 0;
     xcb_create_gc(c, gc, w, XCB_GC_GRAPHICS_EXPOSURES, &no_exposures);
@@ -136,7 +139,7 @@ bool run_message_dialog(const char* text, const char* caption) {
         switch (ev->response_type & 0x7F) {
         case XCB_EXPOSE:
             if (reinterpret_cast<xcb_expose_event_t*>(ev)->count == 0)
-                draw(c, w, gc, font, lines, l);
+                draw(*conn, w, gc, font, lines, l);
             if (!focused) {
                 // The box takes the keys, as a modal box does.
                 xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);

@@ -14,7 +14,9 @@ namespace tw::x11 {
 
 ScreenImage::ScreenImage(Connection& conn, int width, int height, bool allow_shm)
     : conn_(conn), width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    if (!allow_shm || !conn_.has_shm() || !attach_shm()) {
+    // Pixels in another layout than the surface's are converted row by row
+    // on their way out, so they never share the surface's memory.
+    if (!allow_shm || !conn_.format().native() || !conn_.has_shm() || !attach_shm()) {
         try {
             plain_.assign(std::max<size_t>(1, static_cast<size_t>(width_) * height_), 0);
             pixels_ = plain_.data();
@@ -83,26 +85,28 @@ void ScreenImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int left, int 
 void ScreenImage::put_plain(xcb_drawable_t drawable, xcb_gcontext_t gc, int x, int y, int w, int h,
                             int dx, int dy) {
     // PutImage carries whole rows; a request holds its header and as many
-    // rows as fit in the maximum request length.
+    // rows as fit in the maximum request length. Rows are padded to 32 bits.
+    const PixelFormat& format = conn_.format();
     const size_t header = 24;
-    size_t row_bytes = static_cast<size_t>(w) * 4;
+    size_t row_bytes = (static_cast<size_t>(w) * format.bytes_per_pixel() + 3) & ~size_t{3};
     size_t room = conn_.max_request_bytes() > header ? conn_.max_request_bytes() - header : 0;
     int rows_per_put = static_cast<int>(std::clamp<size_t>(room / row_bytes, 1, h));
-    bool whole_rows = x == 0 && w == width_;
+    bool whole_rows = format.native() && x == 0 && w == width_;
     for (int r = 0; r < h; r += rows_per_put) {
         int n = std::min(rows_per_put, h - r);
         const uint32_t* src = pixels_ + static_cast<size_t>(y + r) * width_ + x;
+        const uint8_t* data = reinterpret_cast<const uint8_t*>(src);
         if (!whole_rows) {
-            staging_.resize(static_cast<size_t>(w) * n);
+            staging_.resize(row_bytes * n);
             for (int i = 0; i < n; i++)
-                std::memcpy(staging_.data() + static_cast<size_t>(i) * w,
-                            src + static_cast<size_t>(i) * width_, row_bytes);
-            src = staging_.data();
+                format.convert_row(src + static_cast<size_t>(i) * width_, static_cast<size_t>(w),
+                                   staging_.data() + row_bytes * i);
+            data = staging_.data();
         }
         xcb_put_image(conn_.xcb(), XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, gc,
                       static_cast<uint16_t>(w), static_cast<uint16_t>(n),
-                      static_cast<int16_t>(x + dx), static_cast<int16_t>(y + r + dy), 0, 24,
-                      static_cast<uint32_t>(row_bytes * n), reinterpret_cast<const uint8_t*>(src));
+                      static_cast<int16_t>(x + dx), static_cast<int16_t>(y + r + dy), 0,
+                      format.depth(), static_cast<uint32_t>(row_bytes * n), data);
     }
 }
 

@@ -42,7 +42,7 @@ class ScreenImage {
     int height_;
     uint32_t* pixels_ = nullptr;
     std::vector<uint32_t> plain_;
-    std::vector<uint32_t> staging_;
+    std::vector<uint8_t> staging_; // rows in the server's layout
     int shmid_ = -1;
     uint32_t shmseg_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "backend/x11/thread_connection.h"
 
+#include "backend/x11/display_lost.h"
 #include "backend/x11/x11_window.h"
 
 #include <algorithm>
@@ -61,13 +62,8 @@ void ThreadConnection::pump() {
 }
 
 void ThreadConnection::lost_server() {
-    // The display is gone: nothing can be shown or typed any more, so every
-    // window gets the close request its close box would have sent.
     lost_ = true;
-    std::fprintf(stderr, "tarnwick: the X display closed the connection\n");
-    std::vector<X11Window*> windows = windows_;
-    for (X11Window* w : windows)
-        w->on_close_request();
+    end_program_display_lost("lost the connection to the X display \"" + conn_->display() + "\"");
 }
 
 void ThreadConnection::handle_key(const xcb_key_press_event_t& e, bool down, bool repeat) {
@@ -78,6 +74,7 @@ void ThreadConnection::handle_key(const xcb_key_press_event_t& e, bool down, boo
 }
 
 void ThreadConnection::handle(xcb_generic_event_t* ev) {
+    if (keyboard_.handle_event(ev)) return;
     switch (ev->response_type & 0x7F) {
     case XCB_EXPOSE: {
         auto* e = reinterpret_cast<xcb_expose_event_t*>(ev);
@@ -127,6 +124,16 @@ void ThreadConnection::handle(xcb_generic_event_t* ev) {
         auto* e = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
         X11Window* w = find(e->window);
         if (w && w->id() == e->window) w->on_configure();
+        break;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        // Our own windows leave the list before they are destroyed: this one
+        // was destroyed by another client (xdotool, a window manager's kill).
+        auto* e = reinterpret_cast<xcb_destroy_notify_event_t*>(ev);
+        X11Window* w = find(e->window);
+        if (w && w->id() == e->window)
+            end_program_display_lost("the window \"" + w->title() +
+                                     "\" was destroyed by another X client");
         break;
     }
     case XCB_MAP_NOTIFY: {

@@ -93,6 +93,12 @@ void set_window_type(const Connection& c, xcb_window_t w, xcb_atom_t type) {
                         XCB_ATOM_ATOM, 32, 1, &type);
 }
 
+void set_modal(const Connection& c, xcb_window_t w) {
+    const xcb_atom_t states[] = {c.atoms().net_wm_state_modal, c.atoms().net_wm_state_above};
+    xcb_change_property(c.xcb(), XCB_PROP_MODE_REPLACE, w, c.atoms().net_wm_state, XCB_ATOM_ATOM,
+                        32, 2, states);
+}
+
 void request_iconic(const Connection& c, xcb_window_t w) {
     xcb_connection_t* conn = c.xcb();
     xcb_intern_atom_reply_t* r =

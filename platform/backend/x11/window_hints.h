@@ -16,6 +16,8 @@ void set_undecorated(const Connection& c, xcb_window_t w);
 // The close box sends WM_DELETE_WINDOW instead of killing the client.
 void set_delete_protocol(const Connection& c, xcb_window_t w);
 void set_window_type(const Connection& c, xcb_window_t w, xcb_atom_t type);
+// A modal box kept above the program's windows (set before mapping).
+void set_modal(const Connection& c, xcb_window_t w);
 // Asks the window manager to iconify the window.
 void request_iconic(const Connection& c, xcb_window_t w);
 // Asks the window manager to move the window with the pointer held at the

@@ -70,8 +70,8 @@ X11Window::X11Window(Connection& conn, const CoreFont& font, const backend::Wind
                             XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     // Without a frame of our own the client area is painted over completely,
     // so the server need not clear it first.
-    const uint32_t values[] = {desc_.decorated ? uint32_t{XCB_BACK_PIXMAP_NONE} : frame_face,
-                               events};
+    const uint32_t values[] = {
+        desc_.decorated ? uint32_t{XCB_BACK_PIXMAP_NONE} : conn_.pixel(frame_face), events};
     xcb_create_window(
         c, XCB_COPY_FROM_PARENT, win_, conn_.screen()->root, coord(desc_.x), coord(desc_.y),
         static_cast<uint16_t>(w), static_cast<uint16_t>(h), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -209,7 +209,8 @@ void X11Window::draw_frame() {
     int h = desc_.client_height + 2 * frame_y_;
     auto fill = [&](uint32_t colour, int x, int y, int fw, int fh) {
         if (fw <= 0 || fh <= 0) return;
-        xcb_change_gc(c, gc_, XCB_GC_FOREGROUND, &colour);
+        const uint32_t pixel = conn_.pixel(colour);
+        xcb_change_gc(c, gc_, XCB_GC_FOREGROUND, &pixel);
         xcb_rectangle_t r = {coord(x), coord(y), static_cast<uint16_t>(fw),
                              static_cast<uint16_t>(fh)};
         xcb_poly_fill_rectangle(c, win_, gc_, 1, &r);

@@ -38,6 +38,7 @@ class X11Window : public backend::Window {
     xcb_window_t id() const { return win_; }
     xcb_window_t popup_id() const { return popup_ ? popup_->id() : 0; }
     HWND hwnd() const { return desc_.hwnd; }
+    const std::string& title() const { return desc_.title; }
 
     // Events of this window (and of its popup menu), from the thread's pump.
     void on_expose(const xcb_expose_event_t& e);

@@ -1,8 +1,10 @@
 // A small graphics.h program that end-to-end tests drive through its
 // standard input and watch on its standard output.
 //
-//   probe <width> <height> <title> [<left> <top>]
+//   probe <width> <height> <title> [<left> <top> [open]]
 //
+// With "open" the window is made with the close flag off (closing it does
+// not end the program).
 // Prints "ready" once the window is open, then answers one line per
 // command read from standard input:
 //   getch              "waiting", then "key <value> <kbhit after it>"
@@ -53,12 +55,13 @@ void (*handler_for(int kind))(int, int) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: probe <width> <height> <title> [<left> <top>]\n");
+        std::fprintf(stderr, "usage: probe <width> <height> <title> [<left> <top> [open]]\n");
         return 2;
     }
     int left = argc > 5 ? std::atoi(argv[4]) : 0;
     int top = argc > 5 ? std::atoi(argv[5]) : 0;
-    initwindow(std::atoi(argv[1]), std::atoi(argv[2]), argv[3], left, top);
+    bool closeflag = !(argc > 6 && std::string(argv[6]) == "open");
+    initwindow(std::atoi(argv[1]), std::atoi(argv[2]), argv[3], left, top, false, closeflag);
     setcolor(WHITE);
     rectangle(0, 0, getmaxx(), getmaxy());
     std::printf("ready\n");
