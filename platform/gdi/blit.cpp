@@ -183,6 +183,7 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     if (rop_uses_source(code)) {
         src = dc_from(hdcSrc);
         if (!src) return FALSE;
+        if (dst->sink) return dst->sink->stretch_blt(*dst, x, y, cx, cy, *src, x1, y1, cx, cy, rop);
     }
     int64_t w = cx, h = cy, sx = x1, sy = y1, dx = x, dy = y;
     if (w < 0) {
@@ -208,6 +209,9 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
     if (!rop_uses_source(code)) return PatBlt(hdcDest, xDest, yDest, wDest, hDest, rop);
     Dc* src = dc_from(hdcSrc);
     if (!src) return FALSE;
+    if (dst->sink)
+        return dst->sink->stretch_blt(*dst, xDest, yDest, wDest, hDest, *src, xSrc, ySrc, wSrc,
+                                      hSrc, rop);
     if (wDest == wSrc && hDest == hSrc && wDest >= 0 && hDest >= 0)
         return BitBlt(hdcDest, xDest, yDest, wDest, hDest, hdcSrc, xSrc, ySrc, rop);
     tw::raster::Point64 d = to_device(*dst, xDest, yDest);

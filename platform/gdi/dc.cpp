@@ -93,6 +93,7 @@ BOOL WINAPI DeleteDC(HDC hdc) {
 int WINAPI GetDeviceCaps(HDC hdc, int index) {
     Dc* dc = dc_from(hdc);
     if (!dc) return 0;
+    if (dc->sink) return dc->sink->caps(index);
     switch (index) {
     case DRIVERVERSION:
         return 0x4000;

@@ -8,11 +8,24 @@
 #include "gdi/raster/raster.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tw::gdi {
 
 struct PenObj;
 struct BrushObj;
+struct Dc;
+
+// A device that is not a surface (a printer): its context answers the
+// device caps and takes block transfers and text itself.
+struct DeviceSink {
+    virtual ~DeviceSink() = default;
+    virtual int caps(int index) const = 0;
+    // Logical coordinates of both contexts; sizes as given.
+    virtual BOOL stretch_blt(const Dc& self, int x, int y, int w, int h, const Dc& src, int sx,
+                             int sy, int sw, int sh, DWORD rop) = 0;
+    virtual BOOL text_out(const Dc& self, int x, int y, const char* text, int count) = 0;
+};
 
 struct Dc : Object {
     Dc() : Object(ObjKind::Dc) {}
@@ -49,6 +62,9 @@ struct Dc : Object {
     // Surface bounds intersected with the clip region; kept up to date by
     // dc_update_clip whenever the surface or the clip region changes.
     raster::IRect clip{0, 0, 0, 0};
+
+    // Set for printer contexts (no surface); see DeviceSink.
+    std::unique_ptr<DeviceSink> sink;
 };
 
 // The context named by `h`, or null (last error ERROR_INVALID_HANDLE).

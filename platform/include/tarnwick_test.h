@@ -97,6 +97,64 @@ int twtest_system_menu_count(int window);
 int twtest_system_menu_item(int window, int index, unsigned* flags, unsigned* id, char* text,
                             size_t text_size);
 
+/* Common dialogs. Answers queue up; each open or save dialog takes the
+ * oldest file answer, each print dialog (not the silent default query) the
+ * oldest print answer. With no answer queued the real dialog runs. An
+ * answer is the user's final choice: a path (NULL: cancel), or a printer
+ * name (NULL: cancel). Every dialog shown is logged with what it was asked. */
+#define TWTEST_OPEN_DIALOG 1
+#define TWTEST_SAVE_DIALOG 2
+#define TWTEST_PRINT_DIALOG 3
+void twtest_answer_next_file_dialog(const char* path);
+void twtest_answer_next_print_dialog(const char* printer);
+typedef struct twtest_dialog {
+    int kind;       /* TWTEST_..._DIALOG */
+    unsigned flags; /* OFN_... or PD_... as passed */
+    /* File dialogs: the filter list with every separating zero byte shown
+     * as '|', e.g. "Bitmap files (*.bmp)|*.BMP". */
+    char filter[512];
+    /* Print dialogs: the printer selected on opening (the last choice). */
+    char printer[256];
+} twtest_dialog;
+int twtest_dialog_count(void);
+int twtest_dialog_get(int index, twtest_dialog* out);
+/* Clears the log and every queued answer. */
+void twtest_dialog_reset(void);
+
+/* Virtual printers: print destinations that keep their jobs in memory
+ * instead of sending them to CUPS, at a resolution of the test's choosing
+ * (dots per inch across and down) on a Letter page without margins. They
+ * come before the CUPS destinations in the print dialog; the first one added
+ * is the default printer. With `pdf_path`, each job's PDF is also written
+ * there (overwriting). Returns 0 for a bad resolution. */
+#define TWTEST_PRINTER_NO_BITBLT 1 /* RASTERCAPS without RC_BITBLT */
+int twtest_add_virtual_printer(const char* name, int dpi_x, int dpi_y, unsigned flags,
+                               const char* pdf_path);
+/* Removes every virtual printer and forgets their jobs. */
+void twtest_remove_virtual_printers(void);
+
+/* Jobs printed on virtual printers, oldest first. */
+#define TWTEST_PRINTED_TEXT 1
+#define TWTEST_PRINTED_PICTURE 2
+typedef struct twtest_printed_item {
+    int kind;                        /* TWTEST_PRINTED_... */
+    int x, y;                        /* printer pixels from the printable area's corner */
+    int width, height;               /* picture: size on the page, printer pixels */
+    int source_width, source_height; /* picture: its own pixels */
+    char text[256];                  /* text: as drawn (Windows-1252) */
+} twtest_printed_item;
+int twtest_printed_job_count(void);
+/* Job `job`: printer and document name (copied with a terminating 0) and
+ * its number of pages. */
+int twtest_printed_job(int job, char* printer, size_t printer_size, char* document,
+                       size_t document_size, int* pages);
+/* Items of page `page` of job `job`, in drawing order. */
+int twtest_printed_item_count(int job, int page);
+int twtest_printed_item_get(int job, int page, int index, twtest_printed_item* out);
+/* A picture item's pixels (0x00RRGGBB, rows top down) when `pixels` holds
+ * source_width * source_height values. */
+int twtest_printed_pixels(int job, int page, int index, uint32_t* pixels, size_t capacity);
+
 #ifdef __cplusplus
 }
 #endif

@@ -9,5 +9,6 @@
 #include "tw/gdi.h"
 #include "tw/text.h"
 #include "tw/dib.h"
+#include "tw/dialogs.h"
 
 #endif

@@ -62,6 +62,7 @@ extern "C" BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LP
 extern "C" BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
     Dc* dc = tw::gdi::dc_from(hdc);
     if (!dc || c < 0 || (c > 0 && !lpString)) return FALSE;
+    if (dc->sink) return dc->sink->text_out(*dc, x, y, lpString, c);
     const Font* font = selected_font(*dc);
     if (!font) return FALSE;
     const auto* text = reinterpret_cast<const unsigned char*>(lpString);

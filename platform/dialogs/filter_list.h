@@ -1,0 +1,25 @@
+// The filter list of a file dialog: "description\0patterns\0...\0\0".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tw::dialogs {
+
+struct Filter {
+    std::string description;
+    std::vector<std::string> patterns; // the ';'-separated patterns, as given
+};
+
+// Parses a double-zero-terminated list (null: no filters). A description
+// without its pattern is dropped.
+std::vector<Filter> parse_filters(const char* list);
+
+// The list as the test controls show it: every separating zero as '|'.
+std::string filter_text(const std::vector<Filter>& filters);
+
+// A shell pattern that matches names the way the platform's dialogs do,
+// ignoring case: "*.BMP" becomes "*.[bB][mM][pP]".
+std::string caseless_glob(const std::string& pattern);
+
+} // namespace tw::dialogs

@@ -1,0 +1,53 @@
+// Destinations from the virtual printers and CUPS; sending finished jobs.
+#include "print/destinations.h"
+
+#include "print/cups_printers.h"
+#include "print/pdf_document.h"
+#include "print/virtual_printers.h"
+
+#include <cstdio>
+
+namespace tw::print {
+
+Destinations list_destinations() {
+    Destinations d;
+    d.names = virtual_printer_names();
+    if (!d.names.empty()) d.default_name = d.names.front();
+    std::vector<std::string> cups;
+    std::string cups_default, why;
+    if (cups_destinations(&cups, &cups_default, &why)) {
+        d.names.insert(d.names.end(), cups.begin(), cups.end());
+        if (d.default_name.empty()) d.default_name = cups_default;
+    } else if (d.names.empty()) {
+        d.why = why;
+    }
+    if (d.default_name.empty() && d.why.empty()) d.why = "no default printer is set in CUPS";
+    return d;
+}
+
+std::optional<Device> find_device(const std::string& name, std::string* why) {
+    if (std::optional<Device> v = virtual_printer(name)) return v;
+    return cups_device(name, why);
+}
+
+bool submit_job(const Device& device, const Job& job, std::string* why) {
+    const std::string pdf = render_pdf(device, job);
+    if (pdf.empty()) {
+        *why = "the PDF could not be made";
+        return false;
+    }
+    if (!device.is_virtual) return cups_print_pdf(device.name, job.document, pdf, why);
+    keep_virtual_job(job);
+    if (!device.pdf_path.empty()) {
+        FILE* f = std::fopen(device.pdf_path.c_str(), "wb");
+        if (!f) {
+            *why = "cannot write " + device.pdf_path;
+            return false;
+        }
+        const bool ok = std::fwrite(pdf.data(), 1, pdf.size(), f) == pdf.size();
+        return std::fclose(f) == 0 && ok;
+    }
+    return true;
+}
+
+} // namespace tw::print
