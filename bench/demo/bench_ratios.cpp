@@ -1,42 +1,22 @@
 #include "bench_ratios.h"
 
-#include <benchmark/benchmark.h>
+#include "run_samples.h"
 
 #include <cstdio>
-#include <map>
-
-namespace {
-
-class Collector : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            double scale = run.time_unit == benchmark::kMillisecond   ? 1e6
-                           : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                      : 1.0;
-            times[run.benchmark_name()] = run.GetAdjustedRealTime() * scale;
-        }
-    }
-    std::map<std::string, double> times;
-};
-
-} // namespace
 
 int run_benchmarks_with_ratios(int argc, char** argv,
                                const std::vector<std::pair<std::string, std::string>>& pairs) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n");
+    tw::bench::SampleReporter rec;
+    if (!tw::bench::run_benchmarks(argc, argv, rec)) return 1;
+    std::printf("\nmedians of every repetition; spread = (max - min) / median\n");
     for (const auto& [measured, reference] : pairs) {
-        auto m = collector.times.find(measured);
-        auto r = collector.times.find(reference);
-        if (m == collector.times.end() || r == collector.times.end() || m->second <= 0) continue;
-        std::printf("ratio %-40s vs %-40s %6.2fx faster\n", measured.c_str(), reference.c_str(),
-                    r->second / m->second);
+        const tw::bench::Samples *m = rec.find(measured), *r = rec.find(reference);
+        if (m == nullptr || r == nullptr || m->median_ns() <= 0) continue;
+        std::printf("ratio %-36s vs %-40s %6.2fx faster  (median %9.1f us, spread %s / %s)\n",
+                    measured.c_str(), reference.c_str(), r->median_ns() / m->median_ns(),
+                    m->median_ns() / 1e3,
+                    tw::bench::spread_text(m->spread_ns(), m->ns.size()).c_str(),
+                    tw::bench::spread_text(r->spread_ns(), r->ns.size()).c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,6 @@
 // One frame of the animation demo, everything but its 20 ms delay, on a
-// 500 x 500 window of the headless screen, against cairo drawing the same
-// frame on an image surface. Two measures:
+// 500 x 500 and a 1920 x 1080 window of the headless screen, against cairo
+// drawing the same frame on an image surface. Two measures:
 //   shown:1  drawing, page swap and the window thread's paint
 //            until it is on the screen; cairo copies its page to a screen
 //            buffer
@@ -22,26 +22,25 @@
 namespace {
 
 constexpr double pi = 3.141592653589793;
-constexpr int size = 500;
 constexpr char caption[] = "Uso de doble buffer";
 
-// The demo's moving state and its rules (max = getmaxx() = getmaxy()).
+// The demo's moving state and its rules (max_x = getmaxx(), max_y = getmaxy()).
 struct Motion {
     int radio = 5, dr = 5;
     int circle_x = 0, circle_y = 0, circle_r = 5, circle_dx = 0, circle_dy = 0, circle_dr = 1;
     int text_x = 100, text_y = 100, text_dx = 0, text_dy = 0;
     int text_w = 0, text_h = 0;
 
-    void start(int max) {
+    void start(int max_x, int max_y) {
         std::srand(1);
-        circle_x = std::rand() % max;
-        circle_y = std::rand() % max;
+        circle_x = std::rand() % max_x;
+        circle_y = std::rand() % max_y;
         circle_dx = std::rand() % 10 + 2;
         circle_dy = std::rand() % 10 + 2;
         text_dx = std::rand() % 10 + 2;
         text_dy = std::rand() % 10 - 2;
     }
-    void step(int max) {
+    void step(int max, int max_y) {
         radio += dr;
         circle_x += circle_dx;
         circle_y += circle_dy;
@@ -50,11 +49,11 @@ struct Motion {
         if (radio > max / 2) dr = -dr;
         if (radio <= 4) dr = -dr;
         if (circle_x > max - circle_r || circle_x < 0) circle_dx = -circle_dx;
-        if (circle_y < 0 || circle_y > max - circle_r) circle_dy = -circle_dy;
+        if (circle_y < 0 || circle_y > max_y - circle_r) circle_dy = -circle_dy;
         text_x += text_dx;
         text_y += text_dy;
         if (text_x > max - text_w || text_x < 0) text_dx = -text_dx;
-        if (text_y > max - text_h || text_y < 0) text_dy = -text_dy;
+        if (text_y > max_y - text_h || text_y < 0) text_dy = -text_dy;
     }
 };
 
@@ -73,10 +72,10 @@ std::vector<std::pair<int, int>> ring(int max) {
 void BM_DemoFrame(benchmark::State& state) {
     const bool shown = state.range(0) != 0;
     twtest_use_headless();
-    int window = initwindow(size, size);
-    const int max = getmaxx();
+    int window = initwindow(int(state.range(1)), int(state.range(2)));
+    const int max = getmaxx(), max_y = getmaxy();
     Motion m;
-    m.start(max);
+    m.start(max, max_y);
     m.text_w = textwidth(const_cast<char*>(caption));
     m.text_h = textheight(const_cast<char*>(caption));
     const auto centres = ring(max);
@@ -93,8 +92,8 @@ void BM_DemoFrame(benchmark::State& state) {
         setcolor(YELLOW);
         circle(m.circle_x, m.circle_y, m.circle_r);
         setcolor(LIGHTGREEN);
-        int l = max / 2 - m.radio, t = max / 2 - m.radio, r = max / 2 + m.radio,
-            b = max / 2 + m.radio;
+        int l = max / 2 - m.radio, t = max_y / 2 - m.radio, r = max / 2 + m.radio,
+            b = max_y / 2 + m.radio;
         rectangle(l, t, r, b);
         rectangle(l + 3, t + 3, r - 3, b - 3);
         outtextxy(m.text_x, m.text_y, text);
@@ -104,11 +103,18 @@ void BM_DemoFrame(benchmark::State& state) {
         if (!shown) state.PauseTiming();
         twtest_wait_idle(window, 5000);
         if (!shown) state.ResumeTiming();
-        m.step(max);
+        m.step(max, max_y);
     }
     closegraph(window);
 }
-BENCHMARK(BM_DemoFrame)->ArgName("shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+#define DEMO_SIZES(b)                                                                              \
+    b->ArgNames({"shown", "w", "h"})                                                               \
+        ->Args({1, 500, 500})                                                                      \
+        ->Args({0, 500, 500})                                                                      \
+        ->Args({1, 1920, 1080})                                                                    \
+        ->Args({0, 1920, 1080})                                                                    \
+        ->Unit(benchmark::kMicrosecond)
+DEMO_SIZES(BENCHMARK(BM_DemoFrame));
 
 void set_rgb(cairo_t* cr, uint32_t rgb) {
     cairo_set_source_rgb(cr, (rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0,
@@ -117,9 +123,10 @@ void set_rgb(cairo_t* cr, uint32_t rgb) {
 
 void BM_DemoFrameCairo(benchmark::State& state) {
     const bool shown = state.range(0) != 0;
-    cairo_surface_t* pages[2] = {cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size),
-                                 cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size)};
-    std::vector<uint32_t> screen(static_cast<size_t>(size) * size);
+    const int w = int(state.range(1)), h = int(state.range(2));
+    cairo_surface_t* pages[2] = {cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h),
+                                 cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)};
+    std::vector<uint32_t> screen(static_cast<size_t>(w) * h);
     cairo_t* cr[2] = {cairo_create(pages[0]), cairo_create(pages[1])};
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_NONE);
@@ -130,9 +137,9 @@ void BM_DemoFrameCairo(benchmark::State& state) {
         cairo_set_font_size(c, 16);
         cairo_set_font_options(c, fo);
     }
-    const int max = size - 1;
+    const int max = w - 1, max_y = h - 1;
     Motion m;
-    m.start(max);
+    m.start(max, max_y);
     cairo_text_extents_t ext;
     cairo_text_extents(cr[0], caption, &ext);
     m.text_w = static_cast<int>(ext.x_advance);
@@ -153,8 +160,8 @@ void BM_DemoFrameCairo(benchmark::State& state) {
         cairo_arc(c, m.circle_x + 0.5, m.circle_y + 0.5, m.circle_r, 0, 2 * pi);
         cairo_stroke(c);
         set_rgb(c, 0x80FF80);
-        int l = max / 2 - m.radio, t = max / 2 - m.radio, r = max / 2 + m.radio,
-            b = max / 2 + m.radio;
+        int l = max / 2 - m.radio, t = max_y / 2 - m.radio, r = max / 2 + m.radio,
+            b = max_y / 2 + m.radio;
         cairo_rectangle(c, l + 0.5, t + 0.5, r - l, b - t);
         cairo_rectangle(c, l + 3.5, t + 3.5, r - l - 6, b - t - 6);
         cairo_stroke(c);
@@ -167,7 +174,7 @@ void BM_DemoFrameCairo(benchmark::State& state) {
                         screen.size() * 4);
         benchmark::ClobberMemory();
         page = 1 - page;
-        m.step(max);
+        m.step(max, max_y);
     }
     cairo_font_options_destroy(fo);
     for (int i = 0; i < 2; i++) {
@@ -175,12 +182,12 @@ void BM_DemoFrameCairo(benchmark::State& state) {
         cairo_surface_destroy(pages[i]);
     }
 }
-BENCHMARK(BM_DemoFrameCairo)->ArgName("shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+DEMO_SIZES(BENCHMARK(BM_DemoFrameCairo));
 
 // The frame's largest part on its own: the forty circles of the ring.
 void BM_DemoRing(benchmark::State& state) {
     twtest_use_headless();
-    int window = initwindow(size, size);
+    int window = initwindow(500, 500);
     setactivepage(1);
     setcolor(LIGHTBLUE);
     const auto centres = ring(getmaxx());
@@ -193,12 +200,12 @@ void BM_DemoRing(benchmark::State& state) {
 BENCHMARK(BM_DemoRing)->Unit(benchmark::kMicrosecond);
 
 void BM_DemoRingCairo(benchmark::State& state) {
-    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 500, 500);
     cairo_t* c = cairo_create(page);
     cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(c, 1.0);
     set_rgb(c, 0x8080FF);
-    const auto centres = ring(size - 1);
+    const auto centres = ring(499);
     for (auto _ : state) {
         for (auto [x, y] : centres) {
             cairo_new_sub_path(c);
@@ -215,8 +222,11 @@ BENCHMARK(BM_DemoRingCairo)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return run_benchmarks_with_ratios(argc, argv,
-                                      {{"BM_DemoFrame/shown:1", "BM_DemoFrameCairo/shown:1"},
-                                       {"BM_DemoFrame/shown:0", "BM_DemoFrameCairo/shown:0"},
-                                       {"BM_DemoRing", "BM_DemoRingCairo"}});
+    return run_benchmarks_with_ratios(
+        argc, argv,
+        {{"BM_DemoFrame/shown:1/w:500/h:500", "BM_DemoFrameCairo/shown:1/w:500/h:500"},
+         {"BM_DemoFrame/shown:0/w:500/h:500", "BM_DemoFrameCairo/shown:0/w:500/h:500"},
+         {"BM_DemoFrame/shown:1/w:1920/h:1080", "BM_DemoFrameCairo/shown:1/w:1920/h:1080"},
+         {"BM_DemoFrame/shown:0/w:1920/h:1080", "BM_DemoFrameCairo/shown:0/w:1920/h:1080"},
+         {"BM_DemoRing", "BM_DemoRingCairo"}});
 }

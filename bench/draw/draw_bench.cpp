@@ -5,6 +5,7 @@
 // as in bench/raster: "<figure>/tarnwick", "/cairo", "/floor" or "/memset".
 #include "bench_page.h"
 #include "floor_loops.h"
+#include "flood_floors.h"
 #include "ratio_table.h"
 
 #include "graphics.h"
@@ -270,6 +271,52 @@ void page_memset(benchmark::State& st) {
     page_bytes(st);
 }
 
+void page_stosd(benchmark::State& st) {
+    Page page;
+    for (auto _ : st) {
+        fill_stosd(page.pixels.data(), page.pixels.size(), 0x0000A8);
+        benchmark::ClobberMemory();
+    }
+    page_bytes(st);
+}
+
+// cleardevice and a full-page bar on the hidden page of a w x h window (the
+// fill alone, no paint) against memset and `rep stosd` of as many bytes.
+void hidden_fill_bgi(benchmark::State& st, int w, int h, bool clear) {
+    const int previous = getcurrentwindow();
+    const int window = initwindow(w, h, "", 0, 0, true);
+    setactivepage(1);
+    setbkcolor(BLUE);
+    setfillstyle(SOLID_FILL, CYAN);
+    for (auto _ : st) {
+        if (clear)
+            cleardevice();
+        else
+            bar(0, 0, w, h);
+    }
+    closegraph(window);
+    setcurrentwindow(previous);
+    st.SetItemsProcessed(st.iterations() * int64_t{w} * h);
+}
+
+void hidden_fill_memset(benchmark::State& st, int w, int h) {
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (auto _ : st) {
+        std::memset(px.data(), 0x20, px.size() * 4);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * int64_t{w} * h);
+}
+
+void hidden_fill_stosd(benchmark::State& st, int w, int h) {
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (auto _ : st) {
+        fill_stosd(px.data(), px.size(), 0x0000A8);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * int64_t{w} * h);
+}
+
 // --- flood fill of the whole page (items are pixels) ---------------------------------
 
 void flood_bgi(benchmark::State& st) {
@@ -287,7 +334,7 @@ void flood_floor(benchmark::State& st) {
     Page page;
     uint32_t v = 1;
     for (auto _ : st) {
-        floor_flood(page.pixels.data(), 0xFFFFFF, v++);
+        floor_flood_scan(page.pixels.data(), page.pixels.size(), 0xFFFFFF, v++);
         benchmark::ClobberMemory();
     }
     st.SetItemsProcessed(st.iterations() * int64_t{kPageW} * kPageH);
@@ -335,9 +382,33 @@ BENCHMARK(pixel_floor)->Name("putpixel/floor")->UseRealTime();
 BENCHMARK(clear_bgi)->Name("cleardevice/tarnwick")->UseRealTime();
 BENCHMARK(page_cairo)->Name("cleardevice/cairo")->UseRealTime();
 BENCHMARK(page_memset)->Name("cleardevice/memset")->UseRealTime();
+BENCHMARK(page_stosd)->Name("cleardevice/stosd")->UseRealTime();
 BENCHMARK(fullbar_bgi)->Name("fullbar/tarnwick")->UseRealTime();
 BENCHMARK(page_cairo)->Name("fullbar/cairo")->UseRealTime();
 BENCHMARK(page_memset)->Name("fullbar/memset")->UseRealTime();
+BENCHMARK(page_stosd)->Name("fullbar/stosd")->UseRealTime();
+#define HIDDEN_FILL(W, H)                                                                          \
+    BENCHMARK_CAPTURE(hidden_fill_bgi, clear, W, H, true)                                          \
+        ->Name("cleardevice_hidden" #W "x" #H "/tarnwick")                                         \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(hidden_fill_bgi, bar, W, H, false)                                           \
+        ->Name("fullbar_hidden" #W "x" #H "/tarnwick")                                             \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(hidden_fill_memset, clear, W, H)                                             \
+        ->Name("cleardevice_hidden" #W "x" #H "/memset")                                           \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(hidden_fill_stosd, clear, W, H)                                              \
+        ->Name("cleardevice_hidden" #W "x" #H "/stosd")                                            \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(hidden_fill_memset, bar, W, H)                                               \
+        ->Name("fullbar_hidden" #W "x" #H "/memset")                                               \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(hidden_fill_stosd, bar, W, H)                                                \
+        ->Name("fullbar_hidden" #W "x" #H "/stosd")                                                \
+        ->UseRealTime()
+HIDDEN_FILL(640, 480);
+HIDDEN_FILL(1920, 1080);
+HIDDEN_FILL(3840, 2160);
 BENCHMARK(flood_bgi)->Name("flood/tarnwick")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(flood_floor)->Name("flood/floor")->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -362,5 +433,11 @@ int main(int argc, char** argv) {
                                             {"putpixel", {2, 0.5, 0, 20e6}},
                                             {"cleardevice", {0, 0.7, 0, 0}},
                                             {"fullbar", {0, 0.7, 0, 0}},
-                                            {"flood", {0, 0, 0, 200e6}}});
+                                            {"cleardevice_hidden640x480", {0, 0.9, 0, 0}},
+                                            {"cleardevice_hidden1920x1080", {0, 0.9, 0, 0}},
+                                            {"cleardevice_hidden3840x2160", {0, 0.9, 0, 0}},
+                                            {"fullbar_hidden640x480", {0, 0.9, 0, 0}},
+                                            {"fullbar_hidden1920x1080", {0, 0.9, 0, 0}},
+                                            {"fullbar_hidden3840x2160", {0, 0.9, 0, 0}},
+                                            {"flood", {0, 0.5, 0, 200e6}}});
 }

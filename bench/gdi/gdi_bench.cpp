@@ -6,6 +6,8 @@
 #include "twplatform.h"
 #include "gdi/dc.h"
 
+#include "run_samples.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -164,28 +166,18 @@ BENCHMARK(bar50_tarnwick);
 BENCHMARK(bar50_cairo);
 BENCHMARK(blit_page_tarnwick);
 BENCHMARK(blit_page_cairo);
-// Collects items per second by name, then prints ours / reference.
-class Rates : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> rate;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            rate[r.benchmark_name()] = r.counters.at("items_per_second");
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Rates rates;
-    benchmark::RunSpecifiedBenchmarks(&rates);
+    tw::bench::SampleReporter rates;
+    if (!tw::bench::run_benchmarks(argc, argv, rates)) return 1;
     for (const char* fig : {"pixel", "line50", "bar50", "blit_page"}) {
         std::string f = fig;
-        double ours = rates.rate[f + "_tarnwick"];
+        const tw::bench::Samples* mine = rates.find(f + "_tarnwick");
+        const double ours = mine ? mine->median_rate() : 0;
         for (const char* ref : {"cairo", "floor"}) {
-            double theirs = rates.rate[f + "_" + ref];
+            const tw::bench::Samples* other = rates.find(f + "_" + ref);
+            const double theirs = other ? other->median_rate() : 0;
             if (ours > 0 && theirs > 0)
                 std::printf("%-10s tarnwick / %-5s = %6.2f\n", fig, ref, ours / theirs);
         }

@@ -6,6 +6,8 @@
 // dotted circle of radius 2000000000 crossing the page has no reference: its
 // time shows that only the visible part costs.
 #include "bench_page.h"
+#include "flood_floors.h"
+#include "floor_loops.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,11 +81,14 @@ void circles_tarnwick(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 
-void circles_cairo(benchmark::State& st) {
+// cairo's speed on curves depends on its tolerance: 0.1 by default, 0.5 as
+// a program after speed would set it.
+void circles_cairo(benchmark::State& st, double tolerance) {
     Page page;
     const auto at = circle_centres();
     cairo_t* cr = page.cairo();
     cairo_colour(cr, kInk);
+    cairo_set_tolerance(cr, tolerance);
     size_t i = 0;
     for (auto _ : st) {
         const Point64 c = at[i++ % kFigures];
@@ -92,6 +97,7 @@ void circles_cairo(benchmark::State& st) {
         cairo_stroke(cr);
     }
     cairo_surface_flush(cairo_get_target(cr));
+    cairo_set_tolerance(cr, 0.1);
     st.SetItemsProcessed(st.iterations());
 }
 
@@ -276,29 +282,12 @@ void polygon_ours(Page& page, const std::vector<Point64>& p) {
     raster::polygon(page.surface, page.clip, p.data(), 10, &pen, &ink, &fill);
 }
 
-// Plain loop: every edge against every row, crossings sorted, even-odd pairs
-// filled; then the closed outline by Bresenham-style stepping.
+// Plain loop: the even-odd fill of floor_polygon, then the closed outline
+// by Bresenham-style stepping.
 void polygon_floor(Page& page, const std::vector<Point64>& p) {
     const int n = static_cast<int>(p.size());
-    int64_t top = p[0].y, bottom = p[0].y;
-    for (const auto& v : p)
-        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
     uint32_t* const px = page.pixels.data();
-    int64_t xs[16];
-    for (int64_t y = top; y < bottom; ++y) {
-        int m = 0;
-        for (int i = 0; i < n; ++i) {
-            Point64 a = p[i], b = p[(i + 1) % n];
-            if (a.y > b.y) std::swap(a, b);
-            if (y < a.y || y >= b.y) continue;
-            const int64_t num = a.x * (b.y - a.y) + (y - a.y) * (b.x - a.x), den = b.y - a.y;
-            xs[m++] = num >= 0 ? (num + den - 1) / den : -(-num / den);
-        }
-        std::sort(xs, xs + m);
-        for (int i = 0; i + 1 < m; i += 2)
-            for (int64_t x = xs[i]; x < xs[i + 1]; ++x)
-                px[y * kPageW + x] = kPaint;
-    }
+    floor_polygon(px, p, kPaint);
     for (int i = 0; i < n; ++i) {
         const Point64 a = p[i], b = p[(i + 1) % n];
         const int64_t dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
@@ -393,20 +382,22 @@ void flood_cairo(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * kArea);
 }
 
+// The floor looks at every pixel and writes the non-border ones (AVX2).
 void flood_floor(benchmark::State& st) {
     Page page;
     uint32_t colour = 1;
     for (auto _ : st) {
-        const uint32_t v = colour++ & 0xFFFF;
-        for (int64_t i = 0; i < kArea; ++i)
-            page.pixels[i] = v;
+        floor_flood_scan(page.pixels.data(), page.pixels.size(), kInk, colour++ & 0xFFFF);
         benchmark::ClobberMemory();
     }
     st.SetItemsProcessed(st.iterations() * kArea);
 }
 
 BENCHMARK(circles_tarnwick)->Name("curves/circle50/tarnwick");
-BENCHMARK(circles_cairo)->Name("curves/circle50/cairo");
+BENCHMARK_CAPTURE(circles_cairo, default, 0.1)->Name("curves/circle50/cairo");
+BENCHMARK(circles_tarnwick)->Name("curves/circle50_tolerance0.5/tarnwick");
+BENCHMARK_CAPTURE(circles_cairo, coarse, 0.5)->Name("curves/circle50_tolerance0.5/cairo");
+BENCHMARK(circles_floor)->Name("curves/circle50_tolerance0.5/floor");
 BENCHMARK(circles_floor)->Name("curves/circle50/floor");
 BENCHMARK(dotted_tarnwick)->Name("curves/dotted_circle50/tarnwick");
 BENCHMARK(dotted_cairo)->Name("curves/dotted_circle50/cairo");

@@ -1,6 +1,7 @@
 // 50 x 50 bars, whole-page fills and single pixels.
 #include "bench_page.h"
 #include "floor_loops.h"
+#include "flood_floors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,16 @@ void page_memset(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * int64_t{kPageW} * kPageH * 4);
 }
 
+void page_stosd(benchmark::State& st) {
+    Page page;
+    for (auto _ : st) {
+        fill_stosd(page.pixels.data(), page.pixels.size(), 0x102030);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+    st.SetBytesProcessed(st.iterations() * int64_t{kPageW} * kPageH * 4);
+}
+
 constexpr int kPoints = 4096;
 
 std::vector<raster::Point64> random_points() {
@@ -136,6 +147,7 @@ BENCHMARK(bar_floor)->Name("bar50/floor");
 BENCHMARK(page_tarnwick)->Name("fullpage/tarnwick");
 BENCHMARK(page_cairo)->Name("fullpage/cairo");
 BENCHMARK(page_memset)->Name("fullpage/memset");
+BENCHMARK(page_stosd)->Name("fullpage/stosd");
 BENCHMARK(pixel_tarnwick)->Name("pixel/tarnwick");
 BENCHMARK(pixel_cairo)->Name("pixel/cairo");
 BENCHMARK(pixel_floor)->Name("pixel/floor");

@@ -58,33 +58,50 @@ inline void floor_circle(uint32_t* page, int64_t cx, int64_t cy, int r, uint32_t
     }
 }
 
-// Even-odd fill of a closed polygon at pixel centres, row by row.
-inline void floor_polygon(uint32_t* page, const std::vector<raster::Point64>& pts, uint32_t v) {
-    int64_t top = pts[0].y, bottom = pts[0].y;
-    for (const auto& p : pts)
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    double xs[64];
-    for (int64_t y = top; y <= bottom; ++y) {
-        int n = 0;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const auto& a = pts[i];
-            const auto& b = pts[(i + 1) % pts.size()];
-            if ((a.y <= y) != (b.y <= y))
-                xs[n++] = a.x + double(y - a.y) * double(b.x - a.x) / double(b.y - a.y);
+// Even-odd fill of a closed polygon, row by row: each edge steps its
+// crossing x = ceil(num / den) down the rows it spans (quotient and
+// remainder, no division per row) into per-row lists, which are sorted and
+// filled in pairs. The crossing rule is the rasterizer's, checked pixel for
+// pixel in the raster benchmark.
+inline void floor_polygon(uint32_t* page, const std::vector<raster::Point64>& p, uint32_t v) {
+    const int n = static_cast<int>(p.size());
+    int64_t top = p[0].y, bottom = p[0].y;
+    for (const auto& q : p)
+        top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+    constexpr int kMaxCross = 64;
+    static thread_local std::vector<int64_t> xs;
+    static thread_local std::vector<int> count;
+    const size_t rows = static_cast<size_t>(bottom - top);
+    xs.resize(rows * kMaxCross);
+    count.assign(rows, 0);
+    for (int i = 0; i < n; ++i) {
+        raster::Point64 a = p[i], b = p[(i + 1) % n];
+        if (a.y > b.y) std::swap(a, b);
+        const int64_t den = b.y - a.y, dx = b.x - a.x;
+        if (den == 0) continue;
+        int64_t q = a.x, rem = 0; // q = ceil(num / den), rem = q * den - num
+        const int64_t dq = dx / den, dr = dx % den;
+        for (int64_t y = a.y; y < b.y; ++y) {
+            const size_t row = static_cast<size_t>(y - top);
+            if (count[row] < kMaxCross) xs[row * kMaxCross + count[row]++] = q;
+            q += dq;
+            rem -= dr;
+            if (rem < 0) {
+                ++q;
+                rem += den;
+            } else if (rem >= den) {
+                --q;
+                rem -= den;
+            }
         }
-        std::sort(xs, xs + n);
-        uint32_t* row = page + y * kPageW;
-        for (int i = 0; i + 1 < n; i += 2)
-            for (int64_t x = int64_t(std::ceil(xs[i])); x < int64_t(std::ceil(xs[i + 1])); ++x)
-                row[x] = v;
     }
-}
-
-// What a flood fill of the whole page must do at least: look at every pixel
-// and write the ones that are not the border.
-inline void floor_flood(uint32_t* page, uint32_t border, uint32_t v) {
-    for (size_t i = 0; i < size_t{kPageW} * kPageH; ++i)
-        if (page[i] != border) page[i] = v;
+    for (size_t row = 0; row < rows; ++row) {
+        int64_t* c = &xs[row * kMaxCross];
+        std::sort(c, c + count[row]);
+        uint32_t* line = page + (top + static_cast<int64_t>(row)) * kPageW;
+        for (int i = 0; i + 1 < count[row]; i += 2)
+            std::fill(line + c[i], line + c[i + 1], v);
+    }
 }
 
 // n random polygons of `vertices` points inside size x size boxes.

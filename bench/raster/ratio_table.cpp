@@ -1,29 +1,13 @@
 #include "ratio_table.h"
 
-#include <benchmark/benchmark.h>
+#include "run_samples.h"
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace tw::bench {
 
 namespace {
-
-class Recorder : public benchmark::ConsoleReporter {
-  public:
-    // Colours only on a terminal.
-    Recorder() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    std::map<std::string, double> rate; // items per second
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0 || r.run_type != Run::RT_Iteration) continue;
-            auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end()) rate[r.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 std::string split(std::string name, std::string& impl) {
     for (const char* tag : {"/real_time", "/process_time"}) {
@@ -36,33 +20,55 @@ std::string split(std::string name, std::string& impl) {
     return slash == std::string::npos ? name : name.substr(0, slash);
 }
 
+std::string cell(double v) {
+    char b[32];
+    if (v > 0)
+        std::snprintf(b, sizeof b, "%.2fx", v);
+    else
+        std::snprintf(b, sizeof b, "-");
+    return b;
+}
+
+// Plain loops that may stand as a figure's floor; the fastest one counts.
+constexpr const char* kFloors[] = {"floor", "memset", "stosd"};
+
 } // namespace
 
 int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal>& goals) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Recorder rec;
-    benchmark::RunSpecifiedBenchmarks(&rec);
+    SampleReporter rec;
+    if (!run_benchmarks(argc, argv, rec)) return 1;
 
-    std::map<std::string, std::map<std::string, double>> by_figure;
-    for (const auto& [name, r] : rec.rate) {
+    std::map<std::string, std::map<std::string, const Samples*>> by_figure;
+    for (const auto& [name, s] : rec.all()) {
+        if (s.rate.empty()) continue;
         std::string impl;
         const std::string fig = split(name, impl);
-        by_figure[fig][impl] = r;
+        by_figure[fig][impl] = &s;
     }
-    std::printf("\n%-24s %12s %10s %12s %12s  %s\n", "figure", "ours/s", "ns each", "vs cairo",
-                "vs floor", "goal");
+    std::printf("\nmedians of every repetition; spread = (max - min) / median, the largest of "
+                "the row\n");
+    std::printf("%-28s %12s %10s %7s %10s %10s %-7s  %s\n", "figure", "ours/s", "ns each", "spread",
+                "vs cairo", "vs floor", "floor", "goal");
     for (const auto& [fig, impls] : by_figure) {
         auto ours = impls.find("tarnwick");
         if (ours == impls.end()) ours = impls.find("ours");
         if (ours == impls.end()) continue;
-        const double r = ours->second;
-        auto ratio = [&](std::initializer_list<const char*> names) {
-            for (const char* n : names)
-                if (auto it = impls.find(n); it != impls.end()) return r / it->second;
-            return 0.0;
-        };
-        const double vc = ratio({"cairo"}), vf = ratio({"floor", "memset"});
+        const double r = ours->second->median_rate();
+        double worst_spread = 0;
+        size_t fewest = ours->second->rate.size();
+        for (const auto& [impl, s] : impls) {
+            worst_spread = std::max(worst_spread, s->spread_rate());
+            fewest = std::min(fewest, s->rate.size());
+        }
+        double vc = 0, vf = 0;
+        std::string floor_name = "-";
+        if (auto it = impls.find("cairo"); it != impls.end()) vc = r / it->second->median_rate();
+        double best_floor = 0;
+        for (const char* f : kFloors)
+            if (auto it = impls.find(f);
+                it != impls.end() && it->second->median_rate() > best_floor)
+                best_floor = it->second->median_rate(), floor_name = f;
+        if (best_floor > 0) vf = r / best_floor;
         std::string goal_text = "-";
         if (auto g = goals.find(fig); g != goals.end()) {
             const Goal& gl = g->second;
@@ -86,16 +92,9 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
             }
             goal_text += ")";
         }
-        auto cell = [](double v) {
-            char b[32];
-            if (v > 0)
-                std::snprintf(b, sizeof b, "%.2fx", v);
-            else
-                std::snprintf(b, sizeof b, "-");
-            return std::string(b);
-        };
-        std::printf("%-24s %12.4g %10.1f %12s %12s  %s\n", fig.c_str(), r, 1e9 / r,
-                    cell(vc).c_str(), cell(vf).c_str(), goal_text.c_str());
+        std::printf("%-28s %12.4g %10.1f %7s %10s %10s %-7s  %s\n", fig.c_str(), r, 1e9 / r,
+                    spread_text(worst_spread, fewest).c_str(), cell(vc).c_str(), cell(vf).c_str(),
+                    floor_name.c_str(), goal_text.c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,12 @@
 // Window spine costs, each beside a reference:
 //   initwindow + closegraph      vs starting and joining a thread
+//   640 x 480 window to its first frame and closed vs a thread writing as
+//                                 much page memory (goal <= 3x)
 //   painting a 640 x 480 page     vs memcpy of the same bytes (goal <= 1.5x)
 //   RefreshWindow of a small rect vs the 200 ns goal
 // Ratios use the median with --benchmark_repetitions=N.
+#include "run_samples.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,6 +35,31 @@ void BM_ThreadStartJoin(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ThreadStartJoin)->Unit(benchmark::kMicrosecond);
+
+// A 640 x 480 window from initwindow until its first frame is on the screen,
+// then closed, beside a thread that writes as much page memory as the window
+// holds (four pages and the screen) and is joined.
+void BM_OpenFrameClose640(benchmark::State& state) {
+    for (auto _ : state) {
+        const int window = initwindow(640, 480);
+        twtest_wait_idle(window, 5000);
+        closegraph(window);
+    }
+}
+BENCHMARK(BM_OpenFrameClose640)->Unit(benchmark::kMicrosecond);
+
+void BM_ThreadTouchPages640(benchmark::State& state) {
+    for (auto _ : state) {
+        std::thread t([] {
+            std::vector<std::vector<uint32_t>> pages;
+            for (int i = 0; i < 5; ++i)
+                pages.emplace_back(size_t{640} * 480);
+            benchmark::DoNotOptimize(pages.back().data());
+        });
+        t.join();
+    }
+}
+BENCHMARK(BM_ThreadTouchPages640)->Unit(benchmark::kMicrosecond);
 
 const int page_width = 640, page_height = 480;
 
@@ -121,55 +150,35 @@ void BM_RefreshSmallRect(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshSmallRect);
 
-// Keeps every result's real time per iteration, in nanoseconds.
-class Collector : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const double ns =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond   ? 1e3
-                                             : run.time_unit == benchmark::kMillisecond ? 1e6
-                                                                                        : 1.0);
-            times[run.benchmark_name()] = ns;
-        }
-    }
-    // The median when the run was repeated, else the single result.
-    const double* time_of(const std::string& name) const {
-        auto median = times.find(name + "_median");
-        if (median != times.end()) return &median->second;
-        auto single = times.find(name);
-        return single != times.end() ? &single->second : nullptr;
-    }
-    std::map<std::string, double> times;
-};
-
-void print_ratio(const Collector& c, const char* what, const char* ours, const char* reference,
-                 const char* goal) {
-    const double *a = c.time_of(ours), *b = c.time_of(reference);
+void print_ratio(const tw::bench::SampleReporter& c, const char* what, const char* ours,
+                 const char* reference, const char* goal) {
+    const tw::bench::Samples *a = c.find(ours), *b = c.find(reference);
     if (a == nullptr || b == nullptr) return;
-    std::printf("%-34s %10.1f ns vs %10.1f ns  ratio %6.2f  (%s)\n", what, *a, *b, *a / *b, goal);
+    std::printf("%-34s %10.1f ns vs %10.1f ns  ratio %6.2f  spread %s  (%s)\n", what,
+                a->median_ns(), b->median_ns(), a->median_ns() / b->median_ns(),
+                tw::bench::spread_text(a->spread_ns(), a->ns.size()).c_str(), goal);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     twtest_use_headless();
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\nwindow spine, ours vs reference:\n");
+    tw::bench::SampleReporter collector;
+    if (!tw::bench::run_benchmarks(argc, argv, collector)) return 1;
+    std::printf("\nwindow spine (medians), ours vs reference:\n");
     print_ratio(collector, "initwindow+closegraph / thread", "BM_OpenClose", "BM_ThreadStartJoin",
                 "no goal");
+    print_ratio(collector, "open+frame+close 640 / thread+pages", "BM_OpenFrameClose640",
+                "BM_ThreadTouchPages640", "goal <= 3");
     print_ratio(collector, "paint 640x480 / memcpy", "BM_PaintPage", "BM_MemcpyPage",
                 "goal <= 1.5");
     print_ratio(collector, "paint 1920x1080 / memcpy", "BM_PaintBigPage", "BM_MemcpyBigPage",
                 "no goal");
     print_ratio(collector, "paint round trip / memcpy", "BM_PaintRoundTrip", "BM_MemcpyPage",
                 "no goal");
-    if (const double* refresh = collector.time_of("BM_RefreshSmallRect"))
+    if (const tw::bench::Samples* refresh = collector.find("BM_RefreshSmallRect"))
         std::printf("%-34s %10.1f ns vs 200 ns goal  ratio %6.2f  (goal <= 1)\n",
-                    "RefreshWindow small rect", *refresh, *refresh / 200.0);
+                    "RefreshWindow small rect", refresh->median_ns(), refresh->median_ns() / 200.0);
     benchmark::Shutdown();
     return 0;
 }

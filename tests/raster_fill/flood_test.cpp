@@ -118,3 +118,47 @@ TEST(FloodFill, WholeLargePageAndCombFinish) {
     EXPECT_TRUE(flood_fill(comb.surf, comb.clip, 0, 0, kWall, rf::solid(kFill)));
     EXPECT_EQ(comb.count(kFill), open);
 }
+
+// Against a pixel-by-pixel reference: random walls on widths around the
+// 64-pixel words the fill scans by, inside a clip that starts off word
+// boundaries, with XOR paint (each pixel must be painted exactly once) and
+// a second fill reusing the scratch of the first.
+TEST(FloodFill, MatchesAPixelByPixelFillAcrossWordEdges) {
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int w : {1, 63, 64, 65, 129, 200}) {
+        for (int density : {10, 35, 50}) {
+            rf::Canvas base(w + 6, 23);
+            for (uint32_t& v : base.px)
+                v = (next() >> 16) % 100 < static_cast<uint32_t>(density) ? kWall
+                                                                          : (next() >> 20) & 3;
+            const IRect clip{3, 2, 3 + w, 21};
+            const int sx = 3 + static_cast<int>((next() >> 8) % w),
+                      sy = 2 + static_cast<int>((next() >> 8) % 19);
+            base.set(sx, sy, 1);
+            // reference: 4-connected flood over non-wall pixels inside the clip
+            std::vector<char> in(base.px.size(), 0);
+            std::vector<std::pair<int, int>> todo{{sx, sy}};
+            in[static_cast<size_t>(sy) * base.w + sx] = 1;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < clip.left || nx >= clip.right || ny < clip.top || ny >= clip.bottom)
+                        continue;
+                    const size_t i = static_cast<size_t>(ny) * base.w + nx;
+                    if (in[i] || base.px[i] == kWall) continue;
+                    in[i] = 1;
+                    todo.push_back({nx, ny});
+                }
+            }
+            rf::Canvas c(base);
+            ASSERT_TRUE(flood_fill(c.surf, clip, sx, sy, kWall, rf::xor_paint(kWall ^ 1)));
+            for (size_t i = 0; i < c.px.size(); ++i)
+                ASSERT_EQ(c.px[i], in[i] ? base.px[i] ^ kWall ^ 1 : base.px[i])
+                    << "w " << w << " density " << density << " pixel " << i % base.w << ","
+                    << i / base.w;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "gdi/raster/span_block.h"
 
 #include <cstring>
+#include <cpuid.h>
 #include <immintrin.h>
 
 namespace tw::raster {
@@ -51,13 +52,40 @@ __attribute__((target("avx2"))) void fill_solid_avx2(uint32_t* d, size_t n, uint
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), q);
 }
 
+// Long spans: `rep stosd` writes whole cache lines without reading them
+// first, which vector stores cannot avoid; short spans stay with the vector
+// stores, whose start-up is cheaper.
+constexpr size_t kStringStoreMin = 2048;
+
+void fill_solid_string(uint32_t* d, size_t n, uint32_t v) {
+    asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(v) : "memory");
+}
+
+__attribute__((target("avx2"))) void fill_solid_avx2_long(uint32_t* d, size_t n, uint32_t v) {
+    if (n >= kStringStoreMin)
+        fill_solid_string(d, n, v);
+    else
+        fill_solid_avx2(d, n, v);
+}
+
+void fill_solid_sse2_long(uint32_t* d, size_t n, uint32_t v) {
+    if (n >= kStringStoreMin)
+        fill_solid_string(d, n, v);
+    else
+        fill_solid_sse2(d, n, v);
+}
+
 using FillFn = void (*)(uint32_t*, size_t, uint32_t);
 
 // Chosen on first use, so fills made during static initialisation work too.
 FillFn solid_filler() {
     static const FillFn fn = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") ? fill_solid_avx2 : fill_solid_sse2;
+        // Fast string stores (ERMS) make `rep stosd` the long-span fill.
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        const bool erms = __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 9));
+        if (__builtin_cpu_supports("avx2")) return erms ? fill_solid_avx2_long : fill_solid_avx2;
+        return erms ? fill_solid_sse2_long : fill_solid_sse2;
     }();
     return fn;
 }

@@ -1,0 +1,49 @@
+// Collects the results of every benchmark run, one sample per repetition,
+// so that ratio tables work the same with and without
+// --benchmark_repetitions: each figure is the median of its samples, and
+// its spread is (max - min) / median.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tw::bench {
+
+struct Samples {
+    std::vector<double> ns;   // real time per iteration, nanoseconds
+    std::vector<double> rate; // items per second, when the run counts items
+
+    double median_ns() const;
+    double median_rate() const;
+    double spread_ns() const; // 0 for a single sample
+    double spread_rate() const;
+};
+
+double median(std::vector<double> v);
+double spread(const std::vector<double>& v);
+
+// A console reporter that also keeps the samples of each benchmark under its
+// name without the repetition tag (aggregate rows are not samples).
+class SampleReporter : public benchmark::ConsoleReporter {
+  public:
+    SampleReporter();
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // The samples of `name`, or null when it did not run.
+    const Samples* find(const std::string& name) const;
+    const std::map<std::string, Samples>& all() const { return samples_; }
+
+  private:
+    std::map<std::string, Samples> samples_;
+};
+
+// Initialise, run every selected benchmark into `reporter`; false on an
+// unrecognised argument.
+bool run_benchmarks(int& argc, char** argv, SampleReporter& reporter);
+
+// "12.3%" or "-" for a single sample.
+std::string spread_text(double s, size_t samples);
+
+} // namespace tw::bench
