@@ -10,5 +10,6 @@
 #include "tw/text.h"
 #include "tw/dib.h"
 #include "tw/dialogs.h"
+#include "tw/picture.h"
 
 #endif

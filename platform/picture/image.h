@@ -1,0 +1,53 @@
+// Decoded raster pictures: 32-bit pixels 0xAARRGGBB, rows top down, and the
+// decoders that make them from whole files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace tw::picture {
+
+// The most pixels one picture may hold (256 MiB of pixels), and the
+// longest side; larger files are refused before anything is allocated.
+constexpr int64_t kMaxPixels = int64_t{1} << 26;
+constexpr int64_t kMaxSide = 65535;
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    // Whether any pixel is not fully opaque; opaque pictures are copied,
+    // others are blended (their colours premultiplied by alpha).
+    bool alpha = false;
+    std::unique_ptr<uint32_t[]> pixels;
+    uint32_t* row(int y) { return pixels.get() + static_cast<size_t>(y) * width; }
+    const uint32_t* row(int y) const { return pixels.get() + static_cast<size_t>(y) * width; }
+};
+
+enum class Decoded { Ok, Malformed, TooLarge };
+
+// Allocates w x h pixels, uninitialised. TooLarge beyond the limits above or
+// when memory is short; Malformed for an empty or negative size.
+Decoded image_alloc(Image& img, int64_t w, int64_t h);
+
+// Sets `alpha` from the pixels of a decoded image with straight alpha, and
+// premultiplies their colours when it is set.
+void image_scan_alpha(Image& img);
+
+// Decoders of whole files. On failure the image is left empty.
+Decoded decode_png(const uint8_t* data, size_t size, Image& out);
+Decoded decode_jpeg(const uint8_t* data, size_t size, Image& out);
+Decoded decode_gif(const uint8_t* data, size_t size, Image& out);
+Decoded decode_bmp(const uint8_t* data, size_t size, Image& out);
+Decoded decode_ico(const uint8_t* data, size_t size, Image& out);
+
+// A packed DIB: a BITMAPINFO of `info_size` bytes (header and colour
+// table) and the pixel bits. `mask_rows`: an icon image, whose height
+// counts the XOR image and the AND mask; the mask makes pixels transparent
+// and 32-bit pixels keep their alpha.
+Decoded decode_dib(const uint8_t* info, size_t info_size, const uint8_t* bits, size_t bits_size,
+                   Image& out, bool icon);
+// A DIB whose bits follow its header and colour table.
+Decoded decode_packed_dib(const uint8_t* dib, size_t size, Image& out, bool icon);
+
+} // namespace tw::picture
