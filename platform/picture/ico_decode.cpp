@@ -51,7 +51,7 @@ Decoded decode_ico(const uint8_t* data, size_t size, Image& out) {
     for (const Entry& e : entries) {
         const uint8_t* p = data + e.offset;
         const bool png = e.size >= 8 && std::memcmp(p, kPngSignature, 8) == 0;
-        Decoded d = png ? decode_png(p, e.size, out) : decode_packed_dib(p, e.size, out, true);
+        Decoded d = png ? decode_png(p, e.size, out) : decode_dib(p, e.size, 0, out, true);
         if (d == Decoded::Ok) return d;
         if (d == Decoded::TooLarge) result = d;
     }

@@ -41,13 +41,11 @@ Decoded decode_gif(const uint8_t* data, size_t size, Image& out);
 Decoded decode_bmp(const uint8_t* data, size_t size, Image& out);
 Decoded decode_ico(const uint8_t* data, size_t size, Image& out);
 
-// A packed DIB: a BITMAPINFO of `info_size` bytes (header and colour
-// table) and the pixel bits. `mask_rows`: an icon image, whose height
-// counts the XOR image and the AND mask; the mask makes pixels transparent
-// and 32-bit pixels keep their alpha.
-Decoded decode_dib(const uint8_t* info, size_t info_size, const uint8_t* bits, size_t bits_size,
-                   Image& out, bool icon);
-// A DIB whose bits follow its header and colour table.
-Decoded decode_packed_dib(const uint8_t* dib, size_t size, Image& out, bool icon);
+// A DIB from its header on, `size` bytes: the header, colour table and
+// bits (at `bits_offset` from the header, 0: right after the colour table).
+// `icon`: an icon image, whose height counts the XOR image and the AND mask;
+// the mask makes pixels transparent, and 32-bit pixels keep their alpha.
+Decoded decode_dib(const uint8_t* dib, uint64_t size, uint64_t bits_offset, Image& out,
+                   bool icon);
 
 } // namespace tw::picture
