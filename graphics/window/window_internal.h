@@ -17,6 +17,10 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 void BGI__OnKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam);
 void cls_OnChar(HWND hwnd, char character, int repeat);
 
+// Carries out the window's own system-menu commands 1 to 4 (window
+// thread); false for any other command.
+bool BGI__SystemMenuCommand(HWND hwnd, WPARAM wparam);
+
 // Records a mouse message of `data`'s window (window thread).
 void BGI__MouseStep(WindowData* data, UINT message, LPARAM lparam);
 

@@ -99,9 +99,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
         cls_OnChar(hwnd, static_cast<char>(LOBYTE(wparam)), LOWORD(lparam));
         return 0;
     case WM_SYSCOMMAND:
-        // Saving and printing the picture (commands 1 to 4) are not
-        // available yet; the items answer without doing anything.
-        if (LOWORD(wparam) >= 1 && LOWORD(wparam) <= 4) return 0;
+        if (BGI__SystemMenuCommand(hwnd, wparam)) return 0;
         return DefWindowProcA(hwnd, message, wparam, lparam);
     default:
         return DefWindowProcA(hwnd, message, wparam, lparam);

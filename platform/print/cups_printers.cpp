@@ -77,9 +77,15 @@ std::optional<Device> cups_device(const std::string& name, std::string* why) {
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
         resolution_of(cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution"),
                       &d.dpi_x, &d.dpi_y);
-        cups_size_t size;
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 &&
-            size.length > 0) {
+        // The printer's own default media; cupsGetDestMediaDefault prefers
+        // the client's locale.
+        cups_size_t size{};
+        ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+        const char* media_name = media ? ippGetString(media, 0, nullptr) : nullptr;
+        const bool found = (media_name && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info,
+                                                                 media_name, 0, &size)) ||
+                           cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size);
+        if (found && size.width > 0 && size.length > 0) {
             d.page_width = size.width;
             d.page_length = size.length;
             d.margin_left = size.left;

@@ -54,13 +54,17 @@ bool pdf_raster(const std::string& path, int dpi, Raster* r) {
     return true;
 }
 
+bool near_white(uint32_t p) {
+    return (p >> 16 & 0xFF) >= 240 && (p >> 8 & 0xFF) >= 240 && (p & 0xFF) >= 240;
+}
+
 bool ink_box(const Raster& r, int box[4]) {
     box[0] = r.width;
     box[1] = r.height;
     box[2] = box[3] = 0;
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x)
-            if (r.at(x, y) != 0xFFFFFF) {
+            if (!near_white(r.at(x, y))) {
                 box[0] = std::min(box[0], x);
                 box[1] = std::min(box[1], y);
                 box[2] = std::max(box[2], x + 1);

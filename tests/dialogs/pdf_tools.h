@@ -21,8 +21,11 @@ struct Raster {
 };
 bool pdf_raster(const std::string& path, int dpi, Raster* out);
 
-// The bounding box of the pixels that are not white: left, top, right and
-// bottom (exclusive); false for a white page.
+// White within what a PDF printer's colour conversion leaves of it.
+bool near_white(uint32_t pixel);
+
+// The bounding box of the pixels that are not near white: left, top, right
+// and bottom (exclusive); false for a white page.
 bool ink_box(const Raster& r, int box[4]);
 
 } // namespace twt

@@ -1,0 +1,68 @@
+// printimage: a rectangle of a page on one printed sheet, at a given width
+// with its proportions kept, below an optional title line.
+#include "image/page_copy.h"
+
+#include <cstring>
+
+namespace {
+
+const DWORD lock_wait_ms = 5000;
+
+// The printer and settings chosen last, for the whole process.
+PRINTDLGA pd_Printer;
+
+// Prints the copy on the printer context; nothing when the job cannot start.
+void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const char* title,
+               double width, double left_margin, double top_margin) {
+    const double dpx = GetDeviceCaps(printer, LOGPIXELSX);
+    const double dpy = GetDeviceCaps(printer, LOGPIXELSY);
+    const double w = copy.width(), h = copy.height();
+    const double xscale = (dpx * width) / w;
+    const double yscale = (dpy * xscale) / dpx;
+
+    DOCINFOA job{};
+    job.cbSize = sizeof job;
+    job.lpszDocName = "Tarnwick";
+    if (StartDocA(printer, &job) == SP_ERROR) return;
+    StartPage(printer);
+    if (title == NULL) title = data.title.c_str();
+    if (title[0] != '\0') {
+        TextOutA(printer, static_cast<int>(dpx * left_margin), static_cast<int>(dpy * top_margin),
+                 title, static_cast<int>(std::strlen(title)));
+        top_margin += 0.25;
+    }
+    if (GetDeviceCaps(printer, RASTERCAPS) & RC_BITBLT)
+        StretchBlt(printer, static_cast<int>(dpx * left_margin), static_cast<int>(dpy * top_margin),
+                   static_cast<int>(w * xscale), static_cast<int>(h * yscale), copy.dc(), 0, 0,
+                   copy.width(), copy.height(), SRCCOPY);
+    EndPage(printer);
+    EndDoc(printer);
+}
+
+} // namespace
+
+extern "C" void printimage(const char* title, double width, double left_margin, double top_margin,
+                           int left, int top, int right, int bottom, bool active, HWND hwnd) {
+    if (pd_Printer.hDevMode == NULL && pd_Printer.hDevNames == NULL) {
+        std::memset(&pd_Printer, 0, sizeof pd_Printer);
+        pd_Printer.lStructSize = sizeof pd_Printer;
+        pd_Printer.Flags = PD_RETURNDEFAULT;
+        if (!PrintDlgA(&pd_Printer)) return;
+        pd_Printer.Flags &= ~PD_RETURNDEFAULT;
+    }
+    pd_Printer.Flags |= PD_RETURNDC;
+    if (!PrintDlgA(&pd_Printer)) return;
+    HDC printer = pd_Printer.hDC;
+
+    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    if (data != NULL && WaitForSingleObject(data->dc_mutex, lock_wait_ms) == WAIT_OBJECT_0) {
+        {
+            PageCopy copy(*data, ChosenPage(*data, active), left, top, right, bottom);
+            PrintPage(printer, *data, copy, title, width, left_margin, top_margin);
+        }
+        ReleaseMutex(data->dc_mutex);
+    }
+    // Each dialog gives a new context; the one used here is not needed again.
+    DeleteDC(printer);
+    pd_Printer.hDC = NULL;
+}

@@ -1,0 +1,44 @@
+// The system-menu commands print the visual page of the window whose menu
+// was used.
+#include "print_window.h"
+
+namespace {
+
+using MenuCommands = PrintWindow;
+
+TEST_F(MenuCommands, PrintCommandsActOnTheirOwnWindowsVisualPage) {
+    const int own = Open("Own");
+    const int other = initwindow(100, 80, "Other");
+    ASSERT_EQ(getcurrentwindow(), other);
+    const struct {
+        unsigned command;
+        int width; // printer pixels at 300 dpi
+    } commands[] = {{1, 600}, {2, 1350}, {3, 2100}};
+    for (const auto& c : commands) {
+        UsePrinter("menu", 300, 300);
+        EXPECT_EQ(SendMessageA(Hwnd(own), WM_SYSCOMMAND, c.command, 0), 0);
+    }
+    ASSERT_EQ(twtest_printed_job_count(), 3);
+    for (int job = 0; job < 3; ++job) {
+        SCOPED_TRACE(job);
+        const Printed p = Job(job);
+        ASSERT_EQ(p.items.size(), 2u);
+        EXPECT_STREQ(p.items[0].text, "Own");
+        EXPECT_EQ(p.items[0].x, 225);
+        EXPECT_EQ(p.items[0].y, 225);
+        const twtest_printed_item& pic = p.items[1];
+        EXPECT_EQ(pic.x, 225);
+        EXPECT_EQ(pic.y, 300); // a quarter inch below the title
+        EXPECT_EQ(pic.width, commands[job].width);
+        EXPECT_EQ(pic.height, commands[job].width * 480 / 640);
+        const std::vector<uint32_t> px = Pixels(job, 1, pic);
+        ASSERT_EQ(px.size(), 640u * 480u);
+        EXPECT_EQ(px[5 * 640 + 600], Expected(0, 600, 5)); // visual page 0, not active page 1
+    }
+    // Other commands keep their default handling.
+    EXPECT_EQ(twtest_dialog_count(), 3);
+    SendMessageA(Hwnd(own), WM_SYSCOMMAND, 5, 0);
+    EXPECT_EQ(twtest_dialog_count(), 3);
+}
+
+} // namespace
