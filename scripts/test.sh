@@ -21,6 +21,19 @@ unset DISPLAY WAYLAND_DISPLAY
 step "unit tests"
 run ctest --test-dir build -LE e2e --output-on-failure -j"$jobs" --timeout 600
 
+step "printing through a private CUPS server"
+# The tests labelled cups skip without the server; here they print for real.
+cups_dir="$root/build/cups"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: the cups-pdf printer needs root"
+elif bash scripts/cups/start.sh "$cups_dir"; then
+    (. "$cups_dir/env" && ctest --test-dir build -L cups --output-on-failure --timeout 300) ||
+        failed+=("printing through CUPS")
+    bash scripts/cups/stop.sh "$cups_dir"
+else
+    failed+=("private CUPS server")
+fi
+
 step "AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=address,undefined >/dev/null &&
     cmake --build build-asan -j"$jobs" >/dev/null || failed+=("asan build")

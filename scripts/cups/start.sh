@@ -8,11 +8,13 @@
 #
 # On success it writes DIR/env with the variables the tests read:
 # CUPS_SERVER, TW_CUPS_PRINTER and TW_CUPS_PDF_DIR. Needs root (cups-pdf
-# runs as root and reads its settings from /etc/cups, where a file of its
-# own, cups-pdf-tarnwick.conf, is added).
+# runs as root and reads its settings from /etc/cups, where a file for this
+# server only, cups-pdf-tarnwick-<id>.conf, is added; stop.sh removes it).
 set -euo pipefail
 dir=$(realpath -m "${1:?usage: start.sh DIR}")
 queue=tarnwick-pdf
+# The cups-pdf settings of this server, named after its folder.
+config=tarnwick-$(printf '%s' "$dir" | md5sum | cut -c1-8)
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/lib/cups/backend/cups-pdf "$ppd"; do
@@ -57,7 +59,8 @@ PreserveJobHistory No
 </Policy>
 CONF
 # cups-pdf reads /etc/cups/cups-pdf-NAME.conf for the device cups-pdf:/NAME.
-cat > /etc/cups/cups-pdf-tarnwick.conf <<CONF
+echo "$config" > "$dir/cups-pdf-name"
+cat > "/etc/cups/cups-pdf-$config.conf" <<CONF
 Out $dir/pdf
 AnonDirName $dir/pdf
 Spool $dir/cups-pdf
@@ -83,7 +86,7 @@ if ! lpstat -r >/dev/null 2>&1; then
 fi
 # Poppler turns the PDF into PostScript for cups-pdf keeping text as text
 # (Ghostscript, the default, leaves text that cannot be read back).
-lpadmin -p "$queue" -E -v cups-pdf:/tarnwick -P "$ppd" -o printer-is-shared=false \
+lpadmin -p "$queue" -E -v "cups-pdf:/$config" -P "$ppd" -o printer-is-shared=false \
     -o pdftops-renderer-default=pdftops 2>"$dir/log/lpadmin.err" ||
     { cat "$dir/log/lpadmin.err" >&2; exit 1; }
 lpadmin -d "$queue"

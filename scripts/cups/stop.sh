@@ -1,6 +1,6 @@
 #!/bin/bash
 # Stops the private CUPS server that start.sh started in DIR and removes
-# the cups-pdf settings file it added.
+# the cups-pdf settings file it added for it.
 set -uo pipefail
 dir=$(realpath -m "${1:?usage: stop.sh DIR}")
 if [ -f "$dir/cupsd.pid" ]; then
@@ -9,4 +9,6 @@ if [ -f "$dir/cupsd.pid" ]; then
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     rm -f "$dir/cupsd.pid"
 fi
-rm -f /etc/cups/cups-pdf-tarnwick.conf
+if [ -f "$dir/cups-pdf-name" ]; then
+    rm -f "/etc/cups/cups-pdf-$(cat "$dir/cups-pdf-name").conf" "$dir/cups-pdf-name"
+fi
