@@ -90,6 +90,28 @@ TEST_F(KeysTest, HeldKeyQueuesOnePairPerRepeat) {
     EXPECT_GT(pairs, 1) << "auto-repeat gave no further presses";
 }
 
+// The keymap changes while the window reads keys.
+struct KeymapChangeTest : KeysTest {
+    void TearDown() override { (void)std::system("setxkbmap -layout us"); }
+};
+
+TEST_F(KeymapChangeTest, LayoutSwitchIsFollowed) {
+    EXPECT_EQ(read_after("q"), "key 113 0");
+    ASSERT_EQ(std::system("setxkbmap -layout fr"), 0);
+    // On the French layout q and é sit on the keys of a and 2.
+    EXPECT_EQ(read_after("q"), "key 113 0");
+    EXPECT_EQ(read_after("eacute"), "key -23 0");
+    ASSERT_EQ(std::system("setxkbmap -layout us"), 0);
+    EXPECT_EQ(read_after("q"), "key 113 0");
+}
+
+TEST_F(KeymapChangeTest, CharacterOnARemappedSpareKeyCode) {
+    // The US layout has no é: xdotool maps it onto a spare key code for the
+    // length of the key press.
+    EXPECT_EQ(read_after("eacute"), "key -23 0");
+    EXPECT_EQ(read_after("a"), "key 97 0");
+}
+
 // A layout with é on a key of its own (French: the key of 2).
 struct AccentTest : KeysTest {
     void SetUp() override {

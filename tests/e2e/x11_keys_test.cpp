@@ -137,6 +137,18 @@ TEST(X11Keys, NationalLayoutGivesWindows1252Characters) {
     EXPECT_EQ(a.ch, 'a');
 }
 
+TEST(X11Keys, GroupOfTheKeyEventChoosesTheLayout) {
+    // Two layouts, as a desktop's layout switcher sets them up; the group
+    // travels in bits 13 and 14 of each key event's state.
+    auto kb = keyboard_for("us,fr");
+    ASSERT_TRUE(kb);
+    constexpr uint16_t second_group = 1 << 13;
+    EXPECT_EQ(kb->translate(k2, 0).ch, '2');
+    EXPECT_EQ(kb->translate(k2, second_group).ch, 0xE9);
+    EXPECT_EQ(kb->translate(kA, second_group).ch, 'q');
+    EXPECT_EQ(kb->translate(kA, 0).ch, 'a');
+}
+
 TEST(X11Keys, Cp1252CoversItsCodePageAndNothingElse) {
     struct Pair {
         uint32_t cp;

@@ -15,6 +15,8 @@
 //   menu               "menu <count>", then "item <flags> <id> <text>" per item
 //   errorbox <text>    showerrorbox; "closed" once it is dismissed
 //   closeall           closegraph() of every window; "ok"
+//   fill <r> <g> <b>   fills the window with that RGB colour; "ok"
+//   spin               "spinning", then draws pixels until the program ends
 //   quit               ends the program with status 0
 #include <graphics.h>
 #include <tarnwick_test.h>
@@ -116,6 +118,19 @@ int main(int argc, char** argv) {
         } else if (cmd == "closeall") {
             closegraph();
             std::printf("ok\n");
+        } else if (cmd == "fill") {
+            int r = 0, g = 0, b = 0;
+            in >> r >> g >> b;
+            setfillstyle(SOLID_FILL, COLOR(r, g, b));
+            bar(0, 0, getmaxx() + 1, getmaxy() + 1);
+            std::printf("ok\n");
+        } else if (cmd == "spin") {
+            std::printf("spinning\n");
+            std::fflush(stdout);
+            for (long i = 0;; i++) {
+                putpixel(static_cast<int>(i % 100), 5, static_cast<int>(i % 16));
+                delay(1);
+            }
         } else if (cmd == "quit") {
             std::printf("bye\n");
             std::fflush(stdout);

@@ -25,7 +25,7 @@ int remaining_ms(Clock::time_point end) {
 
 } // namespace
 
-std::unique_ptr<Child> Child::spawn(const std::vector<std::string>& argv) {
+std::unique_ptr<Child> Child::spawn(const std::vector<std::string>& argv, bool with_stderr) {
     int to_child[2], from_child[2];
     if (pipe2(to_child, O_CLOEXEC) != 0) return nullptr;
     if (pipe2(from_child, O_CLOEXEC) != 0) {
@@ -37,6 +37,7 @@ std::unique_ptr<Child> Child::spawn(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
     posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+    if (with_stderr) posix_spawn_file_actions_adddup2(&actions, from_child[1], 2);
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));

@@ -14,7 +14,10 @@ class Child {
   public:
     // Null when the program cannot be started. The program is looked up in
     // PATH unless its name holds a slash; it gets the test's environment.
-    static std::unique_ptr<Child> spawn(const std::vector<std::string>& argv);
+    // With `with_stderr` its standard error comes on the same pipe as its
+    // output.
+    static std::unique_ptr<Child> spawn(const std::vector<std::string>& argv,
+                                        bool with_stderr = false);
     // Kills the program if it still runs.
     ~Child();
     Child(const Child&) = delete;

@@ -169,7 +169,27 @@ Picture XDisplay::picture(xcb_window_t w, int x, int y, int width, int height) {
                                                 static_cast<uint16_t>(width),
                                                 static_cast<uint16_t>(height), ~0u),
                                   nullptr));
-    if (!img || xcb_get_image_data_length(img.p) < width * height * 4) return pic;
+    if (!img) return pic;
+    if (img->depth == 16) {
+        // 5-6-5 pixels in rows padded to 32 bits, each channel widened back.
+        const size_t stride = (static_cast<size_t>(width) * 2 + 3) & ~size_t{3};
+        if (static_cast<size_t>(xcb_get_image_data_length(img.p)) < stride * height) return pic;
+        const uint8_t* data = xcb_get_image_data(img.p);
+        pic.width = width;
+        pic.height = height;
+        pic.pixels.resize(static_cast<size_t>(width) * height);
+        for (int row = 0; row < height; row++) {
+            for (int col = 0; col < width; col++) {
+                uint16_t p = 0;
+                std::memcpy(&p, data + stride * row + 2 * col, 2);
+                const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+                pic.pixels[static_cast<size_t>(row) * width + col] =
+                    ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+            }
+        }
+        return pic;
+    }
+    if (xcb_get_image_data_length(img.p) < width * height * 4) return pic;
     pic.width = width;
     pic.height = height;
     pic.pixels.resize(static_cast<size_t>(width) * height);

@@ -51,9 +51,10 @@ class XDisplay {
     void send_delete_window(xcb_window_t w);
     bool has_shm();
 
+    xcb_atom_t atom(const std::string& name);
+
   private:
     XDisplay(xcb_connection_t* c, xcb_screen_t* s) : conn_(c), screen_(s) {}
-    xcb_atom_t atom(const std::string& name);
     std::vector<xcb_window_t> viewable_named(const std::string& name);
     xcb_connection_t* conn_;
     xcb_screen_t* screen_;
