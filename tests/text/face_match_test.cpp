@@ -53,6 +53,17 @@ TEST(FaceMatch, SubstitutionNamesTheFamily) {
     EXPECT_EQ(substitute_family("Script", 0), "Z003");
 }
 
+TEST(FaceMatch, MissingFaceIsReportedOnceWithItsStandIn) {
+    ::testing::internal::CaptureStderr();
+    match_face("Tw Missing Face", 400, false, VARIABLE_PITCH | FF_SWISS);
+    match_face("Tw Missing Face", 700, true, VARIABLE_PITCH | FF_SWISS);
+    match_face("Arial", 400, false, VARIABLE_PITCH | FF_SWISS); // stands in as designed
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string line =
+        "tarnwick: font \"Tw Missing Face\" is not installed; using \"Liberation Sans\" instead\n";
+    EXPECT_EQ(said, line);
+}
+
 TEST(Cp1252, HighBytesMapToTheCodePage) {
     const struct {
         unsigned char byte;

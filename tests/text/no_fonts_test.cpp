@@ -40,7 +40,10 @@ void draw_without_fonts() {
 
 TEST(NoFontsDeathTest, TextFailsSoft) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process
-    EXPECT_EXIT(draw_without_fonts(), ::testing::ExitedWithCode(0), "");
+    // Said once, naming the face and its stand-in.
+    EXPECT_EXIT(draw_without_fonts(), ::testing::ExitedWithCode(0),
+                "tarnwick: font \"Arial\" \\(here \"Liberation Sans\"\\) is not installed, nor is "
+                "any other font: text is measured but not drawn\n$");
 }
 
 } // namespace

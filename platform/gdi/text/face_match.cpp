@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 #include <tuple>
 
 #include "tw/text.h"
@@ -89,9 +91,10 @@ int fc_weight(int weight) {
     return FcWeightFromOpenType(weight);
 }
 
-} // namespace
-
-std::string substitute_family(const std::string& name, unsigned pitch_family) {
+// The family for `name`; `missing` tells that a face was asked for by a
+// name that is neither in the table nor installed.
+std::string substitute(const std::string& name, unsigned pitch_family, bool& missing) {
+    missing = false;
     const std::string key = lower(name);
     for (const Substitute& s : substitutes)
         if (key == s.asked) return s.family;
@@ -101,8 +104,38 @@ std::string substitute_family(const std::string& name, unsigned pitch_family) {
         auto it = known.find(key);
         if (it == known.end()) it = known.emplace(key, installed(name)).first;
         if (it->second) return name;
+        missing = true;
     }
     return generic_family(pitch_family);
+}
+
+// Says once per face name on stderr that the face is missing and what
+// stands in for it (`used` empty: nothing at all). `family` is the
+// installed family that was to stand in for `name`, unless `name` itself
+// is `missing`.
+void report_missing(const std::string& name, const std::string& family, bool missing,
+                    const std::string& used) {
+    static std::mutex& m = *new std::mutex;
+    static auto& said = *new std::set<std::string>;
+    const std::string asked = name.empty() ? family : name;
+    {
+        std::lock_guard lock(m);
+        if (!said.insert(lower(asked)).second) return;
+    }
+    std::string text = "font \"" + asked + "\"";
+    if (!missing && lower(asked) != lower(family)) text += " (here \"" + family + "\")";
+    if (used.empty())
+        text += " is not installed, nor is any other font: text is measured but not drawn";
+    else
+        text += " is not installed; using \"" + used + "\" instead";
+    std::fprintf(stderr, "tarnwick: %s\n", text.c_str());
+}
+
+} // namespace
+
+std::string substitute_family(const std::string& name, unsigned pitch_family) {
+    bool missing = false;
+    return substitute(name, pitch_family, missing);
 }
 
 std::optional<FaceFile> match_face(const std::string& name, int weight, bool italic,
@@ -111,13 +144,15 @@ std::optional<FaceFile> match_face(const std::string& name, int weight, bool ita
     // Left alive at exit: window threads may still draw while the program ends.
     static std::mutex& cache_mutex = *new std::mutex;
     static auto& cache = *new std::map<Key, std::optional<FaceFile>>;
-    const std::string family = substitute_family(name, pitch_family);
+    bool missing = false;
+    const std::string family = substitute(name, pitch_family, missing);
     const Key key{family, fc_weight(weight), italic, pitch_family & 3};
     {
         std::lock_guard lock(cache_mutex);
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
     std::optional<FaceFile> found;
+    std::string used; // the family fontconfig chose
     if (fc_ready()) {
         std::lock_guard lock(fc_mutex);
         FcPattern* pat = FcPatternCreate();
@@ -134,11 +169,18 @@ std::optional<FaceFile> match_face(const std::string& name, int weight, bool ita
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
                 FcPatternGetInteger(match, FC_INDEX, 0, &index);
                 found = FaceFile{reinterpret_cast<const char*>(file), index};
+                FcChar8* chosen = nullptr;
+                if (FcPatternGetString(match, FC_FAMILY, 0, &chosen) == FcResultMatch)
+                    used = reinterpret_cast<const char*>(chosen);
             }
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pat);
     }
+    if (!found)
+        report_missing(name, family, missing, "");
+    else if (missing || (!used.empty() && lower(used) != lower(family)))
+        report_missing(name, family, missing, used);
     std::lock_guard lock(cache_mutex);
     cache.emplace(key, found);
     return found;
