@@ -2,6 +2,8 @@
 // with its proportions kept, below an optional title line.
 #include "image/page_copy.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -10,6 +12,14 @@ const DWORD lock_wait_ms = 5000;
 
 // The printer and settings chosen last, for the whole process.
 PRINTDLGA pd_Printer;
+
+// Truncates toward zero; absurd widths and margins saturate (NaN gives 0).
+int Trunc(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= INT_MAX) return INT_MAX;
+    if (v <= INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
 
 // Prints the copy on the printer context; nothing when the job cannot start.
 void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const char* title,
@@ -27,14 +37,13 @@ void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const 
     StartPage(printer);
     if (title == NULL) title = data.title.c_str();
     if (title[0] != '\0') {
-        TextOutA(printer, static_cast<int>(dpx * left_margin), static_cast<int>(dpy * top_margin),
-                 title, static_cast<int>(std::strlen(title)));
+        TextOutA(printer, Trunc(dpx * left_margin), Trunc(dpy * top_margin), title,
+                 static_cast<int>(std::strlen(title)));
         top_margin += 0.25;
     }
     if (GetDeviceCaps(printer, RASTERCAPS) & RC_BITBLT)
-        StretchBlt(printer, static_cast<int>(dpx * left_margin), static_cast<int>(dpy * top_margin),
-                   static_cast<int>(w * xscale), static_cast<int>(h * yscale), copy.dc(), 0, 0,
-                   copy.width(), copy.height(), SRCCOPY);
+        StretchBlt(printer, Trunc(dpx * left_margin), Trunc(dpy * top_margin), Trunc(w * xscale),
+                   Trunc(h * yscale), copy.dc(), 0, 0, copy.width(), copy.height(), SRCCOPY);
     EndPage(printer);
     EndDoc(printer);
 }

@@ -38,12 +38,12 @@ class DesktopDialog : public ::testing::Test {
         char tmpl[] = "/tmp/tw-desktop-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        std::ofstream(dir_ + "/zenity") << "#!/bin/sh\n"
-                                           "printf '%s\\n' \"$@\" > \"$TW_FAKE_DIALOG_ARGS\"\n"
-                                           "sleep \"$TW_FAKE_DIALOG_DELAY\"\n"
-                                           "[ -n \"$TW_FAKE_DIALOG_ANSWER\" ] || exit 1\n"
-                                           "printf '%s\\n' \"$TW_FAKE_DIALOG_ANSWER\"\n";
-        ASSERT_EQ(chmod((dir_ + "/zenity").c_str(), 0755), 0);
+        std::ofstream(dir_ + "/" + tool_) << "#!/bin/sh\n"
+                                             "printf '%s\\n' \"$@\" > \"$TW_FAKE_DIALOG_ARGS\"\n"
+                                             "sleep \"$TW_FAKE_DIALOG_DELAY\"\n"
+                                             "[ -n \"$TW_FAKE_DIALOG_ANSWER\" ] || exit 1\n"
+                                             "printf '%s\\n' \"$TW_FAKE_DIALOG_ANSWER\"\n";
+        ASSERT_EQ(chmod((dir_ + "/" + tool_).c_str(), 0755), 0);
         setenv("PATH", (dir_ + ":" + std::getenv("PATH")).c_str(), 1);
         setenv("TW_FAKE_DIALOG_ARGS", args_file().c_str(), 1);
         setenv("TW_FAKE_DIALOG_DELAY", "0", 1);
@@ -63,7 +63,18 @@ class DesktopDialog : public ::testing::Test {
     static bool has(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
+    std::string tool_ = "zenity";
     std::string dir_;
+};
+
+class KdeDialog : public DesktopDialog {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v zenity >/dev/null 2>&1") == 0)
+            GTEST_SKIP() << "zenity is installed and comes first";
+        tool_ = "kdialog";
+        DesktopDialog::SetUp();
+    }
 };
 
 // While the print dialog is open on the window's thread, the window keeps
@@ -132,6 +143,34 @@ TEST_F(DesktopDialog, OpenDialogOffersFilesWhateverTheirCase) {
     EXPECT_FALSE(GetSaveFileNameA(&ofn));
     EXPECT_EQ(CommDlgExtendedError(), 0u);
     EXPECT_TRUE(has(args(), "--save"));
+}
+
+TEST_F(KdeDialog, SaveAndPrintDialogsTakeTheirArguments) {
+    const std::string path = dir_ + "/shot.bmp";
+    setenv("TW_FAKE_DIALOG_ANSWER", path.c_str(), 1);
+    char name[261] = "";
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.lpstrFilter = "Bitmap files (*.bmp)\0*.BMP\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    ASSERT_TRUE(GetSaveFileNameA(&ofn));
+    EXPECT_EQ(std::string(name), path);
+    EXPECT_EQ(args(), (std::vector<std::string>{"--title", "Save As", "--getsavefilename", ".",
+                                                "*.[bB][mM][pP]|Bitmap files (*.bmp)"}));
+
+    ASSERT_TRUE(twtest_add_virtual_printer("only", 300, 300, 0, nullptr));
+    setenv("TW_FAKE_DIALOG_ANSWER", "only", 1);
+    PRINTDLGA pd{};
+    pd.lStructSize = sizeof pd;
+    pd.Flags = PD_RETURNDC;
+    ASSERT_TRUE(PrintDlgA(&pd));
+    EXPECT_EQ(args(), (std::vector<std::string>{"--title", "Print", "--radiolist",
+                                                "Printer:", "only", "only", "on"}));
+    DeleteDC(pd.hDC);
+    GlobalFree(pd.hDevNames);
+    GlobalFree(pd.hDevMode);
 }
 
 } // namespace

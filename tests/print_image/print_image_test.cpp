@@ -3,6 +3,7 @@
 #include "print_window.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -123,6 +124,35 @@ TEST_F(PrintImage, PrinterWithoutBitmapsGetsTheTitleOnly) {
     const Printed p = Job(0);
     ASSERT_EQ(p.items.size(), 1u);
     EXPECT_EQ(p.items[0].kind, TWTEST_PRINTED_TEXT);
+}
+
+// Absurd widths, margins and corners print something or nothing, without
+// crashing or hanging.
+TEST_F(PrintImage, AbsurdArgumentsAreHarmless) {
+    Open("Absurd");
+    const double nan = std::nan("");
+    const struct {
+        double width, left, top;
+        int l, t, r, b;
+    } cases[] = {
+        {nan, 0.75, 0.75, 0, 0, 9, 9},
+        {1e300, 0.75, 0.75, 0, 0, 9, 9},
+        {-7.0, 0.75, 0.75, 0, 0, 9, 9},
+        {0.0, 0.75, 0.75, 0, 0, 9, 9},
+        {2.0, 1e300, -1e300, 0, 0, 9, 9},
+        {2.0, nan, nan, INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {2.0, 0.75, 0.75, INT_MAX, INT_MAX, INT_MIN, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        UsePrinter("absurd", 600, 600);
+        printimage("t", c.width, c.left, c.top, c.l, c.t, c.r, c.b, false, NULL);
+    }
+    EXPECT_LE(twtest_printed_job_count(), 7);
+    // The whole page, clamped, for the last two.
+    const Printed p = Job(twtest_printed_job_count() - 1);
+    ASSERT_FALSE(p.items.empty());
+    EXPECT_EQ(p.items.back().source_width, 640);
+    EXPECT_EQ(p.items.back().source_height, 480);
 }
 
 // No CUPS server and no printer: the call returns quietly, with one line on
