@@ -95,20 +95,15 @@ class Backend {
 
 // The X11 backend when a display can be opened, else null with the reason
 // in `why` (empty when no display is named at all). Defined in
-// platform/backend/x11/; the window service calls it only when the header
-// platform/backend/x11/x11.h exists (so the build works without it).
+// platform/backend/x11/, built with TW_WITH_X11.
 std::unique_ptr<Backend> x11_try_open(std::string& why);
 
 // The headless backend (platform/backend/headless/).
 std::unique_ptr<Backend> headless_create();
 
-// The process's backend: chosen on first use, then fixed.
-Backend& current();
-// Forces the headless backend if no backend has been chosen yet; false when
-// another backend is already in use.
-bool force_headless();
-
 // ---- Input from a backend (call on the window's thread, from pump()) ----
+// The window service registers where input goes (set_input_sink) before it
+// opens a backend; these functions pass it on.
 
 // Key message WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN or WM_SYSKEYUP with its
 // virtual-key code, the key's lParam bits (repeat count, scan code,
@@ -133,7 +128,19 @@ void input_syscommand(HWND hwnd, UINT_PTR id);
 // The window was moved by the user or the window manager (outer corner).
 void input_moved(HWND hwnd, int x, int y);
 
-// The menu model of a window's system menu (empty without WS_SYSMENU).
-std::vector<MenuItem> system_menu_items(HWND hwnd);
+// The receiving side of the functions above.
+struct InputSink {
+    void (*key)(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch);
+    void (*mouse_move)(HWND hwnd, int x, int y, WPARAM keys);
+    void (*mouse_button)(HWND hwnd, Button b, bool down, int x, int y, WPARAM keys);
+    void (*mouse_wheel)(HWND hwnd, int delta, int x, int y, WPARAM keys);
+    void (*expose)(HWND hwnd, const RECT& r);
+    void (*close)(HWND hwnd);
+    void (*syscommand)(HWND hwnd, UINT_PTR id);
+    void (*moved)(HWND hwnd, int x, int y);
+};
+// `sink` must stay valid for the rest of the process; input arriving
+// before any sink is registered is dropped.
+void set_input_sink(const InputSink* sink);
 
 } // namespace tw::backend

@@ -52,6 +52,12 @@ HDC dc_create_for_surface(const raster::Surface& s) {
     return dc_insert(dc_new(s, false));
 }
 
+void dc_set_clip(Dc& dc, const RECT* device_rect) {
+    dc.has_clip = device_rect != nullptr;
+    if (device_rect) dc.clip_rgn = *device_rect;
+    dc_update_clip(dc);
+}
+
 void dc_set_surface(HDC h, const raster::Surface& s) {
     if (Dc* dc = dc_from(h)) {
         dc->surface = s;

@@ -82,6 +82,8 @@ void dc_destroy(HDC h);
 
 // Recomputes Dc::clip from the surface and the clip region.
 void dc_update_clip(Dc& dc);
+// Sets the clip region (device coordinates; null: none) and updates the clip.
+void dc_set_clip(Dc& dc, const RECT* device_rect);
 // The device rectangle drawing may touch: surface bounds within the clip.
 inline raster::IRect dc_clip(const Dc& dc) {
     return dc.clip;

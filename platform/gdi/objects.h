@@ -89,7 +89,10 @@ HPEN stock_pen(int which);
 HBRUSH stock_brush(int which);
 HBITMAP stock_bitmap(); // the 1 x 1 monochrome bitmap of new memory contexts
 HPALETTE stock_palette();
+// Fonts through the registered font service (gdi/font_service.h): null or
+// 0 while none is registered.
 HFONT stock_font_or_null(int which);
+int font_get_object_or_zero(HFONT h, int size, void* out);
 
 // Live contexts, for deferred deletion of selected objects. Changes of a
 // context's selected handles are made under selection_mutex().

@@ -62,15 +62,12 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
     Dc* dc = dc_from(hdc);
     if (!dc) return ERROR;
     if (!hrgn) {
-        dc->has_clip = false;
-        dc_update_clip(*dc);
+        dc_set_clip(*dc, nullptr);
         return SIMPLEREGION;
     }
     RegionObj* rgn = region_from(hrgn);
     if (!rgn) return ERROR;
-    dc->has_clip = true;
-    dc->clip_rgn = rgn->rect;
-    dc_update_clip(*dc);
+    dc_set_clip(*dc, &rgn->rect);
     return dc->clip.empty() ? NULLREGION : SIMPLEREGION;
 }
 

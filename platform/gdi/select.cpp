@@ -6,10 +6,6 @@
 #include <cstddef>
 #include <cstring>
 
-namespace tw::text {
-int font_get_object(HFONT h, int size, void* out) __attribute__((weak));
-} // namespace tw::text
-
 namespace tw::gdi {
 namespace {
 
@@ -198,9 +194,7 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
         return copy_record(count, c, pv);
     }
     case ObjKind::Font:
-        if (tw::text::font_get_object)
-            return tw::text::font_get_object(static_cast<HFONT>(h), c, pv);
-        return 0;
+        return font_get_object_or_zero(static_cast<HFONT>(h), c, pv);
     default:
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;

@@ -1,14 +1,11 @@
 // Stock objects: made once, never deleted.
+#include "gdi/font_service.h"
 #include "gdi/objects.h"
 
 #include "tw/kernel.h"
 
+#include <atomic>
 #include <mutex>
-
-namespace tw::text {
-// Defined by the text service when it is linked in.
-HFONT stock_font(int which) __attribute__((weak));
-} // namespace tw::text
 
 namespace tw::gdi {
 
@@ -18,6 +15,8 @@ HBRUSH brush_create_solid(COLORREF color);
 HBRUSH brush_create_null();
 
 namespace {
+
+std::atomic<const FontService*> fonts{nullptr};
 
 struct Stock {
     HBRUSH brushes[NULL_BRUSH + 1] = {};
@@ -85,9 +84,18 @@ HPALETTE stock_palette() {
     return stock().palette;
 }
 
+void set_font_service(const FontService* service) {
+    fonts.store(service);
+}
+
 HFONT stock_font_or_null(int which) {
-    if (!tw::text::stock_font) return nullptr;
-    return tw::text::stock_font(which);
+    const FontService* f = fonts.load();
+    return f ? f->stock_font(which) : nullptr;
+}
+
+int font_get_object_or_zero(HFONT h, int size, void* out) {
+    const FontService* f = fonts.load();
+    return f ? f->get_object(h, size, out) : 0;
 }
 
 } // namespace tw::gdi

@@ -1,14 +1,13 @@
 // Chooses the process's backend when it is first needed.
-#include "backend/backend.h"
+#include "user/backend_choice.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 
-#if __has_include("backend/x11/x11.h")
+#ifdef TW_WITH_X11
 #include "backend/x11/x11.h"
-#define TW_HAVE_X11 1
 #endif
 
 namespace tw::backend {
@@ -32,8 +31,9 @@ Backend& current() {
     Choice& c = choice();
     std::lock_guard lock(c.m);
     if (!c.backend) {
+        set_input_sink(&window_input());
         std::string why;
-#ifdef TW_HAVE_X11
+#ifdef TW_WITH_X11
         if (!c.headless_forced) c.backend = x11_try_open(why);
 #endif
         if (!c.backend) {

@@ -4,7 +4,7 @@
 #include "user/metrics.h"
 #include "user/window.h"
 
-#include "backend/backend.h"
+#include "user/backend_choice.h"
 
 #include "tw/kernel.h"
 #include "tw/user.h"
@@ -43,9 +43,7 @@ QueuedMessage mouse(HWND hwnd, UINT message, WPARAM keys, int x, int y) {
     return qm;
 }
 
-} // namespace
-
-void input_key(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch) {
+void key(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch) {
     QueuedMessage qm;
     qm.msg.message = message;
     qm.msg.wParam = vk;
@@ -54,18 +52,18 @@ void input_key(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch) {
     post(hwnd, qm);
 }
 
-void input_mouse_move(HWND hwnd, int x, int y, WPARAM keys) {
+void mouse_move(HWND hwnd, int x, int y, WPARAM keys) {
     post(hwnd, mouse(hwnd, WM_MOUSEMOVE, keys, x, y));
 }
 
-void input_mouse_button(HWND hwnd, Button b, bool down, int x, int y, WPARAM keys) {
+void mouse_button(HWND hwnd, Button b, bool down, int x, int y, WPARAM keys) {
     QueuedMessage qm = mouse(hwnd, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, keys, x, y);
     qm.raw = down ? user::Raw::ButtonDown : user::Raw::ButtonUp;
     qm.button = b;
     post(hwnd, qm);
 }
 
-void input_mouse_wheel(HWND hwnd, int delta, int x, int y, WPARAM keys) {
+void mouse_wheel(HWND hwnd, int delta, int x, int y, WPARAM keys) {
     POINT p = screen_point(hwnd, x, y);
     QueuedMessage qm;
     qm.msg.message = WM_MOUSEWHEEL;
@@ -76,27 +74,35 @@ void input_mouse_wheel(HWND hwnd, int delta, int x, int y, WPARAM keys) {
     post(hwnd, qm);
 }
 
-void input_expose(HWND hwnd, const RECT& r) {
+void expose(HWND hwnd, const RECT& r) {
     InvalidateRect(hwnd, &r, FALSE);
 }
 
-void input_close(HWND hwnd) {
-    input_syscommand(hwnd, SC_CLOSE);
-}
-
-void input_syscommand(HWND hwnd, UINT_PTR id) {
+void syscommand(HWND hwnd, UINT_PTR id) {
     QueuedMessage qm;
     qm.msg.message = WM_SYSCOMMAND;
     qm.msg.wParam = id;
     post(hwnd, qm);
 }
 
-void input_moved(HWND hwnd, int x, int y) {
+void close_request(HWND hwnd) {
+    syscommand(hwnd, SC_CLOSE);
+}
+
+void moved(HWND hwnd, int x, int y) {
     user::Window* w = user::window_from(hwnd);
     if (!w) return;
     std::lock_guard lock(w->geometry_mutex);
     w->x = user::clamp_position(x);
     w->y = user::clamp_position(y);
+}
+
+} // namespace
+
+const InputSink& window_input() {
+    static const InputSink sink{key,    mouse_move,    mouse_button, mouse_wheel,
+                                expose, close_request, syscommand,   moved};
+    return sink;
 }
 
 } // namespace tw::backend

@@ -2,7 +2,7 @@
 // answer the box; otherwise the backend shows it (headless: OK at once).
 #include "user/message_box.h"
 
-#include "backend/backend.h"
+#include "user/backend_choice.h"
 
 #include "tw/user.h"
 

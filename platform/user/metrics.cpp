@@ -1,7 +1,7 @@
 // GetSystemMetrics, GetDoubleClickTime.
 #include "user/metrics.h"
 
-#include "backend/backend.h"
+#include "user/backend_choice.h"
 #include "tw/user.h"
 
 using namespace tw::user;

@@ -147,11 +147,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     ps->rcPaint = r;
     ps->fErase = erase ? TRUE : FALSE;
     ps->hdc = dc_on_screen(*w);
-    if (gdi::Dc* dc = gdi::dc_from(ps->hdc)) {
-        dc->has_clip = true;
-        dc->clip_rgn = r;
-        gdi::dc_update_clip(*dc);
-    }
+    if (gdi::Dc* dc = gdi::dc_from(ps->hdc)) gdi::dc_set_clip(*dc, &r);
     return ps->hdc;
 }
 

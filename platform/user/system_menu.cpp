@@ -1,4 +1,5 @@
 // GetSystemMenu, AppendMenuA and the menu queries.
+#include "user/backend_choice.h"
 #include "user/system_menu.h"
 
 #include "user/window.h"

@@ -6,7 +6,7 @@
 #include "user/png_file.h"
 #include "user/window.h"
 
-#include "backend/backend.h"
+#include "user/backend_choice.h"
 #include "tarnwick_test.h"
 #include "tw/kernel.h"
 #include "tw/user.h"

@@ -1,5 +1,6 @@
 // CreateWindowExA.
 #include "user/metrics.h"
+#include "user/backend_choice.h"
 #include "user/system_menu.h"
 #include "user/window.h"
 #include "user/window_class.h"

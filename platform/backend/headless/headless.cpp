@@ -2,7 +2,7 @@
 // needs no display.
 #include "backend/backend.h"
 
-#include "tw/user.h"
+#include "tw/user_codes.h"
 
 #include <new>
 #include <vector>

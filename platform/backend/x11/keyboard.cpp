@@ -2,7 +2,7 @@
 
 #include "backend/x11/cp1252.h"
 
-#include <tw/user.h>
+#include <tw/user_codes.h>
 // The XKB protocol header names a field "explicit".
 #define explicit explicit_
 #include <xcb/xkb.h>

@@ -2,7 +2,7 @@
 
 #include "backend/x11/window_hints.h"
 
-#include <tw/user.h>
+#include <tw/user_codes.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "backend/x11/thread_connection.h"
 #include "backend/x11/timed_connect.h"
 
-#include <tw/user.h>
+#include <tw/user_codes.h>
 
 namespace tw::x11 {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "gdi/font_service.h"
 #include "gdi/text/font_api.h"
 #include "gdi/text/sized_face.h"
 #include "tw/gdi.h"
@@ -66,6 +67,16 @@ int font_get_object(HFONT h, int size, void* out) {
     std::memcpy(out, &font->logfont, static_cast<size_t>(n));
     return n;
 }
+
+namespace {
+
+// The drawing contexts get their fonts from here as soon as this file is
+// linked in: every program that draws text links it, and so does every
+// module test that links the text service.
+const gdi::FontService service{stock_font, font_get_object};
+[[maybe_unused]] const bool registered = (gdi::set_font_service(&service), true);
+
+} // namespace
 
 } // namespace tw::text
 

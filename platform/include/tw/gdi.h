@@ -3,7 +3,7 @@
 #ifndef TW_GDI_H
 #define TW_GDI_H
 
-#include "types.h"
+#include "tw/types.h"
 
 #ifdef __cplusplus
 extern "C" {

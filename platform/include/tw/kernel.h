@@ -3,7 +3,7 @@
 #ifndef TW_KERNEL_H
 #define TW_KERNEL_H
 
-#include "types.h"
+#include "tw/types.h"
 
 #ifdef __cplusplus
 extern "C" {

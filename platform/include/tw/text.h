@@ -3,7 +3,7 @@
 #ifndef TW_TEXT_H
 #define TW_TEXT_H
 
-#include "types.h"
+#include "tw/types.h"
 
 #ifdef __cplusplus
 extern "C" {
