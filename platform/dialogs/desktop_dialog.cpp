@@ -2,7 +2,7 @@
 // calling thread's windows painted.
 #include "dialogs/desktop_dialog.h"
 
-#include "backend/backend.h"
+#include "user/backend_choice.h"
 
 #include "tw/user.h"
 

@@ -7,7 +7,7 @@
 #ifndef TW_DIALOGS_H
 #define TW_DIALOGS_H
 
-#include "types.h"
+#include "tw/types.h"
 
 #ifdef __cplusplus
 extern "C" {

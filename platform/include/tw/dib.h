@@ -2,7 +2,7 @@
 #ifndef TW_DIB_H
 #define TW_DIB_H
 
-#include "types.h"
+#include "tw/types.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -14,7 +14,7 @@
 #ifndef TW_PICTURE_H
 #define TW_PICTURE_H
 
-#include "types.h"
+#include "tw/types.h"
 
 #include <stddef.h>
 
