@@ -27,6 +27,28 @@ cat > "$prefix/math.c" <<'SRC'
 int main(int argc, char** argv) { (void)argv; return sin((double)argc) > 2.0; }
 SRC
 gcc "$prefix/math.c" -o "$prefix/math-sample" $(pkg-config --cflags --libs tarnwick)
+# The bitmap toolkit beside graphics.h, in either order, as C11 and C++.
+cat > "$prefix/dib.c" <<'SRC'
+#include <dibutil.h>
+#include <graphics.h>
+#include <dibutil.h>
+int main(void) {
+    HDIB dib = CreateDIB(4, 2, 8);
+    char* p = (char*)GlobalLock(dib);
+    int ok = DIBWidth(p) == 4 && PaletteSize(p) == 1024 && ((BITMAPINFOHEADER*)p)->biBitCount == 8;
+    GlobalUnlock(dib);
+    DestroyDIB(dib);
+    return ok && BI_RLE8 == 1 && sizeof(BITMAPFILEHEADER) == 14 ? 0 : 1;
+}
+SRC
+gcc -std=c11 -Wall -Wextra -Werror -x c "$prefix/dib.c" -o "$prefix/dib-c" \
+    $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$(pkg-config --variable=libdir tarnwick)"
+"$prefix/dib-c"
+sed 's/#include <dibutil.h>/#include <graphics.h>/;2s/.*/#include <dibutil.h>/' "$prefix/dib.c" >"$prefix/dib.cpp"
+g++ -std=c++17 -Wall -Wextra -Werror "$prefix/dib.cpp" -o "$prefix/dib-cpp" \
+    $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$(pkg-config --variable=libdir tarnwick)"
+"$prefix/dib-cpp"
+echo "built the bitmap toolkit program as C11 and C++"
 # The static library too, as classic single-file builds do. Globals named
 # like standard names must not clash with the header.
 cat > "$prefix/static.cpp" <<'SRC'

@@ -101,11 +101,18 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
     if (!table.empty()) std::memcpy(lpbmi->bmiColors, table.data(), table.size() * sizeof(RGBQUAD));
     Matcher matcher(table);
     if (rle) {
+        // With bits to fill, a non-zero biSizeImage is the room they have.
+        const DWORD room = h.biSizeImage;
         std::vector<uint8_t> stream = encode_rle(*bm, bpp, matcher);
         h.biSizeImage = static_cast<DWORD>(stream.size());
         if (!lpvBits) return 1;
         if (start != 0) {
             SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        if (room != 0 && stream.size() > room) {
+            h.biSizeImage = room;
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
             return 0;
         }
         std::memcpy(lpvBits, stream.data(), stream.size());

@@ -1,9 +1,11 @@
-// TwCheckBitmapFile: the checked layout of a BMP file, for readers that read
-// the file themselves.
+// TwCheckBitmapFile and TwCheckPackedDIB: the checked layouts of BMP files
+// and DIBs, for readers that hold the bytes themselves.
 #include "gdi/dib/dib_layout.h"
 
 #include "tw/dib.h"
 #include "tw/kernel.h"
+
+#include <cstring>
 
 using namespace tw::gdi::dib;
 
@@ -24,5 +26,20 @@ extern "C" BOOL WINAPI TwCheckBitmapFile(const void* head, DWORD headBytes, uint
     layout->imageSize = l.image_size;
     layout->bitsInFile = l.bits_present;
     layout->compression = l.compression;
+    return TRUE;
+}
+
+extern "C" BOOL WINAPI TwCheckPackedDIB(const void* dib, size_t size) {
+    const auto* data = static_cast<const uint8_t*>(dib);
+    Header h;
+    Layout l;
+    uint32_t masks[3] = {0, 0, 0};
+    const bool has_masks = size >= sizeof(BITMAPINFOHEADER) + sizeof masks;
+    if (data && has_masks) std::memcpy(masks, data + sizeof(BITMAPINFOHEADER), sizeof masks);
+    if (!data || !read_header(data, size, h) ||
+        !layout_dib(h, has_masks ? masks : nullptr, 0, size, l) || l.bits_present != l.image_size) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     return TRUE;
 }

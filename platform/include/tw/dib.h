@@ -29,6 +29,11 @@ typedef struct tagTW_BITMAPFILELAYOUT {
 BOOL WINAPI TwCheckBitmapFile(const void* head, DWORD headBytes, uint64_t fileSize,
                               TW_BITMAPFILELAYOUT* layout);
 
+/* Checks a DIB held in `size` bytes (header, colour table, pixel bits): TRUE
+ * when all of it lies inside them and it can be decoded, by the same rules
+ * as TwCheckBitmapFile, except that no byte may be missing. */
+BOOL WINAPI TwCheckPackedDIB(const void* dib, size_t size);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,6 +4,7 @@
 #define TW_GDI_H
 
 #include "tw/types.h"
+#include "tw/bitmap.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -188,29 +189,10 @@ extern "C" {
 #define RC_FLOODFILL 0x1000
 #define RC_STRETCHDIB 0x2000
 
-/* Device-independent bitmaps. */
-#define BI_RGB 0
-#define BI_RLE8 1
-#define BI_RLE4 2
-#define BI_BITFIELDS 3
-#define DIB_RGB_COLORS 0
-#define DIB_PAL_COLORS 1
-#define CBM_INIT 0x04
-
 /* Palettes. */
 #define PC_RESERVED 0x01
 #define PC_EXPLICIT 0x02
 #define PC_NOCOLLAPSE 0x04
-
-typedef struct tagBITMAP {
-    LONG bmType;
-    LONG bmWidth;
-    LONG bmHeight;
-    LONG bmWidthBytes;
-    WORD bmPlanes;
-    WORD bmBitsPixel;
-    LPVOID bmBits;
-} BITMAP, *PBITMAP, *LPBITMAP;
 
 typedef struct tagLOGPEN {
     UINT lopnStyle;
@@ -230,74 +212,6 @@ typedef struct tagEXTLOGPEN {
 
 typedef LOGBRUSH* LPLOGBRUSH;
 
-typedef struct tagRGBQUAD {
-    BYTE rgbBlue;
-    BYTE rgbGreen;
-    BYTE rgbRed;
-    BYTE rgbReserved;
-} RGBQUAD, *LPRGBQUAD;
-
-typedef struct tagRGBTRIPLE {
-    BYTE rgbtBlue;
-    BYTE rgbtGreen;
-    BYTE rgbtRed;
-} RGBTRIPLE;
-
-typedef struct tagBITMAPINFOHEADER {
-    DWORD biSize;
-    LONG biWidth;
-    LONG biHeight;
-    WORD biPlanes;
-    WORD biBitCount;
-    DWORD biCompression;
-    DWORD biSizeImage;
-    LONG biXPelsPerMeter;
-    LONG biYPelsPerMeter;
-    DWORD biClrUsed;
-    DWORD biClrImportant;
-} BITMAPINFOHEADER, *PBITMAPINFOHEADER, *LPBITMAPINFOHEADER;
-
-typedef struct tagBITMAPINFO {
-    BITMAPINFOHEADER bmiHeader;
-    RGBQUAD bmiColors[1];
-} BITMAPINFO, *PBITMAPINFO, *LPBITMAPINFO;
-
-typedef struct tagBITMAPCOREHEADER {
-    DWORD bcSize;
-    WORD bcWidth;
-    WORD bcHeight;
-    WORD bcPlanes;
-    WORD bcBitCount;
-} BITMAPCOREHEADER, *PBITMAPCOREHEADER, *LPBITMAPCOREHEADER;
-
-typedef struct tagBITMAPCOREINFO {
-    BITMAPCOREHEADER bmciHeader;
-    RGBTRIPLE bmciColors[1];
-} BITMAPCOREINFO, *LPBITMAPCOREINFO;
-
-#pragma pack(push, 2)
-typedef struct tagBITMAPFILEHEADER {
-    WORD bfType;
-    DWORD bfSize;
-    WORD bfReserved1;
-    WORD bfReserved2;
-    DWORD bfOffBits;
-} BITMAPFILEHEADER, *PBITMAPFILEHEADER, *LPBITMAPFILEHEADER;
-#pragma pack(pop)
-
-typedef struct tagPALETTEENTRY {
-    BYTE peRed;
-    BYTE peGreen;
-    BYTE peBlue;
-    BYTE peFlags;
-} PALETTEENTRY, *PPALETTEENTRY, *LPPALETTEENTRY;
-
-typedef struct tagLOGPALETTE {
-    WORD palVersion;
-    WORD palNumEntries;
-    PALETTEENTRY palPalEntry[1];
-} LOGPALETTE, *PLOGPALETTE, *LPLOGPALETTE;
-
 /* Drawing contexts. */
 HDC WINAPI CreateCompatibleDC(HDC hdc);
 BOOL WINAPI DeleteDC(HDC hdc);
@@ -306,10 +220,8 @@ BOOL WINAPI GdiFlush(void);
 
 /* Objects. */
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
-BOOL WINAPI DeleteObject(HGDIOBJ h);
 HGDIOBJ WINAPI GetStockObject(int i);
 HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type);
-int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv);
 DWORD WINAPI GetObjectType(HGDIOBJ h);
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);

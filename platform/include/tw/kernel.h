@@ -4,6 +4,7 @@
 #define TW_KERNEL_H
 
 #include "tw/types.h"
+#include "tw/global_memory.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -101,28 +102,6 @@ void WINAPI SetLastError(DWORD dwErrCode);
 DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD dwLanguageId,
                             LPSTR lpBuffer, DWORD nSize, void* Arguments);
 #define ERROR_MR_MID_NOT_FOUND 317L
-
-/* Local and global memory. A moveable global block is a handle; locking it
- * gives its address. */
-#define LMEM_FIXED 0x0000u
-#define LMEM_MOVEABLE 0x0002u
-#define LMEM_ZEROINIT 0x0040u
-#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
-#define GMEM_FIXED 0x0000u
-#define GMEM_MOVEABLE 0x0002u
-#define GMEM_ZEROINIT 0x0040u
-#define GMEM_DDESHARE 0x2000u
-#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
-#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
-
-HLOCAL WINAPI LocalAlloc(UINT uFlags, size_t uBytes);
-HLOCAL WINAPI LocalFree(HLOCAL hMem);
-HGLOBAL WINAPI GlobalAlloc(UINT uFlags, size_t dwBytes);
-HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags);
-LPVOID WINAPI GlobalLock(HGLOBAL hMem);
-BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
-size_t WINAPI GlobalSize(HGLOBAL hMem);
-HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
 
 /* Files. */
 #define GENERIC_READ 0x80000000u

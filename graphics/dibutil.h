@@ -1,0 +1,59 @@
+/* Tarnwick: the bitmap toolkit (dibutil.h) for C and C++ programs.
+ *
+ * Device-independent bitmaps (DIBs) live in movable blocks of global memory
+ * (GlobalLock gives the address of the header; GlobalUnlock releases it). A
+ * block holds a BITMAPINFOHEADER (or a BITMAPCOREHEADER), the colour table
+ * and the pixel bits, without gaps. Every block, bitmap and palette these
+ * operations return belongs to the caller: blocks go with DestroyDIB (or
+ * GlobalFree), bitmaps and palettes with DeleteObject.
+ *
+ * The records, constants and memory calls come from the platform headers
+ * installed beside this one, so graphics.h, dibutil.h and other headers of
+ * the library may be included together, in any order. */
+#ifndef TARNWICK_DIBUTIL_H
+#define TARNWICK_DIBUTIL_H
+
+#include "tw/types.h"
+#include "tw/bitmap.h"
+#include "tw/global_memory.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A DIB block. */
+typedef HANDLE HDIB;
+
+/* Header accessors: `lpDIB` is the address of a locked block. */
+DWORD DIBWidth(char* lpDIB);
+DWORD DIBHeight(char* lpDIB);
+WORD DIBNumColors(char* lpDIB);
+WORD PaletteSize(char* lpDIB);
+char* FindDIBBits(char* lpDIB);
+
+/* DIBs, palettes and bitmaps. */
+HDIB CreateDIB(unsigned long width, unsigned long height, unsigned short bits);
+HPALETTE CreateDIBPalette(HDIB hDIB);
+HBITMAP DIBToBitmap(HDIB hDIB, HPALETTE hPal);
+HDIB BitmapToDIB(HBITMAP hBitmap, HPALETTE hPal);
+
+/* The screen's palette and format changes. */
+int PalEntriesOnDevice(HDC hDC);
+HPALETTE GetSystemPalette(void);
+HDIB AllocRoomForDIB(BITMAPINFOHEADER bi, HBITMAP hBitmap);
+HDIB ChangeDIBFormat(HDIB hDIB, unsigned short bits, unsigned long compression);
+HDIB ChangeBitmapFormat(HBITMAP hBitmap, unsigned short bits, unsigned long compression,
+                        HPALETTE hPal);
+
+/* BMP files. SaveDIB returns 0 when written, 3 when the block cannot be
+ * locked, 4 when the file cannot be created or written, 20 for no block. */
+int SaveDIB(HDIB hDib, const char* file_name);
+HDIB LoadDIB(const char* file_name);
+HDIB ReadDIBFile(HANDLE file);
+int DestroyDIB(HDIB hDib);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
