@@ -18,7 +18,10 @@ struct HWND__;
 typedef struct HWND__* HWND;
 #endif
 
-/* Colours: numbers into the BGI colour table; COLOR() makes RGB values. */
+/* Colours: numbers into the BGI colour table; COLOR() makes RGB values.
+ * Other headers with the same names define them under the same guard. */
+#ifndef BGI__COLOR_NAMES
+#define BGI__COLOR_NAMES
 enum colors {
     BLACK,
     BLUE,
@@ -37,6 +40,7 @@ enum colors {
     YELLOW,
     WHITE
 };
+#endif
 #define MAXCOLORS 15
 
 /* The palette of the classic interface: sixteen EGA colour codes (0..63),

@@ -8,13 +8,12 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig:$prefix/lib/$(gcc -dumpmachine)/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
-for src in samples/*.c; do
-    [ -e "$src" ] || continue
+for src in samples/hello.c; do
     gcc -std=c11 -Wall -Wextra -Werror "$src" -o "$prefix/c-sample" \
         $(pkg-config --cflags --libs tarnwick)
     echo "built $src as C11"
 done
-for src in samples/*.cpp tests/e2e/programs/*.cpp; do
+for src in tests/e2e/programs/*.cpp; do
     [ -e "$src" ] || continue
     g++ -std=c++17 -Wall -Wextra -Werror "$src" -o "$prefix/cpp-sample" \
         $(pkg-config --cflags --libs tarnwick)
@@ -70,4 +69,18 @@ SRC
 g++ "$prefix/static.cpp" -o "$prefix/shared-sample" $(pkg-config --cflags --libs tarnwick) \
     -Wl,-rpath,"$libdir"
 "$prefix/shared-sample"
+# The classic headers are seen only through tarnwick-classic and bgi.
+echo '#include <conio.h>' >"$prefix/conio.c"
+if gcc -fsyntax-only "$prefix/conio.c" $(pkg-config --cflags tarnwick) 2>/dev/null; then
+    echo "conio.h is visible without tarnwick-classic"
+    exit 1
+fi
+gcc samples/tc_menu.c -o "$prefix/tc-menu" $(pkg-config --cflags --libs tarnwick-classic)
+echo "built samples/tc_menu.c with tarnwick-classic"
+# The installed bgi builds every classic sample, C and C++.
+for src in samples/*.c samples/*.C samples/*.cpp; do
+    [ -e "$src" ] || continue
+    "$prefix/bin/bgi" build "$src" -o "$prefix/bgi-sample"
+    echo "built $src with the installed bgi"
+done
 echo "install check passed"

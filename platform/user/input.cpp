@@ -1,6 +1,7 @@
 // Input from backends and the test controls, posted to the window's thread.
 // Mouse buttons stay raw until the window's thread retrieves them (hit test
 // and double clicks are decided there).
+#include "user/key_state.h"
 #include "user/metrics.h"
 #include "user/window.h"
 
@@ -48,17 +49,23 @@ void key(HWND hwnd, UINT message, UINT vk, LPARAM lparam, int ch) {
     qm.msg.message = message;
     qm.msg.wParam = vk;
     qm.msg.lParam = lparam;
-    qm.ch = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && ch >= 0 && ch <= 255 ? ch : -1;
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    qm.ch = down && ch >= 0 && ch <= 255 ? ch : -1;
+    if (down || message == WM_KEYUP || message == WM_SYSKEYUP) user::key_state_update(vk, down);
     post(hwnd, qm);
 }
 
 void mouse_move(HWND hwnd, int x, int y, WPARAM keys) {
+    user::cursor_update(screen_point(hwnd, x, y));
     post(hwnd, mouse(hwnd, WM_MOUSEMOVE, keys, x, y));
 }
 
 void mouse_button(HWND hwnd, Button b, bool down, int x, int y, WPARAM keys) {
     QueuedMessage qm = mouse(hwnd, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, keys, x, y);
     qm.raw = down ? user::Raw::ButtonDown : user::Raw::ButtonUp;
+    static const UINT button_keys[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+    user::key_state_update(button_keys[static_cast<int>(b)], down);
+    user::cursor_update(qm.msg.pt);
     qm.button = b;
     post(hwnd, qm);
 }

@@ -87,6 +87,12 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam,
                                LPARAM lParam);
 
+/* Key and mouse-button state (VK_...) as input reaches any window, and the
+ * last pointer position over one, in screen coordinates. */
+SHORT WINAPI GetAsyncKeyState(int vKey);
+SHORT WINAPI GetKeyState(int nVirtKey);
+BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
+
 /* Message boxes. */
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 

@@ -1,0 +1,304 @@
+// bgi: builds and runs classic graphics.h programs unchanged.
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "include_map.h"
+#include "layout.h"
+#include "process.h"
+#include "source_scan.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char help[] =
+    "Usage: bgi run SOURCE... [OPTION...] [-- ARGUMENT...]   build a graphics.h program and run "
+    "it\n"
+    "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first SOURCE\n"
+    "                                                         without its extension)\n"
+    ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
+    "their case; conio.h, dos.h, windows.h, iostream.h, fstream.h and iomanip.h are provided, and\n"
+    "void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the compiler.\n";
+
+struct Source {
+    std::string path;
+    bool is_c = false;
+    bgi::SourceFacts facts;
+};
+
+struct Request {
+    bool run = false;
+    std::vector<Source> sources;
+    std::string output;
+    std::vector<std::string> options;      // for the compiler
+    std::vector<std::string> user_dirs;    // -I of the options
+    std::vector<std::string> program_args; // after --
+};
+
+int fail(const std::string& message, int code) {
+    std::fprintf(stderr, "bgi: %s\n", message.c_str());
+    return code;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// 1: C, 2: C++, 0: not a source file.
+int language_of(const std::string& path) {
+    const std::string ext = lower(fs::path(path).extension().string());
+    if (ext == ".c") return 1;
+    if (ext == ".cpp" || ext == ".cc" || ext == ".cxx" || ext == ".c++") return 2;
+    return 0;
+}
+
+bool read_text(const std::string& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    *text = s.str();
+    return true;
+}
+
+// The compiler of a language: $CC or $CXX (split at spaces), else gcc/g++.
+std::vector<std::string> compiler(bool c) {
+    const char* env = std::getenv(c ? "CC" : "CXX");
+    std::vector<std::string> words;
+    if (env != nullptr) {
+        std::stringstream s(env);
+        std::string w;
+        while (s >> w)
+            words.push_back(w);
+    }
+    if (words.empty()) words.push_back(c ? "gcc" : "g++");
+    return words;
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base != nullptr && *base ? base : "/tmp") + "/bgi-XXXXXX";
+        if (mkdtemp(&pattern[0]) != nullptr) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Flags that make one source build as a classic program.
+std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout) {
+    const fs::path classic(layout.classic_dir);
+    std::vector<std::string> f = {"-x", s.is_c ? "c" : "c++",
+                                  s.is_c ? "-std=gnu11" : "-std=gnu++14"};
+    if (!s.is_c) f.push_back("-fpermissive");
+    f.push_back("-include");
+    f.push_back((classic / "tarnwick_classic.h").string());
+    if (s.facts.uses_windows_names) {
+        f.push_back("-include");
+        f.push_back((classic / "windows.h").string());
+    }
+    if (s.facts.uses_pointer_sizes) {
+        for (const char* d : {"-Dfar=", "-Dnear=", "-Dhuge="})
+            f.push_back(d);
+    }
+    if (s.facts.void_main != bgi::VoidMain::None) {
+        if (s.facts.void_main == bgi::VoidMain::Arguments) f.push_back("-DBGI__MAIN_ARGS");
+        f.push_back("-include");
+        f.push_back((classic / "tarnwick_void_main.h").string());
+    }
+    return f;
+}
+
+bool run_compiler(const std::vector<std::string>& argv) {
+    const bgi::Outcome out = bgi::wait_for(bgi::start(argv));
+    if (!out.started) std::fprintf(stderr, "bgi: cannot start %s\n", argv[0].c_str());
+    return out.started && out.exited && out.code == 0;
+}
+
+// Compiles and links the request into `executable`.
+bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
+           const std::string& executable) {
+    bgi::IncludeSearch search;
+    search.user_dirs = r.user_dirs;
+    search.our_dirs = layout.include_dirs;
+    search.system_dirs = {"/usr/local/include", "/usr/include/" TW_BGI_MULTIARCH, "/usr/include"};
+    search.graphics_h = layout.graphics_h;
+    std::vector<std::string> paths;
+    for (const Source& s : r.sources)
+        paths.push_back(s.path);
+    const std::string aliases = temp + "/include";
+    const bool have_aliases = bgi::map_includes(paths, search, aliases);
+
+    std::vector<std::string> common;
+    for (const std::string& d : layout.include_dirs)
+        common.push_back("-I" + d);
+    if (have_aliases) common.push_back("-I" + aliases);
+    std::vector<std::string> link;
+    for (const std::string& d : layout.lib_dirs) {
+        link.push_back("-L" + d);
+        link.push_back("-Wl,-rpath," + d);
+    }
+    for (const char* l : {"-ltarnwick-classic", "-ltarnwick", "-lm", "-lpthread"})
+        link.push_back(l);
+
+    bool any_cpp = false;
+    for (const Source& s : r.sources)
+        any_cpp |= !s.is_c;
+    std::vector<std::string> driver = compiler(!any_cpp);
+
+    std::vector<std::string> objects;
+    if (r.sources.size() > 1) {
+        // Each source on its own, all at once, then one link.
+        std::vector<bgi::Child> children;
+        for (size_t i = 0; i < r.sources.size(); ++i) {
+            const Source& s = r.sources[i];
+            std::vector<std::string> argv = compiler(s.is_c);
+            argv.insert(argv.end(), common.begin(), common.end());
+            argv.insert(argv.end(), r.options.begin(), r.options.end());
+            const std::vector<std::string> own = source_flags(s, layout);
+            argv.insert(argv.end(), own.begin(), own.end());
+            objects.push_back(temp + "/" + std::to_string(i) + ".o");
+            argv.insert(argv.end(), {"-c", s.path, "-o", objects.back()});
+            children.push_back(bgi::start(argv));
+            if (children.back().pid < 0)
+                std::fprintf(stderr, "bgi: cannot start %s\n", argv[0].c_str());
+        }
+        bool ok = true;
+        for (const bgi::Child& c : children) {
+            const bgi::Outcome out = bgi::wait_for(c);
+            ok = ok && out.started && out.exited && out.code == 0;
+        }
+        if (!ok) return false;
+        std::vector<std::string> argv = driver;
+        argv.insert(argv.end(), objects.begin(), objects.end());
+        argv.insert(argv.end(), r.options.begin(), r.options.end());
+        argv.insert(argv.end(), {"-o", executable});
+        argv.insert(argv.end(), link.begin(), link.end());
+        return run_compiler(argv);
+    }
+    const Source& s = r.sources.front();
+    std::vector<std::string> argv = compiler(s.is_c);
+    argv.insert(argv.end(), common.begin(), common.end());
+    const std::vector<std::string> own = source_flags(s, layout);
+    argv.insert(argv.end(), own.begin(), own.end());
+    argv.push_back(s.path);
+    argv.insert(argv.end(), {"-x", "none"});
+    argv.insert(argv.end(), r.options.begin(), r.options.end());
+    argv.insert(argv.end(), {"-o", executable});
+    argv.insert(argv.end(), link.begin(), link.end());
+    return run_compiler(argv);
+}
+
+// Parses the command line; a message and exit code on error.
+bool parse(int argc, char** argv, Request* r, int* code) {
+    const std::string command = argv[1];
+    r->run = command == "run";
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--" && r->run) {
+            r->program_args.assign(argv + i + 1, argv + argc);
+            break;
+        }
+        if (a == "-o" && !r->run) {
+            if (i + 1 >= argc) return (*code = fail("-o needs a file name", 2)), false;
+            r->output = argv[++i];
+        } else if (!a.empty() && a[0] == '-') {
+            r->options.push_back(a);
+            if (a.compare(0, 2, "-I") == 0 && a.size() > 2) r->user_dirs.push_back(a.substr(2));
+            if (a == "-I" && i + 1 < argc) {
+                r->options.push_back(argv[++i]);
+                r->user_dirs.push_back(argv[i]);
+            }
+        } else if (language_of(a) != 0) {
+            Source s;
+            s.path = a;
+            s.is_c = language_of(a) == 1;
+            std::string text;
+            if (!fs::is_regular_file(a) || !read_text(a, &text))
+                return (*code = fail(a + ": no such file", 2)), false;
+            s.facts = bgi::scan_source(text);
+            r->sources.push_back(std::move(s));
+        } else {
+            // Objects, libraries and other files for the linker.
+            if (!fs::exists(a)) return (*code = fail(a + ": no such file", 2)), false;
+            r->options.push_back(a);
+        }
+    }
+    if (r->sources.empty())
+        return (*code = fail("no source file (.c or .cpp) given; see bgi --help", 2)), false;
+    return true;
+}
+
+int report_run(const bgi::Outcome& out, const std::string& name) {
+    if (!out.started) return fail("cannot start " + name, 127);
+    if (out.exited) return out.code;
+    std::fprintf(stderr, "bgi: %s crashed: %s\n", name.c_str(), strsignal(out.code));
+    return 128 + out.code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !strcmp(argv[1], "--help") || !strcmp(argv[1], "-h")) {
+        std::fputs(help, argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    if (strcmp(argv[1], "run") != 0 && strcmp(argv[1], "build") != 0)
+        return fail(std::string("unknown command '") + argv[1] + "'; see bgi --help", 2);
+    Request r;
+    int code = 0;
+    if (!parse(argc, argv, &r, &code)) return code;
+    const bgi::Layout layout = bgi::find_layout();
+    if (layout.graphics_h.empty()) return fail("graphics.h not found beside the bgi command", 2);
+    TempDir temp;
+    if (temp.path().empty()) return fail("cannot make a temporary folder", 1);
+    const std::string stem = fs::path(r.sources.front().path).stem().string();
+
+    if (!r.run) {
+        // A half-built program never lands at the output: the linker writes
+        // a temporary name beside it, renamed when complete.
+        const fs::path output = r.output.empty() ? fs::path(stem) : fs::path(r.output);
+        const fs::path partial = output.parent_path() / ("." + output.filename().string() +
+                                                         ".bgi-" + std::to_string(getpid()));
+        if (!build(r, layout, temp.path(), partial.string())) {
+            std::error_code ec;
+            fs::remove(partial, ec);
+            return fail("build failed", 1);
+        }
+        std::error_code ec;
+        fs::rename(partial, output, ec);
+        if (ec) {
+            fs::remove(partial, ec);
+            return fail("cannot write " + output.string(), 1);
+        }
+        return 0;
+    }
+
+    const std::string executable = temp.path() + "/" + stem;
+    if (!build(r, layout, temp.path(), executable)) return fail("build failed", 1);
+    std::vector<std::string> args = {executable};
+    args.insert(args.end(), r.program_args.begin(), r.program_args.end());
+    // Ctrl+C reaches the program; bgi stays to report and clean up.
+    signal(SIGINT, SIG_IGN);
+    signal(SIGQUIT, SIG_IGN);
+    bgi::Child child = bgi::start(args, stem);
+    return report_run(bgi::wait_for(child), stem);
+}

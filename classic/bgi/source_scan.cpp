@@ -1,0 +1,108 @@
+#include "source_scan.h"
+
+#include <cctype>
+#include <set>
+
+namespace bgi {
+
+namespace {
+
+bool ident_start(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool ident_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The name of an include directive's line (from after "include").
+bool parse_include(const std::string& line, Include* out) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    const char open = line[i];
+    const char close = open == '<' ? '>' : open == '"' ? '"' : 0;
+    if (close == 0) return false;
+    const size_t end = line.find(close, i + 1);
+    if (end == std::string::npos || end == i + 1) return false;
+    out->angled = open == '<';
+    out->name = line.substr(i + 1, end - i - 1);
+    return true;
+}
+
+const std::set<std::string> windows_names = {
+    "GetAsyncKeyState", "GetKeyState", "GetTickCount", "GetSystemMetrics",
+    "GetCursorPos",     "Sleep",       "Beep",         "PlaySound",
+    "PlaySoundA",       "MessageBox",  "MessageBoxA",  "POINT",
+};
+
+} // namespace
+
+SourceFacts scan_source(const std::string& text) {
+    SourceFacts facts;
+    std::vector<std::string> tokens;
+    const size_t n = text.size();
+    bool line_start = true;
+    for (size_t i = 0; i < n;) {
+        const char c = text[i];
+        if (c == '\n') {
+            line_start = true;
+            ++i;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+            while (i < n && text[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            i = end == std::string::npos ? n : end + 2;
+        } else if (c == '"' || c == '\'') {
+            ++i;
+            while (i < n && text[i] != c && text[i] != '\n')
+                i += text[i] == '\\' ? 2 : 1;
+            ++i;
+            tokens.emplace_back(1, c);
+            line_start = false;
+        } else if (c == '#' && line_start) {
+            // A directive: only includes matter; the rest of the line is
+            // skipped (with its continuations).
+            size_t end = i;
+            while (end < n && text[end] != '\n')
+                end += text[end] == '\\' && end + 1 < n ? 2 : 1;
+            const std::string line = text.substr(i + 1, end - i - 1);
+            const size_t word = line.find_first_not_of(" \t");
+            Include inc;
+            if (word != std::string::npos && line.compare(word, 7, "include") == 0 &&
+                parse_include(line.substr(word + 7), &inc))
+                facts.includes.push_back(inc);
+            i = end;
+        } else if (ident_start(c)) {
+            size_t end = i;
+            while (end < n && ident_char(text[end]))
+                ++end;
+            tokens.push_back(text.substr(i, end - i));
+            i = end;
+            line_start = false;
+        } else {
+            tokens.emplace_back(1, c);
+            ++i;
+            line_start = false;
+        }
+    }
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        const std::string& tok = tokens[t];
+        const std::string next = t + 1 < tokens.size() ? tokens[t + 1] : "";
+        if (windows_names.count(tok) || tok.compare(0, 3, "VK_") == 0)
+            facts.uses_windows_names = true;
+        if ((tok == "far" || tok == "near" || tok == "huge") &&
+            (next == "*" || (!next.empty() && ident_start(next[0]))))
+            facts.uses_pointer_sizes = true;
+        if (tok == "void" && next == "main" && t + 2 < tokens.size() && tokens[t + 2] == "(") {
+            const std::string a = t + 3 < tokens.size() ? tokens[t + 3] : "";
+            const std::string b = t + 4 < tokens.size() ? tokens[t + 4] : "";
+            facts.void_main =
+                a == ")" || (a == "void" && b == ")") ? VoidMain::NoArguments : VoidMain::Arguments;
+        }
+    }
+    return facts;
+}
+
+} // namespace bgi

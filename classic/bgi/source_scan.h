@@ -1,0 +1,27 @@
+// What the bgi command needs to know of a source file: its includes and the
+// classic habits it relies on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bgi {
+
+struct Include {
+    bool angled = false; // <name> rather than "name"
+    std::string name;    // as written
+};
+
+enum class VoidMain { None, NoArguments, Arguments };
+
+struct SourceFacts {
+    std::vector<Include> includes;
+    VoidMain void_main = VoidMain::None;
+    bool uses_windows_names = false; // GetAsyncKeyState, Sleep, VK_..., ...
+    bool uses_pointer_sizes = false; // far, near, huge as Turbo C keywords
+};
+
+// Facts of a source text (comments and literals are skipped).
+SourceFacts scan_source(const std::string& text);
+
+} // namespace bgi

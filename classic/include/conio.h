@@ -1,0 +1,67 @@
+/* Tarnwick classic: console input and output of DOS programs.
+ *
+ * getch and kbhit read the current graphics window's keys while one is
+ * open, and the terminal before initgraph and after closegraph (without
+ * echo; the terminal is restored when the program ends). The text calls
+ * write to the terminal with ANSI sequences; cprintf, cputs and putch use
+ * the colours set by textcolor and textbackground. */
+#ifndef TARNWICK_CONIO_H
+#define TARNWICK_CONIO_H
+
+#include "tarnwick_classic.h"
+
+#ifndef BGI__COLOR_NAMES
+#define BGI__COLOR_NAMES
+enum colors {
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGRAY,
+    DARKGRAY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
+};
+#endif
+#define BLINK 128
+
+#define getch BGI__ConsoleGetch
+#define kbhit BGI__ConsoleKbhit
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int getch(void);
+int kbhit(void);
+/* getch, then the character echoed. */
+int getche(void);
+int ungetch(int ch);
+int putch(int ch);
+int cputs(const char* str);
+int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/* Cursor and screen; columns and rows count from 1. */
+void clrscr(void);
+void clreol(void);
+void gotoxy(int x, int y);
+void textcolor(int color);
+void textbackground(int color);
+void textattr(int attribute);
+void normvideo(void);
+void highvideo(void);
+void lowvideo(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

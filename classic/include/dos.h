@@ -1,0 +1,59 @@
+/* Tarnwick classic: the DOS services of Turbo C programs.
+ *
+ * int86 serves the mouse functions of interrupt 0x33 (0 reset, 1 show,
+ * 2 hide, 3 position and buttons, 4 set position, 5 and 6 press and release
+ * counts, 7 and 8 ranges) on the current graphics window, and the keyboard
+ * functions of interrupt 0x16 (0 and 0x10 read, 1 and 0x11 peek, 2 and 0x12
+ * shift state). Any other interrupt or function leaves the registers as
+ * they were. */
+#ifndef TARNWICK_DOS_H
+#define TARNWICK_DOS_H
+
+#include <unistd.h>
+
+#include "tarnwick_classic.h"
+
+/* Pointer sizes of 16-bit code mean nothing here. */
+#ifndef far
+#define far
+#endif
+#ifndef near
+#define near
+#endif
+#ifndef huge
+#define huge
+#endif
+
+/* The registers as 16-bit words and as bytes (little-endian overlay). */
+struct WORDREGS {
+    unsigned short ax, bx, cx, dx, si, di, cflag, flags;
+};
+struct BYTEREGS {
+    unsigned char al, ah, bl, bh, cl, ch, dl, dh;
+};
+union REGS {
+    struct WORDREGS x;
+    struct BYTEREGS h;
+};
+struct SREGS {
+    unsigned short es, cs, ss, ds;
+};
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Copies *in to *out, serves the interrupt and returns out->x.ax. */
+int int86(int intno, union REGS* in, union REGS* out);
+int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
+
+void delay(int milliseconds);
+/* The PC speaker: a tone of hz until nosound. */
+void sound(unsigned hz);
+void nosound(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

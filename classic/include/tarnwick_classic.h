@@ -1,0 +1,42 @@
+/* Tarnwick classic: the Turbo C additions to the standard library that old
+ * programs call (random, randomize, itoa, ...) and gets for programs older
+ * than its removal. conio.h and dos.h include it; the bgi command adds it
+ * to every program. */
+#ifndef TARNWICK_CLASSIC_H
+#define TARNWICK_CLASSIC_H
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A number from 0 to n - 1 (0 when n < 1), from rand(). */
+int BGI__random(int n);
+/* Seeds rand() from the time of day. */
+void randomize(void);
+/* Digits of value in radix 2..36 into str (negative values with a sign in
+ * radix 10 only, as Turbo C writes them); str is returned. */
+char* itoa(int value, char* str, int radix);
+char* ltoa(long value, char* str, int radix);
+char* ultoa(unsigned long value, char* str, int radix);
+
+/* Reads a line of standard input without its newline. When the compiler
+ * knows the size of the buffer, the line is cut to fit it. */
+char* BGI__gets(char* str, size_t size);
+
+#ifdef __cplusplus
+}
+/* random(n) beside the C library's random(). */
+int random(int n);
+#else
+#define random(n) BGI__random(n)
+#endif
+
+#if defined(__GLIBC__) && !__GLIBC_USE(DEPRECATED_GETS)
+#define gets(str) BGI__gets((str), __builtin_object_size((str), 1))
+#endif
+
+#endif

@@ -1,0 +1,21 @@
+// clock() as DOS and Windows programs time themselves with it: the time
+// since the program started, not the processor time it used.
+#include <time.h>
+
+namespace {
+
+struct timespec start = {0, 0};
+
+__attribute__((constructor(101))) void record_start() {
+    clock_gettime(CLOCK_MONOTONIC, &start);
+}
+
+} // namespace
+
+extern "C" clock_t clock(void) noexcept {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long us =
+        (now.tv_sec - start.tv_sec) * 1000000LL + (now.tv_nsec - start.tv_nsec) / 1000;
+    return static_cast<clock_t>(us * (CLOCKS_PER_SEC / 1000000.0));
+}

@@ -1,0 +1,52 @@
+#!/bin/bash
+# Each classic header compiles as C and as C++, alone, before and after
+# graphics.h and in either order with stdlib.h, and its names are usable.
+# Usage: headers_compile.sh <classic include dir> <graphics.h dir>
+set -uo pipefail
+classic=$1
+graphics=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+# header | languages | a statement using its names
+cases=(
+    "conio.h|c c++|clrscr(); gotoxy(1, 2); textcolor(RED); (void)kbhit; (void)getche; cprintf(\"%d\", BLINK);"
+    "dos.h|c c++|union REGS r; r.x.ax = 0; r.h.bl = 1; int86(0x33, &r, &r); sound(440); nosound(); char far* p = 0; (void)p;"
+    "windows.h|c c++|POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
+    "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s);"
+    "iostream.h|c++|cout << hex << 1 << endl; ios::fmtflags f = cout.flags(); (void)f;"
+    "fstream.h|c++|ifstream in(\"x\"); ofstream out; (void)in; (void)out;"
+    "iomanip.h|c++|cout << setw(4) << setprecision(2) << 1.5 << endl;"
+)
+orders=("H" "graphics.h H" "H stdlib.h graphics.h" "stdlib.h H")
+
+for entry in "${cases[@]}"; do
+    IFS='|' read -r header languages use <<<"$entry"
+    for lang in $languages; do
+        for order in "${orders[@]}"; do
+            src="$tmp/case.$([ "$lang" = c ] && echo c || echo cpp)"
+            : >"$src"
+            for h in $order; do
+                [ "$h" = H ] && h=$header
+                echo "#include <$h>" >>"$src"
+            done
+            # graphics.h names stay usable beside the header.
+            extra=""
+            case "$order" in *graphics.h*) extra="setcolor(getmaxcolor()); (void)getch;" ;; esac
+            echo "int use(void) { $use $extra return 0; }" >>"$src"
+            if [ "$lang" = c ]; then
+                cc=(gcc -std=gnu11)
+            else
+                cc=(g++ -std=gnu++14)
+            fi
+            if ! out=$("${cc[@]}" -fsyntax-only -Wall -Werror -Wno-unused-variable \
+                -I"$classic" -I"$graphics" "$src" 2>&1); then
+                echo "FAIL: $header as $lang, order: $order"
+                echo "$out" | head -5
+                failures=$((failures + 1))
+            fi
+        done
+    done
+done
+[ "$failures" -eq 0 ] && echo "all headers compile" || exit 1

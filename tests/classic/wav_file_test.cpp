@@ -1,0 +1,79 @@
+// PCM WAV files for PlaySound, sound and damaged.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "wav_file.h"
+
+namespace {
+
+std::string le32(uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+std::string le16(uint16_t v) {
+    return std::string{char(v), char(v >> 8)};
+}
+std::string fmt(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits) {
+    const uint16_t align = static_cast<uint16_t>(channels * bits / 8);
+    return "fmt " + le32(16) + le16(format) + le16(channels) + le32(rate) + le32(rate * align) +
+           le16(align) + le16(bits);
+}
+std::string riff(const std::string& chunks) {
+    return "RIFF" + le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+std::string write(const std::string& bytes) {
+    const std::string path = ::testing::TempDir() + "/sound.wav";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+TEST(WavFile, ReadsPcmAndSkipsOtherChunks) {
+    const std::string data(400, '\x10');
+    const std::string file =
+        riff(fmt(1, 2, 22050, 16) + "LIST" + le32(3) + "abc" + std::string(1, '\0') + "data" +
+             le32(static_cast<uint32_t>(data.size())) + data);
+    const auto sound = tw::classic::read_wav(write(file).c_str());
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->rate, 22050);
+    EXPECT_EQ(sound->channels, 2);
+    EXPECT_EQ(sound->bits, 16);
+    EXPECT_EQ(sound->samples.size(), data.size());
+}
+
+TEST(WavFile, CutFilesPlayWholeFramesTheyHold) {
+    const std::string file = riff(fmt(1, 2, 8000, 16) + "data" + le32(1000) + std::string(10, 'x'));
+    const auto sound = tw::classic::read_wav(write(file).c_str());
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->samples.size(), 8u);
+}
+
+TEST(WavFile, RejectsWhatItCannotPlay) {
+    const std::string data = "data" + le32(4) + "abcd";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"not RIFF", "RIFX" + le32(4) + "WAVE"},
+        {"not WAVE", riff("").replace(8, 4, "AVI ")},
+        {"no format", riff(data)},
+        {"compressed", riff(fmt(2, 1, 8000, 4) + data)},
+        {"24-bit", riff(fmt(1, 1, 8000, 24) + data)},
+        {"no channels", riff(fmt(1, 0, 8000, 16) + data)},
+        {"zero rate", riff(fmt(1, 1, 0, 16) + data)},
+        {"format chunk past the end", riff("fmt " + le32(0xFFFFFFF0u) + "xx")},
+        {"chunk past the end", riff(fmt(1, 1, 8000, 8) + "junk" + le32(0xFFFFFFFFu))},
+        {"no data", riff(fmt(1, 1, 8000, 8))},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(tw::classic::read_wav(write(c.bytes).c_str())) << c.what;
+    EXPECT_FALSE(tw::classic::read_wav("/nonexistent/sound.wav"));
+    EXPECT_FALSE(tw::classic::read_wav(nullptr));
+}
+
+} // namespace
