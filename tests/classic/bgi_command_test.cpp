@@ -1,0 +1,180 @@
+// The bgi command: languages, classic habits, includes in any case, and
+// plain failures that never leave a half-built program.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string output; // stdout and stderr
+};
+
+class Bgi : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::path(::testing::TempDir()) /
+            ("bgi-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    // Runs bgi with `args` (already quoted for the shell) in the folder.
+    Result bgi(const std::string& args) {
+        const std::string command =
+            "cd '" + dir_.string() + "' && DISPLAY= '" TW_BGI_PATH "' " + args + " 2>&1";
+        Result r;
+        FILE* p = popen(command.c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            r.output.append(buf, n);
+        const int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Bgi, RunsClassicMainsInBothLanguages) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* args;
+        int code;
+        const char* output;
+    } cases[] = {
+        {"a.cpp", "#include <stdio.h>\nvoid main() { printf(\"void main C++\\n\"); }\n", "", 0,
+         "void main C++"},
+        {"b.c", "#include <stdio.h>\nvoid main(void) { printf(\"void main C\\n\"); }\n", "", 0,
+         "void main C"},
+        {"c.CPP",
+         "#include <iostream.h>\nvoid main(int argc, char *argv[]) { cout << argc << argv[1]; }\n",
+         "-- x", 0, "2x"},
+        {"d.C",
+         "#include <stdio.h>\nint main(int argc, char** argv) { (void)argv; "
+         "printf(\"%d\", (int)sizeof(char) + argc); return 3; }\n",
+         "-- 1 2", 3, "4"},
+        // .C is C: a C++ keyword as a name builds.
+        {"e.C",
+         "#include <stdio.h>\nint main() { int class = 5; printf(\"%d\", class); return 0; }\n", "",
+         0, "5"},
+        {"f.cpp",
+         "#include <iostream>\nusing namespace std;\nint size = 7;\n"
+         "int main() { cout << size; return 0; }\n",
+         "", 0, "7"},
+    };
+    for (const auto& c : cases) {
+        write(c.file, c.text);
+        const Result r = bgi(std::string("run ") + c.file + " " + c.args);
+        EXPECT_EQ(r.code, c.code) << c.file << ": " << r.output;
+        EXPECT_NE(r.output.find(c.output), std::string::npos) << c.file << ": " << r.output;
+    }
+}
+
+TEST_F(Bgi, TurboAndWindowsNamesWithoutTheirHeaders) {
+    write("names.c",
+          "#include <graphics.h>\n#include <stdlib.h>\n#include <stdio.h>\n#include <time.h>\n"
+          "int main(void) { char far *p = 0; char line[4]; randomize();\n"
+          "  clock_t t = clock(); Sleep(300);\n"
+          "  printf(\"%d %d %d\\n\", random(1), GetTickCount() > 0, VK_ESCAPE);\n"
+          "  printf(\"%s\\n\", (clock() - t) >= CLOCKS_PER_SEC / 4 ? \"wall\" : \"cpu\");\n"
+          "  (void)p; return gets(line) == NULL ? 0 : 1; }\n");
+    const Result r = bgi("run names.c < /dev/null");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("0 1 27\nwall"), std::string::npos) << r.output;
+}
+
+TEST_F(Bgi, FindsIncludesWhateverTheirCase) {
+    write("sub/data.h", "#define VALUE 41\n");
+    write("Util.H", "#include \"sub/DATA.H\"\n#define MORE (VALUE + 1)\n");
+    write("prog.c",
+          "#include <STDIO.H>\n#include <Graphics.h>\n#include \"SUB\\DATA.H\"\n"
+          "#include \"util.h\"\nint main(void) { printf(\"%d %d\", VALUE, MORE); return 0; }\n");
+    const Result r = bgi("run prog.c");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("41 42"), std::string::npos) << r.output;
+}
+
+TEST_F(Bgi, GivesGraphicsHForOtherLibrariesNamesAndSaysSo) {
+    write("other.cpp", "#include <mygraphlib.h>\n#include \"BGI2.H\"\n"
+                       "int main() { return getmaxcolor() == 15 ? 0 : 1; }\n");
+    const Result r = bgi("run other.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("<mygraphlib.h> not found, using graphics.h in its place"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("\"BGI2.H\" not found"), std::string::npos) << r.output;
+    write("missing.c", "#include \"nothere.h\"\nint main(void) { return 0; }\n");
+    const Result m = bgi("run missing.c");
+    EXPECT_EQ(m.code, 1);
+    EXPECT_NE(m.output.find("nothere.h: No such file or directory"), std::string::npos) << m.output;
+}
+
+TEST_F(Bgi, BuildsSeveralSourcesAndOddFileNames) {
+    write("part.c", "int twice(int x) { return 2 * x; }\n");
+    write("my prog;$(touch HACKED).cpp",
+          "#include <stdio.h>\nextern \"C\" int twice(int);\n"
+          "int main() { printf(\"%d\\n\", twice(21)); return 0; }\n");
+    const Result r = bgi("build 'my prog;$(touch HACKED).cpp' part.c -o 'out dir file'");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "HACKED"));
+    const Result run = bgi("build part.c 'my prog;$(touch HACKED).cpp' && './part'");
+    EXPECT_EQ(run.output, "42\n");
+    EXPECT_TRUE(fs::exists(dir_ / "out dir file"));
+}
+
+TEST_F(Bgi, FailuresArePlainAndLeaveNoHalfBuiltProgram) {
+    write("good.c", "int main(void) { return 0; }\n");
+    write("bad.c", "int main(void) { return nope; }\n");
+    write("crash.c", "#include <signal.h>\nint main(void) { raise(SIGSEGV); return 0; }\n");
+    ASSERT_EQ(bgi("build good.c -o prog").code, 0);
+    const auto before = fs::last_write_time(dir_ / "prog");
+
+    const Result bad = bgi("build bad.c -o prog");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.output.find("bad.c:1:"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("undeclared"), std::string::npos) << bad.output;
+    EXPECT_EQ(fs::last_write_time(dir_ / "prog"), before);
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".prog"), std::string::npos) << e.path();
+
+    const Result missing = bgi("run nothere.c");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.output.find("nothere.c: no such file"), std::string::npos);
+
+    const Result crash = bgi("run crash.c");
+    EXPECT_EQ(crash.code, 128 + 11);
+    EXPECT_NE(crash.output.find("crash crashed: Segmentation fault"), std::string::npos)
+        << crash.output;
+
+    EXPECT_EQ(bgi("frobnicate x.c").code, 2);
+    EXPECT_EQ(bgi("run").code, 2);
+}
+
+TEST_F(Bgi, HelpIsShort) {
+    const Result r = bgi("--help");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.output.find("bgi run"), std::string::npos);
+    EXPECT_LE(std::count(r.output.begin(), r.output.end(), '\n'), 8);
+}
+
+} // namespace

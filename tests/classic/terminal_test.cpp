@@ -1,0 +1,78 @@
+// conio.h before any window: keys from a pseudo-terminal, raw and without
+// echo, special keys as 0 and their scan code, the terminal restored at
+// exit; text calls as ANSI sequences.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+std::string read_until(int fd, const std::string& marker, int timeout_ms) {
+    std::string out;
+    for (int waited = 0; out.find(marker) == std::string::npos && waited < timeout_ms;) {
+        struct pollfd p = {fd, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) {
+            waited += 50;
+            continue;
+        }
+        char buf[512];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+}
+
+TEST(Terminal, KeysArriveRawWithoutEchoAndTheTerminalIsRestored) {
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("DISPLAY", "", 1);
+        execl(TW_CONSOLE_KEYS, "console_keys", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string start = read_until(master, "ready", 10000);
+    ASSERT_NE(start.find("ready"), std::string::npos) << start;
+    EXPECT_NE(start.find("\x1b[2J\x1b[H"), std::string::npos);
+    EXPECT_NE(start.find("\x1b[5;10H"), std::string::npos);
+    EXPECT_NE(start.find("\x1b[0;91;40mready\x1b[0m"), std::string::npos);
+    usleep(100 * 1000); // the program now waits in getch, raw
+
+    // Typed key, bytes on the wire, and the codes getch returns.
+    const struct {
+        const char* bytes;
+        const char* codes;
+    } keys[] = {
+        {"a", "97"},   {"\x1b[A", "0 72"}, {"\x1bOP", "0 59"},   {"\x1b[6~", "0 81"}, {"\r", "13"},
+        {"\x7f", "8"}, {"\x1b", "27"},     {"\x1b[15~", "0 63"}, {"\xe9", "-23"},
+    };
+    std::string expected = "codes:";
+    for (const auto& k : keys) {
+        ASSERT_GT(write(master, k.bytes, strlen(k.bytes)), 0);
+        usleep(80 * 1000); // a lone escape is told from a sequence by a pause
+        expected += std::string(" ") + k.codes;
+    }
+    ASSERT_GT(write(master, "qz", 2), 0);
+    const std::string out = read_until(master, "waiting", 10000);
+    EXPECT_NE(out.find(expected + " waiting 1"), std::string::npos) << out;
+    const std::string before_codes = out.substr(0, out.find("codes:"));
+    EXPECT_EQ(before_codes.find_first_not_of("\r\n"), std::string::npos) << "echoed: " << out;
+    struct termios after;
+    ASSERT_EQ(tcgetattr(master, &after), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(tcgetattr(master, &after), 0);
+    EXPECT_TRUE(after.c_lflag & ICANON);
+    EXPECT_TRUE(after.c_lflag & ECHO);
+    close(master);
+}
+
+} // namespace
