@@ -15,7 +15,8 @@ bool BGI__SystemMenuCommand(HWND hwnd, WPARAM wparam) {
     case 3:
         printimage(NULL, 7.0, 0.75, 0.75, 0, 0, INT_MAX, INT_MAX, false, hwnd);
         return true;
-    case 4: // saving comes with the BMP writer
+    case 4:
+        writeimagefile(NULL, 0, 0, INT_MAX, INT_MAX, false, hwnd);
         return true;
     default:
         return false;
