@@ -148,7 +148,7 @@ TEST(DisplayLostTest, ProgramEndsWhenTheServerGoesAway) {
             << joined(lines);
         auto status = c->wait(5000);
         ASSERT_TRUE(status.has_value()) << "the program runs on without its display";
-        EXPECT_EQ(*status, 0);
+        EXPECT_EQ(*status, 0) << joined(lines_until(*c, "\n", 1000));
     }
 }
 

@@ -7,11 +7,12 @@
 
 namespace tw::x11 {
 
-// Writes "tarnwick: <why>; ending the program" on stderr and ends the
-// process with status 0, as closing the window would, running exit
-// handlers. Only the first caller ends
-// it; a window thread that finds the display gone at the same time waits
-// for the end instead.
+// Writes "tarnwick: <why>; ending the program" on stderr, flushes every
+// output stream and ends the process with status 0, as closing the window
+// would; exit handlers and static destructors do not run, since the
+// program's thread may still be inside the library. Only the first caller
+// ends it; a window thread that finds the display gone at the same time
+// waits for the end instead.
 [[noreturn]] void end_program_display_lost(const std::string& why);
 
 } // namespace tw::x11
