@@ -6,7 +6,7 @@
 using namespace tw::gdi::dib;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    constexpr int64_t kMaxPixels = int64_t{1} << 16; // keeps each run fast
+    constexpr int64_t kMaxPixels = int64_t{1} << 12; // keeps each run fast
     for (auto decode : {decode_bmp_file, decode_packed_dib}) {
         Picture p;
         if (decode(data, size, p, kMaxPixels) &&

@@ -43,6 +43,7 @@ int decode_rows(const Format& f, const uint8_t* bits, uint64_t start, uint64_t l
     first = std::max<uint64_t>(first, start);
     last = std::min(last, end);
     const int count = std::min(f.width, bm.width);
+    if (count <= 0) last = first; // no rows of nothing
     for (uint64_t r = first; r < last; ++r) {
         uint64_t y = f.top_down ? r : height - 1 - r;
         decode_row(f, bits + (r - start) * stride,

@@ -71,8 +71,8 @@ void decode_bits(const Format& f, const uint8_t* bits, size_t size, const raster
         return;
     }
     const uint64_t stride = row_bytes(f.width, f.bpp);
-    const int rows = std::min(f.height, dst.height);
     const int count = std::min(f.width, dst.width);
+    const int rows = count > 0 ? std::min(f.height, dst.height) : 0; // no rows of nothing
     for (int y = 0; y < rows; ++y) {
         const uint64_t r = f.top_down ? y : static_cast<uint64_t>(f.height) - 1 - y;
         decode_row(f, bits + r * stride, dst.row(y), count);
