@@ -23,7 +23,8 @@ run ctest --test-dir build -LE e2e --output-on-failure -j"$jobs" --timeout 600
 
 step "printing through a private CUPS server"
 # The tests labelled cups skip without the server; here they print for real.
-cups_dir="$root/build/cups"
+# A short folder: the server's socket path must stay under 108 bytes.
+cups_dir=$(mktemp -d /tmp/tw-cups.XXXXXX)
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: the cups-pdf printer needs root"
 elif bash scripts/cups/start.sh "$cups_dir"; then
@@ -33,6 +34,7 @@ elif bash scripts/cups/start.sh "$cups_dir"; then
 else
     failed+=("private CUPS server")
 fi
+rm -rf "$cups_dir"
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=address,undefined >/dev/null &&
