@@ -1,5 +1,6 @@
 // The dialog log and queued answers behind the test controls.
 #include "dialogs/dialog_log.h"
+#include "dialogs/text_copy.h"
 
 #include "tarnwick_test.h"
 #include "tw/dialogs.h"
@@ -44,12 +45,6 @@ Answer answer_of(const char* text) {
     a.cancel = text == nullptr;
     if (text) a.text = text;
     return a;
-}
-
-void copy_text(char* out, size_t size, const std::string& s) {
-    const size_t n = std::min(size - 1, s.size());
-    std::memcpy(out, s.data(), n);
-    out[n] = 0;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Virtual printers and the jobs they kept, behind the test controls.
 #include "print/virtual_printers.h"
 
+#include "dialogs/text_copy.h"
+
 #include "tarnwick_test.h"
 
 #include <algorithm>
@@ -20,13 +22,6 @@ struct State {
 State& state() {
     static auto* s = new State;
     return *s;
-}
-
-void copy_text(char* out, size_t size, const std::string& s) {
-    if (!out || size == 0) return;
-    const size_t n = std::min(size - 1, s.size());
-    std::memcpy(out, s.data(), n);
-    out[n] = 0;
 }
 
 const Item* item_at(const State& s, int job, int page, int index) {
@@ -66,6 +61,7 @@ void keep_virtual_job(const Job& job) {
 } // namespace tw::print
 
 using namespace tw::print;
+using tw::dialogs::copy_text;
 
 extern "C" {
 

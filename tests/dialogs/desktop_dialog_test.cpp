@@ -60,6 +60,16 @@ class DesktopDialog : public ::testing::Test {
             lines.push_back(line);
         return lines;
     }
+    // A dialog record on `name` (261 bytes) with a filter and flags.
+    static OPENFILENAMEA Record(char* name, const char* filter, DWORD flags) {
+        OPENFILENAMEA ofn{};
+        ofn.lStructSize = sizeof ofn;
+        ofn.lpstrFilter = filter;
+        ofn.lpstrFile = name;
+        ofn.nMaxFile = 261;
+        ofn.Flags = flags;
+        return ofn;
+    }
     static bool has(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
@@ -125,12 +135,8 @@ TEST_F(DesktopDialog, OpenDialogOffersFilesWhateverTheirCase) {
     std::ofstream(path) << "x";
     setenv("TW_FAKE_DIALOG_ANSWER", path.c_str(), 1);
     char name[261] = "";
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.lpstrFilter = "Image files (*.bmp, *.gif)\0*.BMP;*.GIF\0";
-    ofn.lpstrFile = name;
-    ofn.nMaxFile = sizeof name;
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    OPENFILENAMEA ofn = Record(name, "Image files (*.bmp, *.gif)\0*.BMP;*.GIF\0",
+                               OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
     ASSERT_TRUE(GetOpenFileNameA(&ofn));
     EXPECT_EQ(std::string(name), path);
     const std::vector<std::string> a = args();
@@ -149,12 +155,8 @@ TEST_F(KdeDialog, SaveAndPrintDialogsTakeTheirArguments) {
     const std::string path = dir_ + "/shot.bmp";
     setenv("TW_FAKE_DIALOG_ANSWER", path.c_str(), 1);
     char name[261] = "";
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.lpstrFilter = "Bitmap files (*.bmp)\0*.BMP\0";
-    ofn.lpstrFile = name;
-    ofn.nMaxFile = sizeof name;
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    OPENFILENAMEA ofn =
+        Record(name, "Bitmap files (*.bmp)\0*.BMP\0", OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
     ASSERT_TRUE(GetSaveFileNameA(&ofn));
     EXPECT_EQ(std::string(name), path);
     EXPECT_EQ(args(), (std::vector<std::string>{"--title", "Save As", "--getsavefilename", ".",
