@@ -82,6 +82,35 @@ TEST(DisplayTest, ResettingServerNeverRefusesTheWindowThread) {
     EXPECT_EQ(refused, 0) << "of " << runs;
 }
 
+// A server with room for one more client: the program's first connection
+// takes it, and its window thread is refused.
+TEST(DisplayTest, RefusedWindowConnectionIsReportedNamingTheDisplay) {
+    auto server = OwnServer::start("320x240x24", false, {"-maxclients", "64"});
+    ASSERT_TRUE(server);
+    std::vector<xcb_connection_t*> held;
+    for (;;) {
+        xcb_connection_t* c = xcb_connect(server->display().c_str(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            break;
+        }
+        held.push_back(c);
+        ASSERT_LT(held.size(), 1000u) << "the server takes any number of clients";
+    }
+    ASSERT_FALSE(held.empty());
+    xcb_disconnect(held.back());
+    held.pop_back();
+    auto c = server->spawn(probe("refused"));
+    ASSERT_TRUE(c);
+    auto lines = lines_until(*c, "Error: Cannot open the window", 10000);
+    EXPECT_TRUE(ended_with(lines, "Error: Cannot open the window: the X display \"" +
+                                      server->display() + "\" refused the connection"))
+        << joined(lines);
+    EXPECT_FALSE(mentions(lines, "Not enough memory")) << joined(lines);
+    for (xcb_connection_t* h : held)
+        xcb_disconnect(h);
+}
+
 // A listening socket that accepts connections (the kernel completes them)
 // and never answers: an X server that hangs.
 struct SilentServer {

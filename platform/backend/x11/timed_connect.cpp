@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -38,11 +37,11 @@ std::string failure_text(const std::string& display, int code, int error) {
     default:
         break;
     }
+    // errno tells only a failed connect apart; a server that refuses the
+    // set-up (too many clients, no authorisation) has its reason written on
+    // stderr by libxcb.
     std::string why = d + " refused the connection";
-    if (error == ENOENT || error == ECONNREFUSED)
-        why += " (no server is listening)";
-    else if (error != 0)
-        why += std::string(" (") + std::strerror(error) + ")";
+    if (error == ENOENT || error == ECONNREFUSED) why += " (no server is listening)";
     return why;
 }
 

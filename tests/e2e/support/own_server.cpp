@@ -6,10 +6,12 @@
 
 namespace e2e {
 
-std::unique_ptr<OwnServer> OwnServer::start(const std::string& size_depth, bool resets) {
+std::unique_ptr<OwnServer> OwnServer::start(const std::string& size_depth, bool resets,
+                                            const std::vector<std::string>& extra) {
     std::vector<std::string> argv = {"Xvfb", "-displayfd", "1",         "-screen",
                                      "0",    size_depth,   "-nolisten", "tcp"};
     if (!resets) argv.push_back("-noreset");
+    argv.insert(argv.end(), extra.begin(), extra.end());
     auto server = Child::spawn(argv);
     if (!server) return nullptr;
     auto number = server->read_line(10000);

@@ -14,9 +14,10 @@ namespace e2e {
 class OwnServer {
   public:
     // Xvfb with one screen `size_depth` ("640x480x16"); `resets` leaves out
-    // -noreset, so the server resets whenever its last client leaves.
-    // Null when it does not start.
-    static std::unique_ptr<OwnServer> start(const std::string& size_depth, bool resets = false);
+    // -noreset, so the server resets whenever its last client leaves;
+    // `extra` are further Xvfb options. Null when it does not start.
+    static std::unique_ptr<OwnServer> start(const std::string& size_depth, bool resets = false,
+                                            const std::vector<std::string>& extra = {});
     // Its display name (":N").
     const std::string& display() const { return display_; }
     // Ends the server and waits for it.
