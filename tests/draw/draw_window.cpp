@@ -45,7 +45,7 @@ Picture DrawWindow::Screen() {
 }
 
 COLORREF DrawWindow::At(const Picture& p, int x, int y) {
-    const uint32_t v = p.pixels[static_cast<size_t>(y) * p.width + x];
+    const uint32_t v = p.at(x, y);
     return RGB(v >> 16, v >> 8, v);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics.h"
-#include "png_file.h"
+#include "picture.h"
 #include "tarnwick_test.h"
 #include "window/window_data.h"
 

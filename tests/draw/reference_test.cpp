@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "draw_window.h"
+#include "reference.h"
 
 namespace {
 
@@ -100,35 +101,13 @@ const Scene kScenes[] = {
 using ReferencePictures = DrawWindow;
 
 TEST_F(ReferencePictures, ScenesMatchTheirReferences) {
-    const char* source = std::getenv("TW_TEST_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "TW_TEST_SOURCE_DIR names the source tree";
-    const bool update = std::getenv("TW_UPDATE_REFERENCES") != nullptr &&
-                        std::string(std::getenv("TW_UPDATE_REFERENCES")) == "1";
     for (const Scene& scene : kScenes) {
         graphdefaults();
         setcolor(WHITE);
         scene.draw();
         Picture actual = Screen();
         ASSERT_EQ(actual.width, kWidth);
-        const std::string reference =
-            std::string(source) + "/tests/draw/reference/" + scene.name + ".png";
-        if (update) {
-            EXPECT_TRUE(WritePng(reference, actual)) << reference;
-            continue;
-        }
-        Picture expected;
-        ASSERT_TRUE(ReadPng(reference, &expected)) << "missing " << reference;
-        size_t differ = 0, first = 0;
-        const bool same_size = expected.width == actual.width && expected.height == actual.height;
-        for (size_t i = 0; same_size && i < actual.pixels.size(); ++i)
-            if (actual.pixels[i] != expected.pixels[i] && differ++ == 0) first = i;
-        if (!same_size || differ != 0) {
-            const std::string saved = std::string(scene.name) + ".actual.png";
-            WritePng(saved, actual);
-            ADD_FAILURE() << scene.name << ": " << differ << " pixels differ, first at ("
-                          << first % kWidth << ", " << first / kWidth << "); picture saved as "
-                          << saved << " in the test's working directory";
-        }
+        expect_reference("tests/draw/reference", scene.name, actual);
     }
 }
 

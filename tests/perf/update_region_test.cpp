@@ -119,9 +119,9 @@ TEST(UpdateRegionThreads, AMarkAfterAPaintBringsAnotherPaint) {
             return true;
         };
     }
-    twt::WindowSpec spec;
-    spec.cls = "TwRecordPlain";
-    twt::WindowThread window(spec, 7);
+    twt::WindowParams params;
+    params.cls = "TwRecordPlain";
+    twt::WindowThread window(params, 7);
     ASSERT_NE(window.hwnd(), nullptr);
     const RECT inside{3, 3, 9, 9};
     for (int round = 0; round < 20; ++round) {

@@ -1,7 +1,7 @@
 // The eleven BGI fonts in several sizes, directions and justifications,
 // drawn through the library and compared with a kept picture.
 #include "bgi_window.h"
-#include "reference_picture.h"
+#include "reference.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(TextPicture, AllFontsDirectionsAndJustifications) {
     settextjustify(RIGHT_TEXT, CENTER_TEXT);
     outtextxy(200, 230, "user size");
     Picture p{width, height, page_pixels(0)};
-    compare_with_reference("bgi_fonts.png", p);
+    expect_reference("tests/text/reference", "bgi_fonts", p);
 }
 
 } // namespace

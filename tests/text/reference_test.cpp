@@ -5,7 +5,7 @@
 #include <string>
 
 #include "memory_page.h"
-#include "reference_picture.h"
+#include "reference.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(TextReference, FacesAtBgiSizes) {
         {21, 12, 0, 700, VARIABLE_PITCH, "Courier New Bold", 316, 196, TA_RIGHT | TA_BOTTOM, CYAN_C,
          "Bold \x80 5"},
     };
-    compare_with_reference("faces.png", render(lines, std::size(lines), 320, 200));
+    expect_reference("tests/text/reference", "faces", render(lines, std::size(lines), 320, 200));
 }
 
 TEST(TextReference, FourDirectionsAroundOnePoint) {
@@ -79,7 +79,8 @@ TEST(TextReference, FourDirectionsAroundOnePoint) {
          "South"},
         {16, 8, 900, 700, FIXED_PITCH, "Console", 160, 100, TA_CENTER | TA_TOP, WHITE_C, "centred"},
     };
-    compare_with_reference("directions.png", render(lines, std::size(lines), 200, 200));
+    expect_reference("tests/text/reference", "directions",
+                     render(lines, std::size(lines), 200, 200));
 }
 
 } // namespace

@@ -109,9 +109,9 @@ TEST_F(Input, DoubleClicksAreSynthesisedForClassesThatAskForThem) {
         {"TwRecord", 10, TWTEST_RIGHT, 0, {RD, RU, RDBL, RU}},
     };
     for (const auto& c : cases) {
-        twt::WindowSpec spec;
-        spec.cls = c.cls;
-        twt::WindowThread w(spec);
+        twt::WindowParams params;
+        params.cls = c.cls;
+        twt::WindowThread w(params);
         ASSERT_TRUE(twt::settle(w));
         recorder().clear();
         twtest_click(0, c.button, 10, 10);

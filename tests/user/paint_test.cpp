@@ -149,11 +149,11 @@ bool paint_red(HWND h, UINT m, WPARAM, LPARAM, LRESULT& r) {
 
 TEST(PaintLoop, ManyInvalidationsGiveOnePaintOfTheirUnionOnTheScreen) {
     twt::register_classes();
-    twt::WindowSpec spec;
-    spec.style = WS_POPUP;
-    spec.width = 40;
-    spec.height = 30;
-    twt::WindowThread w(spec, 2);
+    twt::WindowParams params;
+    params.style = WS_POPUP;
+    params.width = 40;
+    params.height = 30;
+    twt::WindowThread w(params, 2);
     ASSERT_TRUE(twt::settle(w));
     HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     {

@@ -92,7 +92,8 @@ void set_window_number(int number, HWND hwnd) {
     numbered[number].store(hwnd);
 }
 
-WindowThread::WindowThread(const WindowSpec& spec, int number) : spec_(spec), number_(number) {
+WindowThread::WindowThread(const WindowParams& params, int number)
+    : params_(params), number_(number) {
     register_classes();
     ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     thread_ = CreateThread(nullptr, 0, run, this, 0, &tid_);
@@ -118,7 +119,7 @@ bool WindowThread::stop() {
 
 DWORD WINAPI WindowThread::run(LPVOID p) {
     auto* self = static_cast<WindowThread*>(p);
-    const WindowSpec& s = self->spec_;
+    const WindowParams& s = self->params_;
     HWND h = CreateWindowExA(0, s.cls, s.title.c_str(), s.style, s.x, s.y, s.width, s.height,
                              nullptr, nullptr, nullptr, nullptr);
     if (!h) return 1;

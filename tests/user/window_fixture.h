@@ -42,7 +42,7 @@ LRESULT CALLBACK record_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 // "TwRecordPlain" (no double clicks). Forces the headless screen.
 void register_classes();
 
-struct WindowSpec {
+struct WindowParams {
     const char* cls = "TwRecord";
     std::string title = "test";
     DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -53,7 +53,7 @@ struct WindowSpec {
 // DispatchMessage. The window is number `number` for the test controls.
 class WindowThread {
   public:
-    explicit WindowThread(const WindowSpec& spec = {}, int number = 0);
+    explicit WindowThread(const WindowParams& params = {}, int number = 0);
     ~WindowThread();
     HWND hwnd() const { return hwnd_; }
     DWORD thread_id() const { return tid_; }
@@ -63,7 +63,7 @@ class WindowThread {
 
   private:
     static DWORD WINAPI run(LPVOID self);
-    WindowSpec spec_;
+    WindowParams params_;
     int number_;
     HWND hwnd_ = nullptr;
     DWORD tid_ = 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t kPen = 1, kFill = 2;
 
-void draw(rf::Canvas& c, const std::vector<Point64>& pts, const Paint* pen, const Paint* fill,
+void draw(tw::test::Canvas& c, const std::vector<Point64>& pts, const Paint* pen, const Paint* fill,
           int64_t width = 1) {
     Pen p;
     p.width = width;
@@ -23,26 +23,26 @@ void draw(rf::Canvas& c, const std::vector<Point64>& pts, const Paint* pen, cons
 } // namespace
 
 TEST(Polygon, OutlineThroughEveryVertexAndFillInside) {
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c(12, 9);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c(12, 9);
     draw(c, {{1, 1}, {9, 1}, {9, 6}, {1, 6}}, &pen, &fill); // closes by itself
-    EXPECT_EQ(c.picture(".#o"), rf::art({"............", ".#########..", ".#ooooooo#..",
-                                         ".#ooooooo#..", ".#ooooooo#..", ".#ooooooo#..",
-                                         ".#########..", "............", "............"}));
-    rf::Canvas t(12, 9);
+    EXPECT_EQ(c.picture(".#o"), tw::test::art({"............", ".#########..", ".#ooooooo#..",
+                                               ".#ooooooo#..", ".#ooooooo#..", ".#ooooooo#..",
+                                               ".#########..", "............", "............"}));
+    tw::test::Canvas t(12, 9);
     draw(t, {{1, 1}, {10, 7}, {1, 7}}, &pen, &fill);
-    EXPECT_EQ(t.picture(".#o"), rf::art({"............", ".#..........", ".###........",
-                                         ".#oo#.......", ".#ooo##.....", ".#ooooo#....",
-                                         ".#oooooo##..", ".##########.", "............"}));
+    EXPECT_EQ(t.picture(".#o"), tw::test::art({"............", ".#..........", ".###........",
+                                               ".#oo#.......", ".#ooo##.....", ".#ooooo#....",
+                                               ".#oooooo##..", ".##########.", "............"}));
     // a repeated first point changes nothing
-    rf::Canvas r(12, 9);
+    tw::test::Canvas r(12, 9);
     draw(r, {{1, 1}, {10, 7}, {1, 7}, {1, 1}}, &pen, &fill);
     EXPECT_EQ(r.px, t.px);
 }
 
 TEST(Polygon, EvenOddLeavesThePentagramCentreOpen) {
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c(100, 100);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c(100, 100);
     std::vector<Point64> star;
     for (int i = 0; i < 5; ++i) {
         double a = (90 + i * 144) * 3.141592653589793 / 180;
@@ -70,9 +70,9 @@ TEST(Polygon, EveryPixelOnceUnderXor) {
         for (const auto& pts : shapes) {
             SCOPED_TRACE(testing::Message()
                          << "width " << width << ", " << pts.size() << " points");
-            Paint xp = rf::xor_paint(kPen), xf = rf::xor_paint(kFill), pen = rf::solid(kPen),
-                  fill = rf::solid(kFill);
-            rf::Canvas c(100, 100), s(100, 100);
+            Paint xp = tw::test::xor_ink(kPen), xf = tw::test::xor_ink(kFill),
+                  pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+            tw::test::Canvas c(100, 100), s(100, 100);
             draw(c, pts, &xp, &xf, width);
             EXPECT_EQ(c.count(kPen | kFill), 0);
             draw(s, pts, &pen, &fill, width);
@@ -84,8 +84,8 @@ TEST(Polygon, EveryPixelOnceUnderXor) {
 }
 
 TEST(Polygon, DegenerateCountsAndTwoPoints) {
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c(20, 20);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c(20, 20);
     draw(c, {}, &pen, &fill);
     draw(c, {{5, 5}}, &pen, &fill);
     EXPECT_EQ(c.count_nonzero(), 0);
@@ -96,7 +96,7 @@ TEST(Polygon, DegenerateCountsAndTwoPoints) {
     EXPECT_EQ(c.count(kFill), 0);
     // all points equal: the pen's dot
     for (int64_t w : {1, 3}) {
-        rf::Canvas d(20, 20);
+        tw::test::Canvas d(20, 20);
         draw(d, {{9, 9}, {9, 9}, {9, 9}}, &pen, &fill, w);
         EXPECT_EQ(d.count(kPen), w * w);
     }
@@ -105,15 +105,15 @@ TEST(Polygon, DegenerateCountsAndTwoPoints) {
 TEST(Polygon, HugeCoordinatesAreExact) {
     // the long edge is the line x + y = 40 across the page
     const int64_t far = 2000000000;
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c(48, 48);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c(48, 48);
     draw(c, {{-far, -far}, {far + 40, -far}, {-far, far + 40}}, &pen, &fill);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x) {
             uint32_t want = x + y < 40 ? kFill : x + y == 40 ? kPen : 0;
             ASSERT_EQ(c.at(x, y), want) << x << "," << y;
         }
-    rf::Canvas none(48, 48);
+    tw::test::Canvas none(48, 48);
     draw(none, {{INT64_MIN, 0}, {INT64_MAX, 10}, {0, INT64_MAX}}, &pen, &fill);
     draw(none, {{-far, -far}, {-far + 1, far}, {-far, far}}, &pen, &fill);
     EXPECT_EQ(none.count_nonzero(), 0);
@@ -127,8 +127,8 @@ TEST(Polygon, MillionsOfPoints) {
         double a = 2 * 3.141592653589793 * i / n;
         pts[i] = {50 + std::lround(40 * std::cos(a)), 50 + std::lround(40 * std::sin(a))};
     }
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c(100, 100);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c(100, 100);
     draw(c, pts, &pen, &fill);
     EXPECT_EQ(c.at(50, 50), kFill);
     EXPECT_EQ(c.at(90, 50), kPen);
@@ -149,8 +149,9 @@ TEST(Polygon, DashedOutlineFollowsThePolylineAndKeepsClearOfTheFill) {
         Pen pen;
         pen.width = width;
         pen.dashes = dashes;
-        rf::Canvas line(100, 100), poly(100, 100);
-        Paint one = rf::solid(kPen), xp = rf::xor_paint(kPen), xf = rf::xor_paint(kFill);
+        tw::test::Canvas line(100, 100), poly(100, 100);
+        Paint one = tw::test::ink(kPen), xp = tw::test::xor_ink(kPen),
+              xf = tw::test::xor_ink(kFill);
         polyline(line.surf, line.clip, closed.data(), static_cast<int64_t>(closed.size()), pen,
                  one);
         polygon(poly.surf, poly.clip, pts.data(), 4, &pen, &xp, &xf);

@@ -16,8 +16,8 @@ namespace {
 constexpr uint32_t kInk = 0x11, kFill = 0x6, kBack = 0x5a;
 
 // A background that Xor shows through, and that a stray store would change.
-rf::Canvas backdrop(int w, int h) {
-    rf::Canvas c(w, h);
+tw::test::Canvas backdrop(int w, int h) {
+    tw::test::Canvas c(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             c.set(x, y, (x * 7 + y * 3) % 5 == 0 ? kBack : 0);
@@ -53,9 +53,10 @@ std::vector<Case> boxes() {
     return v;
 }
 
-using Draw = void (*)(const rf::Canvas&, const IRect&, const Box&, const Paint*, const Paint*);
+using Draw = void (*)(const tw::test::Canvas&, const IRect&, const Box&, const Paint*,
+                      const Paint*);
 
-void draw_ellipse(const rf::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
+void draw_ellipse(const tw::test::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
                   const Paint* fill) {
     Pen pen;
     ellipse(c.surf, clip, b, ink ? &pen : nullptr, ink, fill);
@@ -63,20 +64,20 @@ void draw_ellipse(const rf::Canvas& c, const IRect& clip, const Box& b, const Pa
 
 // Wide pens take the walked rows of the grown and shrunk boxes.
 template <int64_t Width>
-void draw_wide_ellipse(const rf::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
+void draw_wide_ellipse(const tw::test::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
                        const Paint* fill) {
     Pen pen;
     pen.width = Width;
     ellipse(c.surf, clip, b, &pen, ink, fill);
 }
 
-void draw_full_arc(const rf::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
+void draw_full_arc(const tw::test::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
                    const Paint*) {
     const Point64 ray{b.right + 10, (b.top + b.bottom) / 2};
     arc(c.surf, clip, b, ray, ray, Pen{}, *ink);
 }
 
-void draw_half_arc(const rf::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
+void draw_half_arc(const tw::test::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
                    const Paint*) {
     const int64_t cy = (b.top + b.bottom) / 2;
     arc(c.surf, clip, b, {b.right + 10, cy + 3}, {b.left - 10, cy - 1}, Pen{}, *ink);
@@ -89,8 +90,8 @@ void compare(Draw draw, bool with_ink, bool with_fill, const char* what) {
         const Paint* pf = with_fill ? &fill : nullptr;
         for (const Case& k : boxes()) {
             const Box b{3, 4, 3 + k.w, 4 + k.h};
-            rf::Canvas fast = backdrop(static_cast<int>(k.w) + 7, static_cast<int>(k.h) + 9);
-            rf::Canvas exact(fast);
+            tw::test::Canvas fast = backdrop(static_cast<int>(k.w) + 7, static_cast<int>(k.h) + 9);
+            tw::test::Canvas exact(fast);
             ASSERT_TRUE(curve::fast_conic_fits(b, fast.clip));
             draw(fast, fast.clip, b, pi, pf);
             IRect one, two;
@@ -130,7 +131,7 @@ TEST(SpeedPaths, PatternedPaintsTakeTheirPattern) {
     for (int i = 0; i < 8; ++i)
         ink.rows[i] = fill.rows[i] = static_cast<uint8_t>(0x5a >> (i & 1));
     const Box b{3, 4, 40, 30};
-    rf::Canvas fast = backdrop(48, 40), exact(fast);
+    tw::test::Canvas fast = backdrop(48, 40), exact(fast);
     draw_ellipse(fast, fast.clip, b, &ink, &fill);
     IRect one, two;
     ASSERT_TRUE(split(b, exact.clip, one, two));
@@ -141,7 +142,7 @@ TEST(SpeedPaths, PatternedPaintsTakeTheirPattern) {
 
 // Even-odd fill at pixel centres straight from the definition: every edge
 // against every row, crossings rounded up, pairs filled.
-void reference_fill(rf::Canvas& c, const std::vector<Point64>& p, const Paint& fill) {
+void reference_fill(tw::test::Canvas& c, const std::vector<Point64>& p, const Paint& fill) {
     const size_t n = p.size();
     for (int y = 0; y < c.h; ++y) {
         std::vector<int64_t> xs;
@@ -185,7 +186,7 @@ TEST(SpeedPaths, PolygonFillMatchesEveryEdgeEveryRow) {
         const std::vector<Point64> p = random_polygon(rng, 61, 47);
         const Mix mix = i % 2 ? Mix::Xor : Mix::Copy;
         const Paint fill = Paint::solid(kFill, mix);
-        rf::Canvas got = backdrop(61, 47), want(got);
+        tw::test::Canvas got = backdrop(61, 47), want(got);
         polygon(got.surf, got.clip, p.data(), static_cast<int64_t>(p.size()), nullptr, nullptr,
                 &fill);
         reference_fill(want, p, fill);
@@ -194,7 +195,7 @@ TEST(SpeedPaths, PolygonFillMatchesEveryEdgeEveryRow) {
         // stored directly; drawn in two clipped halves it takes the clipped path.
         const Pen pen;
         const Paint ink = Paint::solid(kInk);
-        rf::Canvas whole = backdrop(61, 47), halves(whole);
+        tw::test::Canvas whole = backdrop(61, 47), halves(whole);
         const int64_t n = static_cast<int64_t>(p.size());
         polygon(whole.surf, whole.clip, p.data(), n, &pen, &ink, &fill);
         IRect top = halves.clip, bottom = halves.clip;

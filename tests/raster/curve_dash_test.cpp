@@ -131,16 +131,16 @@ Pen dashed_pen(const std::vector<uint32_t>& dashes, int64_t width = 1) {
 } // namespace
 
 TEST(CurveDash, DottedCircleRunsFourOnThreeOffFromAngleZero) {
-    rf::Canvas c(13, 13);
+    tw::test::Canvas c(13, 13);
     const Pen pen = dashed_pen(kDotted);
-    const Paint ink = rf::solid(kPen);
+    const Paint ink = tw::test::ink(kPen);
     ellipse(c.surf, c.clip, circle_box(6, 6, 5), &pen, &ink, nullptr);
     // the outline holds 28 pixels: (11, 6) is step 0, (11, 5) step 1, ...
     EXPECT_EQ(c.ascii(),
-              rf::art({".............", "....###......", "...#.........", "..........#..",
-                       "...........#.", "...........#.", ".#.........#.", ".#...........",
-                       ".#...........", "..#..........", ".........#...", "......###....",
-                       "............."}));
+              tw::test::art({".............", "....###......", "...#.........", "..........#..",
+                             "...........#.", "...........#.", ".#.........#.", ".#...........",
+                             ".#...........", "..#..........", ".........#...", "......###....",
+                             "............."}));
 }
 
 // Positions from the row structure equal the rank in the exact angular order,
@@ -195,12 +195,12 @@ TEST(CurveDash, ArcsRestartThePatternAtTheirStart) {
         {Box{80, 5, 121, 215}, 100, 80, {5, 3, 1}}, // odd-length list
         {Box{20, 20, 200, 60}, 270, 269, {1, 2}},   // 2 on, 1 off
     };
-    const Paint ink = rf::solid(kPen);
+    const Paint ink = tw::test::ink(kPen);
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message()
                      << k.box.right << "x" << k.box.bottom << " " << k.from << " -> " << k.to);
         const Point64 s = at_angle(k.box, k.from), e = at_angle(k.box, k.to);
-        rf::Canvas solid(220, 220), dashed(220, 220);
+        tw::test::Canvas solid(220, 220), dashed(220, 220);
         arc(solid.surf, solid.clip, k.box, s, e, Pen{}, ink);
         arc(dashed.surf, dashed.clip, k.box, s, e, dashed_pen(k.dashes), ink);
         const std::vector<Px> px = ordered_outline(k.box);
@@ -225,10 +225,10 @@ TEST(CurveDash, ArcsRestartThePatternAtTheirStart) {
 // outline's gaps.
 TEST(CurveDash, PieRadiiContinueThePattern) {
     const Box box = circle_box(100, 100, 50);
-    const Paint ink = rf::solid(kPen), fill = rf::solid(kFill);
+    const Paint ink = tw::test::ink(kPen), fill = tw::test::ink(kFill);
     const Pen pen = dashed_pen(kDotted);
     // pieslice(100, 100, 0, 90, 50)
-    rf::Canvas arc_only(220, 220), c(220, 220), solid(220, 220);
+    tw::test::Canvas arc_only(220, 220), c(220, 220), solid(220, 220);
     arc(arc_only.surf, arc_only.clip, box, {150, 100}, {100, 50}, Pen{}, ink);
     const int64_t arc_steps = arc_only.count(kPen);
     pie(c.surf, c.clip, box, {150, 100}, {100, 50}, &pen, &ink, &fill);
@@ -257,7 +257,7 @@ TEST(CurveDash, PieRadiiContinueThePattern) {
 // The solid table, an empty list and gaps the pen closes give exactly the
 // solid pixels.
 TEST(CurveDash, SolidPatternsKeepTheSolidPixels) {
-    const Paint ink = rf::solid(kPen), fill = rf::solid(kFill);
+    const Paint ink = tw::test::ink(kPen), fill = tw::test::ink(kFill);
     struct Case {
         int64_t width;
         std::vector<uint32_t> dashes;
@@ -266,12 +266,12 @@ TEST(CurveDash, SolidPatternsKeepTheSolidPixels) {
         Pen plain;
         plain.width = k.width;
         const Pen pen = dashed_pen(k.dashes, k.width);
-        auto draw = [&](const Pen& p, rf::Canvas& c) {
+        auto draw = [&](const Pen& p, tw::test::Canvas& c) {
             arc(c.surf, c.clip, Box{20, 30, 181, 170}, {180, 40}, {25, 160}, p, ink);
             ellipse(c.surf, c.clip, Box{60, 60, 140, 121}, &p, &ink, &fill);
             pie(c.surf, c.clip, Box{5, 5, 90, 80}, {90, 10}, {5, 70}, &p, &ink, &fill);
         };
-        rf::Canvas a(220, 220), b(220, 220);
+        tw::test::Canvas a(220, 220), b(220, 220);
         draw(plain, a);
         draw(pen, b);
         EXPECT_EQ(a.px, b.px) << "width " << k.width << " dashes " << k.dashes.size();
@@ -281,31 +281,31 @@ TEST(CurveDash, SolidPatternsKeepTheSolidPixels) {
 // Dashed curves and pies touch every pixel once: XOR twice restores, and
 // XOR once gives what copying gives.
 TEST(CurveDash, XorTwiceRestoresDashedCurves) {
-    const Paint xink = rf::xor_paint(kPen), xfill = rf::xor_paint(kFill);
-    const Paint ink = rf::solid(kPen), fill = rf::solid(kFill);
+    const Paint xink = tw::test::xor_ink(kPen), xfill = tw::test::xor_ink(kFill);
+    const Paint ink = tw::test::ink(kPen), fill = tw::test::ink(kFill);
     for (int64_t width : {1, 2, 5})
         for (const std::vector<uint32_t>* dashes : {&kDotted, &kUser2345, &kCenter}) {
             const Pen pen = dashed_pen(*dashes, width);
-            auto draw = [&](rf::Canvas& c, const Paint& p, const Paint& f) {
+            auto draw = [&](tw::test::Canvas& c, const Paint& p, const Paint& f) {
                 arc(c.surf, c.clip, Box{10, 10, 200, 150}, {200, 20}, {12, 150}, pen, p);
                 ellipse(c.surf, c.clip, Box{30, 100, 141, 211}, &pen, &p, &f);
                 pie(c.surf, c.clip, Box{60, 20, 200, 201}, {61, 30}, {199, 25}, &pen, &p, &f);
                 pie(c.surf, c.clip, Box{90, 90, 150, 150}, {150, 120}, {90, 121}, &pen, &p, &f);
             };
-            rf::Canvas base(220, 220);
+            tw::test::Canvas base(220, 220);
             for (size_t i = 0; i < base.px.size(); ++i)
                 base.px[i] = static_cast<uint32_t>(i * 2654435761u) & 0xF0;
-            rf::Canvas c(base);
+            tw::test::Canvas c(base);
             draw(c, xink, xfill);
             EXPECT_NE(c.px, base.px);
             draw(c, xink, xfill);
             EXPECT_EQ(c.px, base.px) << "width " << width;
             // pieces drawn separately: once each
-            rf::Canvas once(220, 220), copy(220, 220);
+            tw::test::Canvas once(220, 220), copy(220, 220);
             arc(once.surf, once.clip, Box{10, 10, 200, 150}, {200, 20}, {12, 150}, pen, xink);
             arc(copy.surf, copy.clip, Box{10, 10, 200, 150}, {200, 20}, {12, 150}, pen, ink);
             EXPECT_EQ(once.px, copy.px) << "width " << width;
-            rf::Canvas pie_x(220, 220), pie_c(220, 220);
+            tw::test::Canvas pie_x(220, 220), pie_c(220, 220);
             pie(pie_x.surf, pie_x.clip, Box{60, 20, 200, 201}, {61, 30}, {199, 25}, &pen, &xink,
                 &xfill);
             pie(pie_c.surf, pie_c.clip, Box{60, 20, 200, 201}, {61, 30}, {199, 25}, &pen, &ink,
@@ -318,13 +318,13 @@ TEST(CurveDash, XorTwiceRestoresDashedCurves) {
 // pattern counted from the right end of its axis.
 TEST(CurveDash, HugeDashedCirclesAreClipped) {
     const int64_t r = 2000000000;
-    const Paint ink = rf::solid(kPen);
+    const Paint ink = tw::test::ink(kPen);
     const Pen pen = dashed_pen(kDotted);
-    rf::Canvas c(64, 64);
+    tw::test::Canvas c(64, 64);
     // the right end touches (10, 32): above it the outline climbs column 10,
     // steps 0, 1, 2, ... upwards
     ellipse(c.surf, c.clip, circle_box(10 - r, 32, r), &pen, &ink, nullptr);
-    rf::Canvas solid(64, 64);
+    tw::test::Canvas solid(64, 64);
     const Pen plain;
     ellipse(solid.surf, solid.clip, circle_box(10 - r, 32, r), &plain, &ink, nullptr);
     for (int y = 0; y < 64; ++y)
@@ -351,7 +351,7 @@ TEST(CurveDash, HugeDashedCirclesAreClipped) {
 
     // a quarter far off the page crossing it diagonally: every visible pixel
     // lies on the solid arc, and the visible stretch runs 4 on, 3 off
-    rf::Canvas q(64, 64), qs(64, 64);
+    tw::test::Canvas q(64, 64), qs(64, 64);
     const int64_t d = 1414213562; // r / sqrt(2): the 45 degree point near (32, 32)
     const Box far = circle_box(32 - d, 32 + d, r);
     arc(q.surf, q.clip, far, {32 - d + 1, 32 + d}, {32 - d, 32 + d - 1}, pen, ink);
@@ -385,7 +385,7 @@ TEST(CurveDash, HugeDashedCirclesAreClipped) {
 // Wide pens measure the pattern along the arc length of the curve, each dash
 // reaching half the pen width beyond its ends.
 TEST(CurveDash, WideDashesFollowTheArcLength) {
-    const Paint ink = rf::solid(kPen);
+    const Paint ink = tw::test::ink(kPen);
     const std::vector<uint32_t> dashes = {20, 20};
     const int64_t width = 5;
     const double half = width / 2.0;
@@ -406,7 +406,7 @@ TEST(CurveDash, WideDashesFollowTheArcLength) {
             return s;
         };
         const double perimeter = length(2 * std::numbers::pi);
-        rf::Canvas c(220, 220), solid(220, 220);
+        tw::test::Canvas c(220, 220), solid(220, 220);
         const Pen pen = dashed_pen(dashes, width);
         Pen plain;
         plain.width = width;
@@ -437,7 +437,7 @@ TEST(CurveDash, WideDashesFollowTheArcLength) {
         EXPECT_GT(checked, solid.count(kPen) / 2);
     }
     // a wide pie: the radii carry dashes too
-    rf::Canvas p(220, 220);
+    tw::test::Canvas p(220, 220);
     const Pen pen = dashed_pen(dashes, width);
     pie(p.surf, p.clip, circle_box(110, 110, 100), {210, 110}, {110, 10}, &pen, &ink, nullptr);
     // the end radius (column 110, top to centre) starts right after the arc's
@@ -457,14 +457,14 @@ TEST(CurveDash, WideDashesFollowTheArcLength) {
 TEST(CurveDash, WalkedAndRowByRowArcsAgree) {
     std::mt19937 rng(23);
     std::uniform_int_distribution<int64_t> corner(2, 60), size(0, 70), any(-20, 150);
-    const Paint ink = rf::xor_paint(kPen);
+    const Paint ink = tw::test::xor_ink(kPen);
     const std::vector<uint32_t>* patterns[] = {&kDotted, &kCenter, &kUser2345};
     for (int i = 0; i < 600; ++i) {
         const Box b{corner(rng), corner(rng), 0, 0};
         const Box box{b.left, b.top, b.left + size(rng), b.top + size(rng)};
         const Point64 s{any(rng), any(rng)}, e = i % 5 == 0 ? s : Point64{any(rng), any(rng)};
         const Pen pen = dashed_pen(*patterns[i % 3]);
-        rf::Canvas walked(140, 140), rows(140, 140);
+        tw::test::Canvas walked(140, 140), rows(140, 140);
         arc(walked.surf, walked.clip, box, s, e, pen, ink);
         // the clip ends at the box's right column, then that column alone
         const IRect left{0, 0, static_cast<int>(box.right), 140},

@@ -1,11 +1,12 @@
 // One-pixel lines: stepping, end points, clipping.
-#include "pixel_canvas.h"
+#include "canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace tw::raster::test {
+using namespace tw::test;
 namespace {
 
 // The stepping rule, written out plainly: step i of a line is at major
@@ -29,10 +30,10 @@ template <class F> void reference_steps(Point64 p, Point64 q, F&& plot) {
 TEST(ThinLine, ShallowAndSteepSteps) {
     Canvas c(7, 3);
     draw(c, {{0, 0}, {6, 2}}, pen(), ink());
-    EXPECT_EQ(c.ascii(), art({"##.....", "..###..", ".....#."}));
+    EXPECT_EQ(c.letters(), art({"##.....", "..###..", ".....#."}));
     Canvas s(3, 7);
     draw(s, {{2, 6}, {0, 0}}, pen(), ink());
-    EXPECT_EQ(s.ascii(), art({"...", "#..", ".#.", ".#.", ".#.", "..#", "..#"}));
+    EXPECT_EQ(s.letters(), art({"...", "#..", ".#.", ".#.", ".#.", "..#", "..#"}));
 }
 
 // Every direction: start drawn, end left out, one pixel per major step, and
@@ -43,9 +44,9 @@ TEST(ThinLine, AllDirectionsMatchTheSteppingRule) {
             Canvas c(21, 21), ref(21, 21);
             draw(c, {{10, 10}, {ex, ey}}, pen(), ink());
             reference_steps({10, 10}, {ex, ey}, [&](int64_t x, int64_t y) { ref.at(x, y) = 1; });
-            ASSERT_EQ(c.ascii(), ref.ascii()) << ex << "," << ey;
+            ASSERT_EQ(c.letters(), ref.letters()) << ex << "," << ey;
             const int major = std::max(std::abs(ex - 10), std::abs(ey - 10));
-            EXPECT_EQ(c.count(), major ? major : 1);
+            EXPECT_EQ(c.count_nonzero(), major ? major : 1);
             EXPECT_EQ(c.at(10, 10), 1u);
             if (major) {
                 EXPECT_EQ(c.at(ex, ey), 0u) << ex << "," << ey;
@@ -56,9 +57,9 @@ TEST(ThinLine, AllDirectionsMatchTheSteppingRule) {
 TEST(ThinLine, ZeroLengthDrawsOnePixel) {
     Canvas c(3, 3);
     draw(c, {{1, 1}, {1, 1}}, pen(), ink());
-    EXPECT_EQ(c.ascii(), art({"...", ".#.", "..."}));
+    EXPECT_EQ(c.letters(), art({"...", ".#.", "..."}));
     draw(c, {{1, 1}, {1, 1}}, pen(0), xor_ink()); // width 0 draws as 1
-    EXPECT_EQ(c.count(), 0);
+    EXPECT_EQ(c.count_nonzero(), 0);
 }
 
 struct ClipCase {
@@ -99,7 +100,7 @@ TEST(ThinLine, ClippedEqualsUnclippedCropped) {
             if (x >= k.clip.left && x < k.clip.right && y >= k.clip.top && y < k.clip.bottom)
                 ref.at(static_cast<int>(x), static_cast<int>(y)) = 1;
         });
-        EXPECT_EQ(c.ascii(), ref.ascii())
+        EXPECT_EQ(c.letters(), ref.letters())
             << k.p.x << "," << k.p.y << " -> " << k.q.x << "," << k.q.y;
     }
 }
@@ -110,16 +111,16 @@ TEST(ThinLine, ClippedEqualsUnclippedCropped) {
 TEST(ThinLine, HugeCoordinatesStepExactly) {
     Canvas c(12, 2);
     draw(c, {{-2000000000, 0}, {2000000010, 1}}, pen(), ink());
-    EXPECT_EQ(c.ascii(), art({"#####.......", ".....#######"}));
+    EXPECT_EQ(c.letters(), art({"#####.......", ".....#######"}));
     Canvas r(12, 2);
     draw(r, {{2000000010, 1}, {-2000000000, 0}}, pen(), ink());
-    EXPECT_EQ(r.ascii(), art({"######......", "......######"}));
+    EXPECT_EQ(r.letters(), art({"######......", "......######"}));
     Canvas d(6, 6);
     draw(d, {{-2147483647, -2147483647}, {2147483647, 2147483647}}, pen(), ink());
-    EXPECT_EQ(d.ascii(), art({"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"}));
+    EXPECT_EQ(d.letters(), art({"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"}));
     Canvas f(6, 8);
     draw(f, {{-2000000000, 5}, {2000000000, 7}}, pen(), ink()); // y is 6 here
-    EXPECT_EQ(f.ascii(0, 5, 6, 8), art({"......", "######", "......"}));
+    EXPECT_EQ(f.letters(0, 5, 6, 8), art({"......", "######", "......"}));
 }
 
 TEST(ThinLine, XorTwiceRestores) {
@@ -128,7 +129,7 @@ TEST(ThinLine, XorTwiceRestores) {
     const Canvas before = c;
     for (int round = 0; round < 2; ++round)
         draw(c, {{-4, 3}, {33, 17}}, pen(), xor_ink(0xFFFFFF));
-    EXPECT_EQ(c.pixels(), before.pixels());
+    EXPECT_EQ(c.px, before.px);
 }
 
 } // namespace

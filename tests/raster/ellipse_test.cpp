@@ -12,19 +12,19 @@ constexpr uint32_t kPen = 1, kFill = 2;
 
 // Canvas with a 2-pixel margin around the box (0, 0, w - 1, h - 1) moved by 2.
 struct Framed {
-    rf::Canvas c;
+    tw::test::Canvas c;
     Box box;
     Framed(int64_t w, int64_t h)
         : c(static_cast<int>(w) + 4, static_cast<int>(h) + 4), box{2, 2, w + 1, h + 1} {}
 };
 
-void draw(rf::Canvas& c, const Box& b, int64_t width, const Paint* pen, const Paint* fill) {
+void draw(tw::test::Canvas& c, const Box& b, int64_t width, const Paint* pen, const Paint* fill) {
     Pen p;
     p.width = width;
     ellipse(c.surf, c.clip, b, pen ? &p : nullptr, pen, fill);
 }
 
-bool mirrored(const rf::Canvas& c, const Box& b) {
+bool mirrored(const tw::test::Canvas& c, const Box& b) {
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             int mx = static_cast<int>(b.left + b.right) - x,
@@ -41,20 +41,21 @@ bool mirrored(const rf::Canvas& c, const Box& b) {
 } // namespace
 
 TEST(Ellipse, SmallFiguresMatchPictures) {
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
     struct Case {
         int64_t w, h;
         std::string picture;
     } cases[] = {
         {5, 5,
-         rf::art({".........", ".........", "...###...", "..#ooo#..", "..#ooo#..", "..#ooo#..",
-                  "...###...", ".........", "........."})},
+         tw::test::art({".........", ".........", "...###...", "..#ooo#..", "..#ooo#..",
+                        "..#ooo#..", "...###...", ".........", "........."})},
         // even sizes: the centre lies between pixels
         {10, 6,
-         rf::art({"..............", "..............", "....######....", "...#oooooo#...",
-                  "..#oooooooo#..", "..#oooooooo#..", "...#oooooo#...", "....######....",
-                  "..............", ".............."})},
-        {2, 3, rf::art({"......", "......", "..##..", "..##..", "..##..", "......", "......"})},
+         tw::test::art({"..............", "..............", "....######....", "...#oooooo#...",
+                        "..#oooooooo#..", "..#oooooooo#..", "...#oooooo#...", "....######....",
+                        "..............", ".............."})},
+        {2, 3,
+         tw::test::art({"......", "......", "..##..", "..##..", "..##..", "......", "......"})},
     };
     for (const Case& k : cases) {
         Framed f(k.w, k.h);
@@ -64,7 +65,7 @@ TEST(Ellipse, SmallFiguresMatchPictures) {
 }
 
 TEST(Ellipse, OutlineSpansBoxSymmetricClosedAndPaintedOnce) {
-    Paint copy = rf::solid(kPen), x = rf::xor_paint(kPen), fill = rf::solid(kFill);
+    Paint copy = tw::test::ink(kPen), x = tw::test::xor_ink(kPen), fill = tw::test::ink(kFill);
     struct Size {
         int64_t w, h;
     } sizes[] = {{1, 1},  {3, 3}, {5, 5}, {11, 11}, {101, 101}, // radius 0, 1, 2, 5, 50
@@ -73,8 +74,8 @@ TEST(Ellipse, OutlineSpansBoxSymmetricClosedAndPaintedOnce) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         Framed a(w, h), b(w, h), filled(w, h);
         draw(a.c, a.box, 1, &copy, nullptr);
-        EXPECT_EQ(a.c.bounds(),
-                  (rf::Canvas::Bounds{2, 2, static_cast<int>(w) + 1, static_cast<int>(h) + 1}));
+        EXPECT_EQ(a.c.bounds(), (tw::test::Canvas::Bounds{2, 2, static_cast<int>(w) + 1,
+                                                          static_cast<int>(h) + 1}));
         EXPECT_TRUE(mirrored(a.c, a.box));
         EXPECT_EQ(a.c.components([](uint32_t v) { return v != 0; }, true), 1);
         // every pixel once: one XOR pass equals the copy, a second restores
@@ -93,15 +94,16 @@ TEST(Ellipse, OutlineSpansBoxSymmetricClosedAndPaintedOnce) {
 TEST(Ellipse, FillCoversExactlyTheEnclosedArea) {
     for (auto [w, h] : {std::pair<int64_t, int64_t>{9, 9}, {20, 13}, {101, 41}, {6, 40}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
-        Paint xp = rf::xor_paint(kPen), xf = rf::xor_paint(kFill), fill = rf::solid(kFill);
+        Paint xp = tw::test::xor_ink(kPen), xf = tw::test::xor_ink(kFill),
+              fill = tw::test::ink(kFill);
         Framed both(w, h), outline(w, h), inner(w, h);
         draw(both.c, both.box, 1, &xp, &xf);
         EXPECT_EQ(both.c.count(kPen | kFill), 0); // no pixel in both
         // the fill alone is the area enclosed by the outline
         draw(outline.c, outline.box, 1, &xp, nullptr);
         draw(inner.c, inner.box, 1, nullptr, &fill);
-        rf::Canvas enclosed = outline.c;
-        flood_fill(enclosed.surf, enclosed.clip, 0, 0, kPen, rf::solid(7));
+        tw::test::Canvas enclosed = outline.c;
+        flood_fill(enclosed.surf, enclosed.clip, 0, 0, kPen, tw::test::ink(7));
         for (int y = 0; y < inner.c.h; ++y)
             for (int x = 0; x < inner.c.w; ++x)
                 ASSERT_EQ(inner.c.at(x, y) == kFill, enclosed.at(x, y) == 0) << x << "," << y;
@@ -113,8 +115,9 @@ TEST(Ellipse, WidePenRingIsCentredAndPaintedOnce) {
     const Box box{cx - r, cy - r, cx + r, cy + r};
     for (int64_t w : {2, 3, 4, 7, 40, 100}) {
         SCOPED_TRACE(w);
-        rf::Canvas c(201, 201), x(201, 201);
-        Paint pen = rf::solid(kPen), xp = rf::xor_paint(kPen), xf = rf::xor_paint(kFill);
+        tw::test::Canvas c(201, 201), x(201, 201);
+        Paint pen = tw::test::ink(kPen), xp = tw::test::xor_ink(kPen),
+              xf = tw::test::xor_ink(kFill);
         draw(c, box, w, &pen, nullptr);
         // on the row through the centre the ring runs r - (w - 1) / 2 .. r + w / 2
         int64_t lo = std::max<int64_t>(cx + r - (w - 1) / 2, cx), hi = cx + r + w / 2;
@@ -131,9 +134,9 @@ TEST(Ellipse, WidePenRingIsCentredAndPaintedOnce) {
 }
 
 TEST(Ellipse, ReversedCornersAndHugeFigures) {
-    Paint pen = rf::solid(kPen);
+    Paint pen = tw::test::ink(kPen);
     {
-        rf::Canvas a(20, 20), b(20, 20);
+        tw::test::Canvas a(20, 20), b(20, 20);
         draw(a, Box{3, 4, 15, 11}, 1, &pen, nullptr);
         draw(b, Box{15, 11, 3, 4}, 1, &pen, nullptr);
         EXPECT_EQ(a.px, b.px);
@@ -141,7 +144,7 @@ TEST(Ellipse, ReversedCornersAndHugeFigures) {
     const int64_t r = 2000000000;
     {
         // only its rightmost point reaches the page: one straight column
-        rf::Canvas c(40, 40);
+        tw::test::Canvas c(40, 40);
         draw(c, Box{10 - 2 * r, 20 - r, 10, 20 + r}, 1, &pen, nullptr);
         EXPECT_EQ(c.count(kPen), 40);
         for (int y = 0; y < 40; ++y)
@@ -149,16 +152,16 @@ TEST(Ellipse, ReversedCornersAndHugeFigures) {
     }
     {
         // one pixel short of the page
-        rf::Canvas c(40, 40);
+        tw::test::Canvas c(40, 40);
         draw(c, Box{-1 - 2 * r, 20 - r, -1, 20 + r}, 1, &pen, nullptr);
-        Paint fill = rf::solid(kFill);
+        Paint fill = tw::test::ink(kFill);
         draw(c, Box{-1 - 2 * r, 20 - r, -1, 20 + r}, 1, nullptr, &fill);
         EXPECT_EQ(c.count_nonzero(), 0);
     }
     {
         // a page deep inside a huge circle is all interior
-        rf::Canvas c(40, 40);
-        Paint fill = rf::solid(kFill);
+        tw::test::Canvas c(40, 40);
+        Paint fill = tw::test::ink(kFill);
         draw(c, Box{-r, -r, r, r}, 1, &pen, &fill);
         EXPECT_EQ(c.count(kFill), 40 * 40);
         // a pen wider than anything covers the page
@@ -166,7 +169,7 @@ TEST(Ellipse, ReversedCornersAndHugeFigures) {
         EXPECT_EQ(c.count(kPen), 40 * 40);
     }
     {
-        rf::Canvas c(40, 40);
+        tw::test::Canvas c(40, 40);
         draw(c, Box{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}, 1, &pen, nullptr);
         draw(c, Box{INT64_MAX, 0, INT64_MAX, 5}, 1, &pen, nullptr);
         EXPECT_EQ(c.count_nonzero(), 0);
@@ -194,12 +197,12 @@ TEST(Ellipse, SolidFigureIsTheWidenedEllipse) {
         {{32 - 1073741823, 5, 32 + 1073741824, 5 + int64_t{2147483646}}},
         {{-2147483000, 40 - 1000000, 20, 40 + 1000000}}, // right end of a flat one
     };
-    Paint pen = rf::solid(kPen), fill = rf::solid(kPen);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kPen);
     for (const Case& k : cases) {
         const Box& b = k.box;
         SCOPED_TRACE(testing::Message()
                      << b.left << "," << b.top << "," << b.right << "," << b.bottom);
-        rf::Canvas c(64, 64);
+        tw::test::Canvas c(64, 64);
         draw(c, b, 1, &pen, &fill);
         const i128 w = b.right - b.left, h = b.bottom - b.top, p = w + 1, q = h + 1;
         for (int y = 0; y < 64; ++y)

@@ -22,18 +22,18 @@ Box circle_box(int64_t cx, int64_t cy, int64_t r) {
     return {cx - r, cy - r, cx + r, cy + r};
 }
 
-rf::Canvas outline(const Box& b, int64_t width = 1) {
-    rf::Canvas c(220, 220);
+tw::test::Canvas outline(const Box& b, int64_t width = 1) {
+    tw::test::Canvas c(220, 220);
     Pen pen;
     pen.width = width;
-    Paint p = rf::solid(kPen);
+    Paint p = tw::test::ink(kPen);
     ellipse(c.surf, c.clip, b, &pen, &p, nullptr);
     return c;
 }
 
-rf::Canvas draw_arc(const Box& b, Point64 s, Point64 e, int64_t width = 1,
-                    Paint p = rf::solid(kPen)) {
-    rf::Canvas c(220, 220);
+tw::test::Canvas draw_arc(const Box& b, Point64 s, Point64 e, int64_t width = 1,
+                          Paint p = tw::test::ink(kPen)) {
+    tw::test::Canvas c(220, 220);
     Pen pen;
     pen.width = width;
     arc(c.surf, c.clip, b, s, e, pen, p);
@@ -52,7 +52,7 @@ double angle_of(int x, int y, int64_t cx, int64_t cy) {
 TEST(Arc, BgiAnglesSelectTheRightPartOfTheCircle) {
     const int64_t cx = 100, cy = 100, r = 50;
     const Box box = circle_box(cx, cy, r);
-    const rf::Canvas full = outline(box);
+    const tw::test::Canvas full = outline(box);
     struct Case {
         int from, to;
         double lo, span; // expected sweep from lo, counter-clockwise, in degrees
@@ -63,7 +63,8 @@ TEST(Arc, BgiAnglesSelectTheRightPartOfTheCircle) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.from << " -> " << k.to);
-        rf::Canvas c = draw_arc(box, on_circle(cx, cy, r, k.from), on_circle(cx, cy, r, k.to));
+        tw::test::Canvas c =
+            draw_arc(box, on_circle(cx, cy, r, k.from), on_circle(cx, cy, r, k.to));
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
                 if (!full.at(x, y)) {
@@ -79,7 +80,7 @@ TEST(Arc, BgiAnglesSelectTheRightPartOfTheCircle) {
             }
     }
     // the quarter 0..90 holds both its end points
-    rf::Canvas q = draw_arc(box, {150, 100}, {100, 50});
+    tw::test::Canvas q = draw_arc(box, {150, 100}, {100, 50});
     EXPECT_EQ(q.at(150, 100), kPen);
     EXPECT_EQ(q.at(100, 50), kPen);
     EXPECT_EQ(q.at(100, 150), 0u);
@@ -101,9 +102,9 @@ TEST(Arc, ArcAndComplementMakeTheWholeOutline) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.s.x << "," << k.s.y << " " << k.e.x << "," << k.e.y);
-        rf::Canvas a = draw_arc(k.box, k.s, k.e, k.width);
-        rf::Canvas b = draw_arc(k.box, k.e, k.s, k.width);
-        rf::Canvas full = outline(k.box, k.width);
+        tw::test::Canvas a = draw_arc(k.box, k.s, k.e, k.width);
+        tw::test::Canvas b = draw_arc(k.box, k.e, k.s, k.width);
+        tw::test::Canvas full = outline(k.box, k.width);
         int both = 0;
         for (size_t i = 0; i < full.px.size(); ++i) {
             ASSERT_EQ(a.px[i] | b.px[i], full.px[i]) << i % 220 << "," << i / 220;
@@ -112,22 +113,22 @@ TEST(Arc, ArcAndComplementMakeTheWholeOutline) {
         EXPECT_GT(a.count(kPen), both);
         EXPECT_GT(b.count(kPen), both);
         // each arc paints its pixels once
-        rf::Canvas x = draw_arc(k.box, k.s, k.e, k.width, rf::xor_paint(kPen));
+        tw::test::Canvas x = draw_arc(k.box, k.s, k.e, k.width, tw::test::xor_ink(kPen));
         EXPECT_EQ(x.px, a.px);
     }
 }
 
 TEST(Arc, HugeRadiusIsClippedToThePage) {
-    rf::Canvas c(64, 64);
+    tw::test::Canvas c(64, 64);
     Pen pen;
-    Paint p = rf::solid(kPen);
+    Paint p = tw::test::ink(kPen);
     const int64_t r = 2000000000;
     // upper-right quarter of a circle whose right end touches column 10
     arc(c.surf, c.clip, circle_box(10 - r, 32, r), {10, 32}, {10 - r, 32 - r}, pen, p);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             EXPECT_EQ(c.at(x, y), x == 10 && y <= 32 ? kPen : 0u);
-    rf::Canvas none(64, 64);
+    tw::test::Canvas none(64, 64);
     arc(none.surf, none.clip, circle_box(-1 - r, 32, r), {0, 32}, {0, 0}, pen, p);
     arc(none.surf, none.clip, circle_box(0, 0, 10), {INT64_MAX, 0}, {0, INT64_MIN}, pen, p);
     EXPECT_EQ(none.count_nonzero(), 0);

@@ -13,8 +13,8 @@ namespace {
 constexpr uint32_t kWall = 9, kFill = 2;
 
 // '#' is wall, anything else open.
-rf::Canvas from_art(const std::vector<std::string>& rows) {
-    rf::Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+tw::test::Canvas from_art(const std::vector<std::string>& rows) {
+    tw::test::Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x)
             c.set(x, y, rows[y][x] == '#' ? kWall : 0);
@@ -24,7 +24,7 @@ rf::Canvas from_art(const std::vector<std::string>& rows) {
 } // namespace
 
 TEST(FloodFill, FillsAMazeThroughFourConnectedPassagesOnly) {
-    rf::Canvas c = from_art({
+    tw::test::Canvas c = from_art({
         "############",
         "#..#.......#",
         "#.##.#####.#",
@@ -36,10 +36,10 @@ TEST(FloodFill, FillsAMazeThroughFourConnectedPassagesOnly) {
         "#.#.##.#...#",
         "############",
     });
-    EXPECT_TRUE(flood_fill(c.surf, c.clip, 1, 1, kWall, rf::solid(kFill)));
+    EXPECT_TRUE(flood_fill(c.surf, c.clip, 1, 1, kWall, tw::test::ink(kFill)));
     // the lower rooms stay closed off; (6, 8) touches the corridor only
     // diagonally
-    EXPECT_EQ(c.picture("..o......#"), rf::art({
+    EXPECT_EQ(c.picture("..o......#"), tw::test::art({
                                            "############",
                                            "#oo#ooooooo#",
                                            "#o##o#####o#",
@@ -54,7 +54,7 @@ TEST(FloodFill, FillsAMazeThroughFourConnectedPassagesOnly) {
 }
 
 TEST(FloodFill, RefusesSeedsOnTheBorderOrOutsideTheClip) {
-    rf::Canvas c = from_art({"#....", "#....", "#...."});
+    tw::test::Canvas c = from_art({"#....", "#....", "#...."});
     const std::vector<uint32_t> before = c.px;
     IRect clip{1, 0, 4, 3};
     for (auto [x, y] : {std::pair<int64_t, int64_t>{0, 0},
@@ -63,17 +63,17 @@ TEST(FloodFill, RefusesSeedsOnTheBorderOrOutsideTheClip) {
                         {2, 3},
                         {INT64_MIN, INT64_MAX},
                         {INT64_MAX, 0}})
-        EXPECT_FALSE(flood_fill(c.surf, clip, x, y, kWall, rf::solid(kFill))) << x << "," << y;
-    EXPECT_FALSE(flood_fill(c.surf, c.clip, 0, 1, kWall, rf::solid(kFill))); // on the border
-    EXPECT_FALSE(flood_fill(c.surf, IRect{}, 2, 1, kWall, rf::solid(kFill)));
+        EXPECT_FALSE(flood_fill(c.surf, clip, x, y, kWall, tw::test::ink(kFill))) << x << "," << y;
+    EXPECT_FALSE(flood_fill(c.surf, c.clip, 0, 1, kWall, tw::test::ink(kFill))); // on the border
+    EXPECT_FALSE(flood_fill(c.surf, IRect{}, 2, 1, kWall, tw::test::ink(kFill)));
     EXPECT_EQ(c.px, before);
     // inside the clip: fills up to the clip edge and no further
-    EXPECT_TRUE(flood_fill(c.surf, clip, 2, 1, kWall, rf::solid(kFill)));
-    EXPECT_EQ(c.picture("..o......#"), rf::art({"#ooo.", "#ooo.", "#ooo."}));
+    EXPECT_TRUE(flood_fill(c.surf, clip, 2, 1, kWall, tw::test::ink(kFill)));
+    EXPECT_EQ(c.picture("..o......#"), tw::test::art({"#ooo.", "#ooo.", "#ooo."}));
 }
 
 TEST(FloodFill, PaintsThatReproduceTheSeedOrBorderColourStillEnd) {
-    rf::Canvas base = from_art({
+    tw::test::Canvas base = from_art({
         "##########",
         "#........#",
         "#.######.#",
@@ -89,7 +89,7 @@ TEST(FloodFill, PaintsThatReproduceTheSeedOrBorderColourStillEnd) {
     pat.zero = 0;
     for (int i = 0; i < 8; ++i)
         pat.rows[i] = static_cast<uint8_t>(i & 1 ? 0xAA : 0x55);
-    rf::Canvas c(base);
+    tw::test::Canvas c(base);
     EXPECT_TRUE(flood_fill(c.surf, c.clip, 1, 1, kWall, pat));
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
@@ -98,24 +98,24 @@ TEST(FloodFill, PaintsThatReproduceTheSeedOrBorderColourStillEnd) {
             ASSERT_EQ(c.at(x, y), want) << x << "," << y;
         }
     // XOR twice restores
-    rf::Canvas x(base);
-    flood_fill(x.surf, x.clip, 1, 1, kWall, rf::xor_paint(1));
+    tw::test::Canvas x(base);
+    flood_fill(x.surf, x.clip, 1, 1, kWall, tw::test::xor_ink(1));
     EXPECT_EQ(x.count(1), base.count(0));
-    flood_fill(x.surf, x.clip, 1, 1, kWall, rf::xor_paint(1));
+    flood_fill(x.surf, x.clip, 1, 1, kWall, tw::test::xor_ink(1));
     EXPECT_EQ(x.px, base.px);
 }
 
 TEST(FloodFill, WholeLargePageAndCombFinish) {
-    rf::Canvas big(4096, 4096);
-    EXPECT_TRUE(flood_fill(big.surf, big.clip, 2000, 3000, kWall, rf::solid(kFill)));
+    tw::test::Canvas big(4096, 4096);
+    EXPECT_TRUE(flood_fill(big.surf, big.clip, 2000, 3000, kWall, tw::test::ink(kFill)));
     EXPECT_EQ(big.count(kFill), 4096 * 4096);
     // a serpentine of one-pixel corridors: many short spans and a deep stack
-    rf::Canvas comb(1025, 1025);
+    tw::test::Canvas comb(1025, 1025);
     for (int y = 1; y < comb.h; y += 2)
         for (int x = 0; x < comb.w; ++x)
             if (x != ((y / 2) % 2 ? 0 : comb.w - 1)) comb.set(x, y, kWall);
     const int open = comb.count(0);
-    EXPECT_TRUE(flood_fill(comb.surf, comb.clip, 0, 0, kWall, rf::solid(kFill)));
+    EXPECT_TRUE(flood_fill(comb.surf, comb.clip, 0, 0, kWall, tw::test::ink(kFill)));
     EXPECT_EQ(comb.count(kFill), open);
 }
 
@@ -128,7 +128,7 @@ TEST(FloodFill, MatchesAPixelByPixelFillAcrossWordEdges) {
     auto next = [&] { return seed = seed * 1103515245u + 12345u; };
     for (int w : {1, 63, 64, 65, 129, 200}) {
         for (int density : {10, 35, 50}) {
-            rf::Canvas base(w + 6, 23);
+            tw::test::Canvas base(w + 6, 23);
             for (uint32_t& v : base.px)
                 v = (next() >> 16) % 100 < static_cast<uint32_t>(density) ? kWall
                                                                           : (next() >> 20) & 3;
@@ -153,8 +153,8 @@ TEST(FloodFill, MatchesAPixelByPixelFillAcrossWordEdges) {
                     todo.push_back({nx, ny});
                 }
             }
-            rf::Canvas c(base);
-            ASSERT_TRUE(flood_fill(c.surf, clip, sx, sy, kWall, rf::xor_paint(kWall ^ 1)));
+            tw::test::Canvas c(base);
+            ASSERT_TRUE(flood_fill(c.surf, clip, sx, sy, kWall, tw::test::xor_ink(kWall ^ 1)));
             for (size_t i = 0; i < c.px.size(); ++i)
                 ASSERT_EQ(c.px[i], in[i] ? base.px[i] ^ kWall ^ 1 : base.px[i])
                     << "w " << w << " density " << density << " pixel " << i % base.w << ","

@@ -1,32 +1,33 @@
 // Spans, rectangle fills, pixels and block copies.
-#include "pixel_canvas.h"
+#include "canvas.h"
 
 #include "gdi/raster/span_set.h"
 
 #include <gtest/gtest.h>
 
 namespace tw::raster::test {
+using namespace tw::test;
 namespace {
 
 TEST(FillRect, LeavesOutRightColumnAndBottomRowAndClips) {
     Canvas c(8, 6);
     const IRect clip{1, 1, 7, 5};
-    fill_rect(c.surface(), clip, 0, 2, 4, 4, ink());     // cut on the left
-    fill_rect(c.surface(), clip, 5, -9, 99, 99, ink(2)); // cut on three sides
-    fill_rect(c.surface(), clip, 3, 3, 3, 5, ink(3));    // empty: zero width
-    fill_rect(c.surface(), clip, 4, 4, 2, 2, ink(3));    // empty: reversed
-    EXPECT_EQ(c.ascii(), art({"........",                //
-                              ".....aa.",                //
-                              ".###.aa.",                //
-                              ".###.aa.",                //
-                              ".....aa.",                //
-                              "........"}));
+    fill_rect(c.surf, clip, 0, 2, 4, 4, ink());     // cut on the left
+    fill_rect(c.surf, clip, 5, -9, 99, 99, ink(2)); // cut on three sides
+    fill_rect(c.surf, clip, 3, 3, 3, 5, ink(3));    // empty: zero width
+    fill_rect(c.surf, clip, 4, 4, 2, 2, ink(3));    // empty: reversed
+    EXPECT_EQ(c.letters(), art({"........",         //
+                                ".....aa.",         //
+                                ".###.aa.",         //
+                                ".###.aa.",         //
+                                ".....aa.",         //
+                                "........"}));
 }
 
 TEST(FillRect, WholeRowsOfThePage) {
     Canvas c(5, 4);
-    fill_rect(c.surface(), c.all(), -3, 1, 50, 3, ink(7));
-    EXPECT_EQ(c.ascii(), art({".....", "fffff", "fffff", "....."}));
+    fill_rect(c.surf, c.clip, -3, 1, 50, 3, ink(7));
+    EXPECT_EQ(c.letters(), art({".....", "fffff", "fffff", "....."}));
 }
 
 // Spans of every length and alignment against a plain loop, so the wide
@@ -38,10 +39,10 @@ TEST(PaintSpan, MatchesPlainLoopForAllLengthsAndOffsets) {
                 Canvas c(96, 1), ref(96, 1);
                 c.noise(7);
                 ref.noise(7);
-                paint_span(c.surface(), 0, x0, x0 + len, Paint::solid(0xABCDEF, mix));
+                paint_span(c.surf, 0, x0, x0 + len, Paint::solid(0xABCDEF, mix));
                 for (int x = x0; x < x0 + len; ++x)
                     ref.at(x, 0) = mix == Mix::Xor ? ref.at(x, 0) ^ 0xABCDEF : 0xABCDEF;
-                ASSERT_EQ(c.pixels(), ref.pixels()) << "x0 " << x0 << " len " << len;
+                ASSERT_EQ(c.px, ref.px) << "x0 " << x0 << " len " << len;
             }
         }
     }
@@ -66,9 +67,9 @@ TEST(Pattern, AnchoredAtDeviceOrigin) {
         c.noise(3);
         const Canvas before = c;
         const Paint p = checker(mix);
-        fill_rect(c.surface(), c.all(), 3, 5, 34, 18, p);
-        for (int y = 0; y < c.height(); ++y)
-            for (int x = 0; x < c.width(); ++x) {
+        fill_rect(c.surf, c.clip, 3, 5, 34, 18, p);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
                 uint32_t want = before.at(x, y);
                 if (x >= 3 && x < 34 && y >= 5 && y < 18) {
                     const uint32_t v = (p.rows[y & 7] >> (7 - (x & 7))) & 1 ? p.one : p.zero;
@@ -83,9 +84,9 @@ TEST(SetPixel, OnlyInsideClip) {
     Canvas c(4, 3);
     const IRect clip{1, 0, 3, 2};
     for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 1}, {3, 1}, {1, 2}, {-1, -1}, {1, 99}})
-        set_pixel(c.surface(), clip, x, y, 1);
-    set_pixel(c.surface(), clip, INT64_MIN, INT64_MAX, 1);
-    EXPECT_EQ(c.ascii(), art({".#..", "..#.", "...."}));
+        set_pixel(c.surf, clip, x, y, 1);
+    set_pixel(c.surf, clip, INT64_MIN, INT64_MAX, 1);
+    EXPECT_EQ(c.letters(), art({".#..", "..#.", "...."}));
 }
 
 TEST(CopyRect, ClipsAgainstBothSurfaces) {
@@ -93,13 +94,13 @@ TEST(CopyRect, ClipsAgainstBothSurfaces) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             src.at(x, y) = 2 + y * 4 + x; // letters a..p
-    copy_rect(dst.surface(), -1, 1, src.surface(), 0, 0, 9, 9);
-    EXPECT_EQ(dst.ascii(), art({".....", "bcd..", "fgh.."}));
+    copy_rect(dst.surf, -1, 1, src.surf, 0, 0, 9, 9);
+    EXPECT_EQ(dst.letters(), art({".....", "bcd..", "fgh.."}));
     Canvas none(5, 3);
-    copy_rect(none.surface(), 0, 0, src.surface(), 4, 0, 2, 2);  // source beyond
-    copy_rect(none.surface(), 0, 0, src.surface(), 0, 0, -2, 2); // negative size
-    copy_rect(none.surface(), INT64_MAX, 0, src.surface(), INT64_MIN, 0, INT64_MAX, 2);
-    EXPECT_EQ(none.count(), 0);
+    copy_rect(none.surf, 0, 0, src.surf, 4, 0, 2, 2);  // source beyond
+    copy_rect(none.surf, 0, 0, src.surf, 0, 0, -2, 2); // negative size
+    copy_rect(none.surf, INT64_MAX, 0, src.surf, INT64_MIN, 0, INT64_MAX, 2);
+    EXPECT_EQ(none.count_nonzero(), 0);
 }
 
 TEST(CopyRect, OverlappingBlocksOfOneSurface) {
@@ -108,11 +109,11 @@ TEST(CopyRect, OverlappingBlocksOfOneSurface) {
         c.noise(11);
         ref = c;
         const Canvas orig = c;
-        copy_rect(c.surface(), 2 + dx, 2 + dy, c.surface(), 2, 2, 4, 4);
+        copy_rect(c.surf, 2 + dx, 2 + dy, c.surf, 2, 2, 4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 ref.at(2 + dx + x, 2 + dy + y) = orig.at(2 + x, 2 + y);
-        EXPECT_EQ(c.pixels(), ref.pixels()) << dx << "," << dy;
+        EXPECT_EQ(c.px, ref.px) << dx << "," << dy;
     }
 }
 
@@ -132,8 +133,8 @@ TEST(SpanSetTest, UnionOfManySpans) {
         for (int x = std::max(x0, 2); x < std::min(x0 + len, kW - 4); ++x)
             if (y >= 1 && y < kH - 1) want.at(x, y) = 1;
     }
-    set.paint(c.surface(), xor_ink());
-    EXPECT_EQ(c.pixels(), want.pixels());
+    set.paint(c.surf, xor_ink());
+    EXPECT_EQ(c.px, want.px);
 }
 
 } // namespace

@@ -10,9 +10,9 @@ namespace {
 
 constexpr uint32_t kPen = 1, kFill = 2;
 
-rf::Canvas draw_pie(const Box& b, Point64 s, Point64 e, const Paint* pen, const Paint* fill,
-                    int64_t width = 1) {
-    rf::Canvas c(220, 220);
+tw::test::Canvas draw_pie(const Box& b, Point64 s, Point64 e, const Paint* pen, const Paint* fill,
+                          int64_t width = 1) {
+    tw::test::Canvas c(220, 220);
     Pen p;
     p.width = width;
     pie(c.surf, c.clip, b, s, e, pen ? &p : nullptr, pen, fill);
@@ -21,7 +21,7 @@ rf::Canvas draw_pie(const Box& b, Point64 s, Point64 e, const Paint* pen, const 
 
 // A fill pixel with an unpainted 4-neighbour: the outline has a gap there, so a
 // later flood fill bounded by the pen colour would run into the wedge.
-bool fill_touches_outside(const rf::Canvas& c) {
+bool fill_touches_outside(const tw::test::Canvas& c) {
     for (int y = 1; y + 1 < c.h; ++y)
         for (int x = 1; x + 1 < c.w; ++x)
             if (c.at(x, y) == kFill &&
@@ -40,12 +40,12 @@ Point64 at_angle(const Box& b, int deg) {
 } // namespace
 
 TEST(Pie, OutlineSeparatesFillFromOutsideAtAnyAngles) {
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
     for (const Box& b : {Box{20, 20, 180, 180}, Box{10, 50, 190, 151}})
         for (int64_t width : {1, 3})
             for (int from = 0; from < 360; from += 30)
                 for (int to = 7; to < 360; to += 45) {
-                    rf::Canvas c =
+                    tw::test::Canvas c =
                         draw_pie(b, at_angle(b, from), at_angle(b, to), &pen, &fill, width);
                     ASSERT_FALSE(fill_touches_outside(c))
                         << b.right << " w" << width << " " << from << " -> " << to;
@@ -55,8 +55,8 @@ TEST(Pie, OutlineSeparatesFillFromOutsideAtAnyAngles) {
 TEST(Pie, QuarterFillsItsWedgeOnly) {
     // pieslice(100, 100, 0, 90, 50)
     const Box box{50, 50, 150, 150};
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c = draw_pie(box, {150, 100}, {100, 50}, &pen, &fill);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c = draw_pie(box, {150, 100}, {100, 50}, &pen, &fill);
     // near the bisector, inside
     for (Point64 p : {Point64{103, 97}, {115, 85}, {130, 70}, {133, 67}, {140, 95}, {105, 60}})
         EXPECT_EQ(c.at(p.x, p.y), kFill) << p.x << "," << p.y;
@@ -70,7 +70,7 @@ TEST(Pie, QuarterFillsItsWedgeOnly) {
         EXPECT_EQ(c.at(100, y), kPen) << y;
     EXPECT_EQ(c.at(136, 65), kPen); // on the arc at 45 degrees
     EXPECT_EQ(c.at(135, 65), kFill);
-    EXPECT_EQ(c.bounds(), (rf::Canvas::Bounds{100, 50, 150, 100}));
+    EXPECT_EQ(c.bounds(), (tw::test::Canvas::Bounds{100, 50, 150, 100}));
     // the outline closes the wedge
     EXPECT_EQ(c.components([](uint32_t v) { return v == 0; }, false), 1);
     EXPECT_EQ(c.components([](uint32_t v) { return v == kPen; }, true), 1);
@@ -92,8 +92,8 @@ TEST(Pie, EachPixelOnceAndOutlineEnclosesFill) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message()
                      << k.s.x << "," << k.s.y << " " << k.e.x << "," << k.e.y << " w" << k.width);
-        Paint xp = rf::xor_paint(kPen), xf = rf::xor_paint(kFill);
-        rf::Canvas c = draw_pie(k.box, k.s, k.e, &xp, &xf, k.width);
+        Paint xp = tw::test::xor_ink(kPen), xf = tw::test::xor_ink(kFill);
+        tw::test::Canvas c = draw_pie(k.box, k.s, k.e, &xp, &xf, k.width);
         EXPECT_EQ(c.count(kPen | kFill), 0);
         EXPECT_GT(c.count(kFill), 0);
         EXPECT_FALSE(fill_touches_outside(c));
@@ -106,9 +106,9 @@ TEST(Pie, EachPixelOnceAndOutlineEnclosesFill) {
 
 TEST(Pie, EqualPointsGiveTheWholeFilledEllipse) {
     const Box box{30, 50, 170, 130};
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas c = draw_pie(box, {170, 90}, {170, 90}, &pen, &fill);
-    rf::Canvas e(220, 220);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas c = draw_pie(box, {170, 90}, {170, 90}, &pen, &fill);
+    tw::test::Canvas e(220, 220);
     Pen p;
     ellipse(e.surf, e.clip, box, &p, &pen, &fill);
     EXPECT_EQ(c.px, e.px);
@@ -116,9 +116,9 @@ TEST(Pie, EqualPointsGiveTheWholeFilledEllipse) {
 
 TEST(Pie, WithoutPenFillsTheWedgeInterior) {
     const Box box{50, 50, 150, 150};
-    Paint pen = rf::solid(kPen), fill = rf::solid(kFill);
-    rf::Canvas both = draw_pie(box, {150, 100}, {50, 100}, &pen, &fill);
-    rf::Canvas only = draw_pie(box, {150, 100}, {50, 100}, nullptr, &fill);
+    Paint pen = tw::test::ink(kPen), fill = tw::test::ink(kFill);
+    tw::test::Canvas both = draw_pie(box, {150, 100}, {50, 100}, &pen, &fill);
+    tw::test::Canvas only = draw_pie(box, {150, 100}, {50, 100}, nullptr, &fill);
     EXPECT_EQ(only.count(kPen), 0);
     EXPECT_GE(only.count(kFill), both.count(kFill));
     for (size_t i = 0; i < only.px.size(); ++i) {

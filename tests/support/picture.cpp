@@ -1,17 +1,6 @@
-#include "png_io.h"
+#include "picture.h"
 
 #include <png.h>
-
-#include <cstdio>
-#include <memory>
-
-namespace {
-
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
-} // namespace
 
 bool write_png(const std::string& path, const Picture& p) {
     png_image img{};

@@ -1,9 +1,10 @@
 // Dash patterns of one-pixel lines and polylines.
-#include "pixel_canvas.h"
+#include "canvas.h"
 
 #include <gtest/gtest.h>
 
 namespace tw::raster::test {
+using namespace tw::test;
 namespace {
 
 struct DashCase {
@@ -30,7 +31,7 @@ TEST(Dashes, HorizontalLineOfTwentyFourSteps) {
         for (Mix mix : {Mix::Copy, Mix::Xor}) {
             Canvas c(24, 1);
             draw(c, {{0, 0}, {24, 0}}, pen(1, k.dashes), Paint::solid(1, mix));
-            EXPECT_EQ(c.ascii(), std::string(k.row) + "\n") << k.name;
+            EXPECT_EQ(c.letters(), std::string(k.row) + "\n") << k.name;
         }
     }
 }
@@ -41,15 +42,15 @@ TEST(Dashes, ContinueAcrossSegmentsAndRestartPerCall) {
     Canvas c(8, 9);
     draw(c, {{0, 0}, {5, 0}, {5, 8}}, pen(1, {3, 4}), ink());
     draw(c, {{0, 8}, {3, 2}}, pen(1, {3, 4}), ink(2)); // diagonal: steps along y
-    EXPECT_EQ(c.ascii(), art({"####....",              //
-                              "........",              //
-                              ".....#..",              //
-                              ".....#..",              //
-                              ".....#..",              //
-                              "..a..#..",              //
-                              ".a......",              //
-                              ".a......",              //
-                              "a......."}));
+    EXPECT_EQ(c.letters(), art({"####....",            //
+                                "........",            //
+                                ".....#..",            //
+                                ".....#..",            //
+                                ".....#..",            //
+                                "..a..#..",            //
+                                ".a......",            //
+                                ".a......",            //
+                                "a......."}));
 }
 
 // A dashed polyline drawn with XOR that crosses itself toggles the shared
@@ -60,8 +61,8 @@ TEST(Dashes, XorPolylineTogglesEachPixelOnce) {
         Canvas once(12, 12), copied(12, 12);
         draw(once, path, pen(1, dashes), xor_ink());
         draw(copied, path, pen(1, dashes), ink());
-        EXPECT_EQ(once.ascii(), copied.ascii());
-        EXPECT_GT(copied.count(), 20);
+        EXPECT_EQ(once.letters(), copied.letters());
+        EXPECT_GT(copied.count_nonzero(), 20);
     }
 }
 

@@ -1,14 +1,15 @@
 // Rectangle outlines and their interior fill.
-#include "pixel_canvas.h"
+#include "canvas.h"
 
 #include <gtest/gtest.h>
 
 namespace tw::raster::test {
+using namespace tw::test;
 namespace {
 
 void rect(Canvas& c, Box b, const Pen* pn, const Paint* pp, const Paint* fill,
           const IRect* clip = nullptr) {
-    Surface s = c.surface();
+    Surface s = c.surf;
     rectangle(s, clip_to_surface(s, clip), b, pn, pp, fill);
 }
 
@@ -18,12 +19,12 @@ TEST(Rectangle, OutlineThroughBothCornersAnyOrder) {
     for (Box b : {Box{1, 1, 6, 4}, {6, 4, 1, 1}, {6, 1, 1, 4}}) {
         Canvas c(8, 6);
         rect(c, b, &p, &k, nullptr);
-        EXPECT_EQ(c.ascii(), art({"........", //
-                                  ".######.", //
-                                  ".#....#.", //
-                                  ".#....#.", //
-                                  ".######.", //
-                                  "........"}));
+        EXPECT_EQ(c.letters(), art({"........", //
+                                    ".######.", //
+                                    ".#....#.", //
+                                    ".#....#.", //
+                                    ".######.", //
+                                    "........"}));
     }
 }
 
@@ -36,8 +37,8 @@ TEST(Rectangle, ClosedPolylineMatchesOutline) {
         const Pen p = pen();
         rect(c, {1, 1, 6, 4}, &p, &k, nullptr);
         draw(poly, {{1, 1}, {6, 1}, {6, 4}, {1, 4}, {1, 1}}, p, k);
-        EXPECT_EQ(poly.ascii(), c.ascii());
-        EXPECT_EQ(poly.count(), 16); // 6 + 6 across, 2 + 2 down the sides
+        EXPECT_EQ(poly.letters(), c.letters());
+        EXPECT_EQ(poly.count_nonzero(), 16); // 6 + 6 across, 2 + 2 down the sides
     }
 }
 
@@ -51,7 +52,8 @@ TEST(Rectangle, DegenerateBoxesTouchEachPixelOnce) {
                             {{1, 1, 2, 4}, 8}}) {
         Canvas c(8, 6);
         rect(c, b, &p, &x, nullptr);
-        EXPECT_EQ(c.count(), count) << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+        EXPECT_EQ(c.count_nonzero(), count)
+            << b.left << "," << b.top << "," << b.right << "," << b.bottom;
     }
 }
 
@@ -82,15 +84,15 @@ TEST(Rectangle, ThinFillIsTheInteriorRectangle) {
     const Pen p = pen();
     const Paint k = ink(), f = ink(2);
     rect(c, {1, 1, 6, 4}, &p, &k, &f);
-    EXPECT_EQ(c.ascii(), art({"........", //
-                              ".######.", //
-                              ".#aaaa#.", //
-                              ".#aaaa#.", //
-                              ".######.", //
-                              "........"}));
+    EXPECT_EQ(c.letters(), art({"........", //
+                                ".######.", //
+                                ".#aaaa#.", //
+                                ".#aaaa#.", //
+                                ".######.", //
+                                "........"}));
     Canvas n(8, 6);
     rect(n, {1, 1, 6, 4}, nullptr, nullptr, &f); // no pen: the whole box
-    EXPECT_EQ(n.count(), 24);
+    EXPECT_EQ(n.count_nonzero(), 24);
 }
 
 TEST(Rectangle, WideOutlineHasBevelledCorners) {
@@ -98,18 +100,18 @@ TEST(Rectangle, WideOutlineHasBevelledCorners) {
     const Pen p = pen(3);
     const Paint k = ink();
     rect(c, {3, 3, 10, 8}, &p, &k, nullptr);
-    EXPECT_EQ(c.ascii(), art({"..............", //
-                              "..............", //
-                              "...########...", //
-                              "..##########..", //
-                              "..##########..", //
-                              "..###....###..", //
-                              "..###....###..", //
-                              "..##########..", //
-                              "..##########..", //
-                              "...########...", //
-                              "..............", //
-                              ".............."}));
+    EXPECT_EQ(c.letters(), art({"..............", //
+                                "..............", //
+                                "...########...", //
+                                "..##########..", //
+                                "..##########..", //
+                                "..###....###..", //
+                                "..###....###..", //
+                                "..##########..", //
+                                "..##########..", //
+                                "...########...", //
+                                "..............", //
+                                ".............."}));
 }
 
 TEST(Rectangle, DashedOutlineRunsOnRoundTheCorners) {
@@ -119,13 +121,13 @@ TEST(Rectangle, DashedOutlineRunsOnRoundTheCorners) {
     rect(c, {1, 1, 7, 5}, &p, &k, nullptr);
     // Steps 0..5 along the top, 6..9 down the right, 10..15 back along the
     // bottom, 16..19 up the left: on at 0..3, 7..10, 14..17.
-    EXPECT_EQ(c.ascii(), art({".........", //
-                              ".####....", //
-                              ".......#.", //
-                              ".......#.", //
-                              ".#.....#.", //
-                              ".###...#.", //
-                              "........."}));
+    EXPECT_EQ(c.letters(), art({".........", //
+                                ".####....", //
+                                ".......#.", //
+                                ".......#.", //
+                                ".#.....#.", //
+                                ".###...#.", //
+                                "........."}));
 }
 
 } // namespace

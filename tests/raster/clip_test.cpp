@@ -14,7 +14,7 @@ using namespace tw::raster;
 // clip equals the figure drawn without one, cut to the clip.
 TEST(Clipping, ClippedFiguresEqualCroppedFigures) {
     using Draw = std::function<void(const Surface&, const IRect&)>;
-    static const Paint pen = rf::xor_paint(1), fill = rf::xor_paint(2);
+    static const Paint pen = tw::test::xor_ink(1), fill = tw::test::xor_ink(2);
     static Pen thin, wide, dotted, wide_dashed;
     wide.width = 6;
     dotted.dashes = {3, 4};
@@ -76,11 +76,11 @@ TEST(Clipping, ClippedFiguresEqualCroppedFigures) {
                            {59, 0, 61, 120},
                            {100, 100, 120, 120}};
     for (const Figure& f : figures) {
-        rf::Canvas whole(120, 120);
+        tw::test::Canvas whole(120, 120);
         f.draw(whole.surf, whole.clip);
         ASSERT_GT(whole.count_nonzero(), 0) << f.name;
         for (const IRect& clip : clips) {
-            rf::Canvas part(120, 120);
+            tw::test::Canvas part(120, 120);
             f.draw(part.surf, clip);
             for (int y = 0; y < 120; ++y)
                 for (int x = 0; x < 120; ++x) {
@@ -112,9 +112,9 @@ TEST(Clipping, AbsurdArgumentsStayInsideTheClip) {
     std::uniform_int_distribution<size_t> pick(0, std::size(values) - 1);
     auto v = [&] { return values[pick(rng)]; };
     const IRect clip{8, 8, 40, 40};
-    const Paint pen = rf::xor_paint(1), fill = rf::xor_paint(2);
+    const Paint pen = tw::test::xor_ink(1), fill = tw::test::xor_ink(2);
     for (int i = 0; i < 3000; ++i) {
-        rf::Canvas c(48, 48);
+        tw::test::Canvas c(48, 48);
         Pen p;
         p.width = i % 3 == 0 ? v() : 1;
         if (i % 4 == 1) p.dashes = {3, 4};

@@ -1,11 +1,12 @@
 // Absurd arguments finish, stay inside the clip and draw what they should.
-#include "pixel_canvas.h"
+#include "canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
 namespace tw::raster::test {
+using namespace tw::test;
 namespace {
 
 constexpr int64_t kInt = INT32_MAX;
@@ -40,9 +41,9 @@ TEST(AbsurdInput, HugeCoordinatesAndWidths) {
             const IRect clip{0, 0, 16, 12};
             draw(c, k.path, pen(k.width, k.dashes), Paint::solid(1, mix), &clip);
             if (k.covers_all) {
-                EXPECT_EQ(c.count(), 16 * 12) << k.name;
+                EXPECT_EQ(c.count_nonzero(), 16 * 12) << k.name;
             }
-            for (uint32_t v : c.pixels())
+            for (uint32_t v : c.px)
                 ASSERT_LE(v, 1u) << k.name;
         }
     }
@@ -50,23 +51,23 @@ TEST(AbsurdInput, HugeCoordinatesAndWidths) {
 
 TEST(AbsurdInput, CountsAndBoxes) {
     Canvas c(16, 12);
-    Surface s = c.surface();
-    const IRect all = c.all();
+    Surface s = c.surf;
+    const IRect all = c.clip;
     const Point64 pts[2] = {{0, 0}, {15, 11}};
     for (int64_t n : {int64_t{0}, int64_t{1}, int64_t{-5}, INT64_MIN})
         polyline(s, all, pts, n, pen(), ink());
     polyline(s, all, nullptr, 2, pen(), ink());
-    EXPECT_EQ(c.count(), 0);
+    EXPECT_EQ(c.count_nonzero(), 0);
 
     const Pen wide = pen(INT64_MAX);
     const Paint k = ink(), f = ink(2);
     rectangle(s, all, {INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}, &wide, &k, &f);
-    EXPECT_EQ(c.count(), 16 * 12);
+    EXPECT_EQ(c.count_nonzero(), 16 * 12);
     Canvas r(16, 12);
-    Surface rs = r.surface();
+    Surface rs = r.surf;
     const Pen thin = pen();
     rectangle(rs, all, {INT64_MAX, INT64_MIN, INT64_MIN, INT64_MAX}, &thin, &k, &f);
-    EXPECT_EQ(r.count(), 16 * 12); // the fill covers the page, the outline is far away
+    EXPECT_EQ(r.count_nonzero(), 16 * 12); // the fill covers the page, the outline is far away
     EXPECT_EQ(r.at(3, 3), 2u);
     fill_rect(rs, all, INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX, ink(3));
     EXPECT_EQ(r.at(15, 11), 3u);

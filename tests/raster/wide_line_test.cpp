@@ -1,9 +1,10 @@
 // Wide lines: bands with square caps, bevel joins, each pixel painted once.
-#include "pixel_canvas.h"
+#include "canvas.h"
 
 #include <gtest/gtest.h>
 
 namespace tw::raster::test {
+using namespace tw::test;
 namespace {
 
 struct Bounds {
@@ -12,8 +13,8 @@ struct Bounds {
 
 Bounds bounds(const Canvas& c) {
     Bounds b;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
             if (c.at(x, y)) {
                 b.left = std::min(b.left, x), b.right = std::max(b.right, x);
                 b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
@@ -39,7 +40,7 @@ TEST(WideLine, AxisParallelBandsAndCaps) {
             EXPECT_EQ(b.right, horizontal ? along1 : across1) << w;
             EXPECT_EQ(b.top, horizontal ? across0 : along0) << w;
             EXPECT_EQ(b.bottom, horizontal ? across1 : along1) << w;
-            EXPECT_EQ(c.count(), (16 + w - 1) * w) << w; // a full rectangle
+            EXPECT_EQ(c.count_nonzero(), (16 + w - 1) * w) << w; // a full rectangle
         }
     }
 }
@@ -49,7 +50,7 @@ TEST(WideLine, ZeroLengthDrawsItsSquareCap) {
         Canvas c(12, 12);
         draw(c, {{6, 6}, {6, 6}, {6, 6}}, pen(w), xor_ink());
         const Bounds b = bounds(c);
-        EXPECT_EQ(c.count(), w * w);
+        EXPECT_EQ(c.count_nonzero(), w * w);
         EXPECT_EQ(b.left, 6 - w / 2);
         EXPECT_EQ(b.top, 6 - w / 2);
     }
@@ -65,7 +66,7 @@ TEST(WideLine, ObliqueBandIsPointSymmetric) {
                 for (int x = 0; x < 41; ++x)
                     ASSERT_EQ(c.at(x, y), c.at(40 - x, 40 - y))
                         << "w " << w << " d " << d.x << "," << d.y << " at " << x << "," << y;
-            EXPECT_GT(c.count(), 0);
+            EXPECT_GT(c.count_nonzero(), 0);
         }
     }
 }
@@ -77,18 +78,18 @@ TEST(WideLine, BevelJoin) {
     for (const auto& dashes : {std::vector<uint32_t>{}, {20, 30}}) {
         Canvas c(12, 12);
         draw(c, {{2, 6}, {6, 6}, {6, 2}}, pen(5, dashes), ink());
-        EXPECT_EQ(c.ascii(), art({"....#####...", //
-                                  "....#####...", //
-                                  "....#####...", //
-                                  "....#####...", //
-                                  "#########...", //
-                                  "#########...", //
-                                  "#########...", //
-                                  "########....", //
-                                  "#######.....", //
-                                  "............", //
-                                  "............", //
-                                  "............"}));
+        EXPECT_EQ(c.letters(), art({"....#####...", //
+                                    "....#####...", //
+                                    "....#####...", //
+                                    "....#####...", //
+                                    "#########...", //
+                                    "#########...", //
+                                    "#########...", //
+                                    "########....", //
+                                    "#######.....", //
+                                    "............", //
+                                    "............", //
+                                    "............"}));
     }
 }
 
@@ -109,13 +110,14 @@ TEST(WideLine, XorPolylinesPaintEachPixelOnce) {
                 Canvas once(40, 40), copied(40, 40), twice(40, 40);
                 draw(once, path, pen(w, dashes), xor_ink());
                 draw(copied, path, pen(w, dashes), ink());
-                ASSERT_EQ(once.ascii(), copied.ascii()) << "w " << w << " dashes " << dashes.size();
-                ASSERT_GT(copied.count(), 0);
+                ASSERT_EQ(once.letters(), copied.letters())
+                    << "w " << w << " dashes " << dashes.size();
+                ASSERT_GT(copied.count_nonzero(), 0);
                 twice.noise(9);
                 const Canvas before = twice;
                 draw(twice, path, pen(w, dashes), xor_ink(0xFFFFFF));
                 draw(twice, path, pen(w, dashes), xor_ink(0xFFFFFF));
-                ASSERT_EQ(twice.pixels(), before.pixels());
+                ASSERT_EQ(twice.px, before.px);
             }
         }
     }
@@ -126,11 +128,11 @@ TEST(WideLine, XorPolylinesPaintEachPixelOnce) {
 TEST(WideLine, DashesHaveCaps) {
     Canvas c(24, 5);
     draw(c, {{1, 2}, {23, 2}}, pen(3, {3, 4}), ink());
-    EXPECT_EQ(c.ascii(), art({"........................", //
-                              "######.######.######.###", //
-                              "######.######.######.###", //
-                              "######.######.######.###", //
-                              "........................"}));
+    EXPECT_EQ(c.letters(), art({"........................", //
+                                "######.######.######.###", //
+                                "######.######.######.###", //
+                                "######.######.######.###", //
+                                "........................"}));
 }
 
 struct WideClipCase {
@@ -157,14 +159,14 @@ TEST(WideLine, ClippedEqualsUnclippedCropped) {
         draw(full, k.path, pen(k.width, k.dashes), ink());
         draw(part, k.path, pen(k.width, k.dashes), ink(), &k.clip);
         const IRect r = k.clip;
-        EXPECT_EQ(part.ascii(r.left, r.top, r.right, r.bottom),
-                  full.ascii(r.left, r.top, r.right, r.bottom));
+        EXPECT_EQ(part.letters(r.left, r.top, r.right, r.bottom),
+                  full.letters(r.left, r.top, r.right, r.bottom));
         Canvas outside = part;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
                 outside.at(x, y) = 0;
-        EXPECT_EQ(outside.count(), 0);
-        EXPECT_GT(part.count(), 0);
+        EXPECT_EQ(outside.count_nonzero(), 0);
+        EXPECT_GT(part.count_nonzero(), 0);
     }
 }
 
@@ -180,8 +182,8 @@ TEST(WideLine, LongPathOverSmallArea) {
     Canvas once(40, 40), copied(40, 40);
     draw(once, path, pen(5, {9, 7}), xor_ink());
     draw(copied, path, pen(5, {9, 7}), ink());
-    EXPECT_EQ(once.ascii(), copied.ascii());
-    EXPECT_EQ(copied.count(), 40 * 40);
+    EXPECT_EQ(once.letters(), copied.letters());
+    EXPECT_EQ(copied.count_nonzero(), 40 * 40);
 }
 
 } // namespace
