@@ -105,17 +105,82 @@ class Voice {
     std::atomic<bool> busy_{false};
 };
 
+// The PC speaker: one stream kept open while notes follow each other, so a
+// tune of sound/delay/nosound plays without gaps; closed after a while of
+// silence.
+class Speaker {
+  public:
+    void set(unsigned hz) {
+        std::lock_guard lock(mutex_);
+        hz_ = hz;
+        if (hz != 0 && !running_) {
+            if (thread_.joinable()) thread_.join();
+            running_ = true;
+            thread_ = std::thread([this] { play(); });
+        }
+    }
+    void quit() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    void play() {
+        Stream stream(PA_SAMPLE_S16LE, kToneRate, 1);
+        std::vector<int16_t> block(kToneRate / 100); // 10 ms
+        unsigned playing = 0;
+        SquareWave wave(0);
+        int silent_blocks = 0;
+        for (;;) {
+            unsigned hz;
+            {
+                std::lock_guard lock(mutex_);
+                hz = hz_;
+                if (quit_ || !stream.open() || (hz == 0 && silent_blocks >= 200)) {
+                    running_ = false;
+                    return;
+                }
+            }
+            if (hz != playing) {
+                if (hz == 0) stream.flush(); // silence at once
+                wave = SquareWave(hz);
+                playing = hz;
+            }
+            if (hz == 0) {
+                std::fill(block.begin(), block.end(), 0);
+                ++silent_blocks;
+            } else {
+                wave.fill(block);
+                silent_blocks = 0;
+            }
+            if (!stream.write(block.data(), block.size() * sizeof(int16_t))) {
+                std::lock_guard lock(mutex_);
+                running_ = false;
+                return;
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::thread thread_;
+    unsigned hz_ = 0;
+    bool running_ = false;
+    bool quit_ = false;
+};
+
 struct Voices {
-    Voice speaker, wave;
-    unsigned tone = 0; // the speaker's frequency, 0 when silent
-    std::mutex tone_mutex;
+    Speaker speaker;
+    Voice wave;
 };
 
 Voices& voices() {
     static Voices* v = [] {
         auto* created = new Voices;
         std::atexit([] {
-            voices().speaker.halt();
+            voices().speaker.quit();
             voices().wave.halt();
         });
         return created;
@@ -167,23 +232,11 @@ void play_wav(const tw::classic::WavSound& sound, bool loop, const std::atomic<b
 extern "C" {
 
 void sound(unsigned hz) {
-    Voices& v = voices();
-    std::lock_guard lock(v.tone_mutex);
-    if (hz == 0) {
-        v.speaker.halt();
-        v.tone = 0;
-        return;
-    }
-    if (hz == v.tone && v.speaker.busy()) return;
-    v.tone = hz;
-    v.speaker.start([hz](const std::atomic<bool>& stop) { play_tone(hz, -1, &stop); });
+    voices().speaker.set(hz);
 }
 
 void nosound(void) {
-    Voices& v = voices();
-    std::lock_guard lock(v.tone_mutex);
-    v.speaker.halt();
-    v.tone = 0;
+    voices().speaker.set(0);
 }
 
 BOOL Beep(DWORD dwFreq, DWORD dwDuration) {

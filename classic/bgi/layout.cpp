@@ -29,6 +29,7 @@ Layout find_layout() {
     if (!ec && bin == fs::path(TW_BGI_BUILD_BIN_DIR)) {
         layout.include_dirs = split(TW_BGI_BUILD_INCLUDE_DIRS);
         layout.lib_dirs = split(TW_BGI_BUILD_LIB_DIRS);
+        if (*TW_BGI_BUILD_FLAGS) layout.flags.push_back(TW_BGI_BUILD_FLAGS);
     } else {
         // <prefix>/<bindir>/bgi
         fs::path prefix = bin;

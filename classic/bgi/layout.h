@@ -12,6 +12,7 @@ struct Layout {
     std::string classic_dir;               // conio.h, windows.h, ...
     std::string graphics_h;
     std::vector<std::string> lib_dirs;
+    std::vector<std::string> flags; // for every compile and link
 };
 
 Layout find_layout();

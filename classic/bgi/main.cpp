@@ -147,11 +147,11 @@ bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
     const std::string aliases = temp + "/include";
     const bool have_aliases = bgi::map_includes(paths, search, aliases);
 
-    std::vector<std::string> common;
+    std::vector<std::string> common = layout.flags;
     for (const std::string& d : layout.include_dirs)
         common.push_back("-I" + d);
     if (have_aliases) common.push_back("-I" + aliases);
-    std::vector<std::string> link;
+    std::vector<std::string> link = layout.flags;
     for (const std::string& d : layout.lib_dirs) {
         link.push_back("-L" + d);
         link.push_back("-Wl,-rpath," + d);

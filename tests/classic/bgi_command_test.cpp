@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -145,7 +146,8 @@ TEST_F(Bgi, BuildsSeveralSourcesAndOddFileNames) {
 TEST_F(Bgi, FailuresArePlainAndLeaveNoHalfBuiltProgram) {
     write("good.c", "int main(void) { return 0; }\n");
     write("bad.c", "int main(void) { return nope; }\n");
-    write("crash.c", "#include <signal.h>\nint main(void) { raise(SIGSEGV); return 0; }\n");
+    write("crash.c", "#include <signal.h>\nint main(void) { signal(SIGSEGV, SIG_DFL); "
+                     "raise(SIGSEGV); return 0; }\n");
     ASSERT_EQ(bgi("build good.c -o prog").code, 0);
     const auto before = fs::last_write_time(dir_ / "prog");
 
