@@ -9,8 +9,8 @@ extern "C" void arc(int x, int y, int stangle, int endangle, int radius) {
     ArcEndPoints(x, y, radius, radius, stangle, endangle, &xs, &ys, &xe, &ye);
     if (!frame) return;
     Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
-    frame.Refresh(PenReach(RadiusRect(x, y, radius, radius), frame.wd()->line_thickness));
     frame.wd()->arc_info = {x, y, xs, ys, xe, ye};
+    frame.Refresh(PenReach(RadiusRect(x, y, radius, radius), frame.wd()->line_thickness));
 }
 
 extern "C" void circle(int x, int y, int radius) {

@@ -28,15 +28,13 @@ extern "C" int COLOR(int r, int g, int b) {
 
 extern "C" void setcolor(int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     wd->draw_color = color;
+    if (!lock.held()) return;
     const COLORREF c = converttorgb(color);
-    {
-        PageLock lock;
-        if (lock.held())
-            for (HDC dc : wd->page_dc)
-                SetTextColor(dc, c);
-    }
-    CreateNewPen();
+    for (HDC dc : wd->page_dc)
+        SetTextColor(dc, c);
+    CreateNewPen(wd);
 }
 
 extern "C" int getcolor(void) {
@@ -45,9 +43,9 @@ extern "C" int getcolor(void) {
 
 extern "C" void setbkcolor(int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     wd->bk_color = color;
     const COLORREF c = converttorgb(color);
-    PageLock lock;
     if (lock.held())
         for (HDC dc : wd->page_dc)
             SetBkColor(dc, c);

@@ -17,5 +17,7 @@ DashTable CreateUserStyle();
 // The dash table a line style number selects; styles outside 0..4 draw solid.
 DashTable DashTableForStyle(int line_style, uint32_t line_pattern);
 
-// Rebuilds the pen of all four pages of the current window.
+// Rebuilds the pen of all four pages of the current window, or of `wd`.
 void CreateNewPen();
+struct WindowData;
+void CreateNewPen(WindowData* wd);

@@ -14,20 +14,17 @@ extern "C" void graphdefaults(void) {
     wd->refreshing = true;
 
     setbkcolor(BLACK);
+
+    PageLock lock(wd);
     wd->fill_style = SOLID_FILL;
     wd->draw_color = WHITE;
     wd->fill_color = WHITE;
-
-    {
-        PageLock lock;
-        if (lock.held())
-            for (HDC dc : wd->page_dc) {
-                DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));
-                DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
-                SetTextColor(dc, converttorgb(WHITE));
-            }
-    }
-
+    if (lock.held())
+        for (HDC dc : wd->page_dc) {
+            DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));
+            DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
+            SetTextColor(dc, converttorgb(WHITE));
+        }
     wd->user_mult_x = 1;
     wd->user_div_x = 1;
     wd->user_mult_y = 1;

@@ -57,15 +57,15 @@ extern "C" void setfillpattern(char* upattern, int color) {
         wd->error_code = grError;
         return;
     }
-    std::memcpy(wd->fill_pattern, upattern, 8);
     unsigned char rows[8];
     for (int i = 0; i < 8; ++i)
-        rows[i] = static_cast<unsigned char>(~wd->fill_pattern[i]);
-    wd->fill_style = USER_FILL;
-    wd->fill_color = color;
+        rows[i] = static_cast<unsigned char>(~upattern[i]);
     HBITMAP bitmap = CreatePatternBitmap(rows, 0x00);
     {
-        PageLock lock;
+        PageLock lock(wd);
+        std::memcpy(wd->fill_pattern, upattern, 8);
+        wd->fill_style = USER_FILL;
+        wd->fill_color = color;
         if (lock.held())
             for (HDC dc : wd->page_dc)
                 DeleteObject(SelectObject(dc, CreatePatternBrush(bitmap)));
@@ -76,6 +76,7 @@ extern "C" void setfillpattern(char* upattern, int color) {
 extern "C" void getfillsettings(struct fillsettingstype* fillinfo) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (fillinfo == NULL) return;
+    PageLock lock(wd); // style and colour as one setter left them
     fillinfo->pattern = wd->fill_style;
     fillinfo->color = wd->fill_color;
 }
@@ -83,5 +84,6 @@ extern "C" void getfillsettings(struct fillsettingstype* fillinfo) {
 extern "C" void getfillpattern(char* pattern) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (pattern == NULL) return;
+    PageLock lock(wd);
     std::memcpy(pattern, wd->fill_pattern, 8);
 }

@@ -6,33 +6,39 @@ DashTable CreateUserStyle() {
 }
 
 void CreateNewPen() {
-    WindowData* wd = BGI__GetWindowDataPtr();
+    CreateNewPen(BGI__GetWindowDataPtr());
+}
+
+// The settings are read under the lock, so that the pens match the settings
+// a concurrent setter left behind.
+void CreateNewPen(WindowData* wd) {
+    PageLock lock(wd);
+    if (!lock.held()) return;
     LOGBRUSH brush = {};
     brush.lbStyle = BS_SOLID;
     brush.lbColor = converttorgb(wd->draw_color);
     const DashTable dashes = DashTableForStyle(wd->line_style, wd->line_pattern);
     const DWORD style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL;
-
-    PageLock lock;
-    if (!lock.held()) return;
+    const DWORD width = static_cast<DWORD>(wd->line_thickness);
     for (HDC dc : wd->page_dc) {
-        HPEN pen = ExtCreatePen(style, static_cast<DWORD>(wd->line_thickness), &brush, dashes.count,
-                                dashes.lengths);
+        HPEN pen = ExtCreatePen(style, width, &brush, dashes.count, dashes.lengths);
         DeleteObject(SelectObject(dc, pen));
     }
 }
 
 extern "C" void setlinestyle(int linestyle, unsigned upattern, int thickness) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     wd->line_style = linestyle;
     wd->line_pattern = upattern;
     wd->line_thickness = thickness;
-    CreateNewPen();
+    CreateNewPen(wd);
 }
 
 extern "C" void getlinesettings(struct linesettingstype* lineinfo) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (lineinfo == NULL) return;
+    PageLock lock(wd); // the three as one setlinestyle left them
     lineinfo->linestyle = wd->line_style;
     lineinfo->upattern = wd->line_pattern;
     lineinfo->thickness = wd->line_thickness;

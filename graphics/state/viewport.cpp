@@ -3,10 +3,10 @@
 
 extern "C" void setviewport(int left, int top, int right, int bottom, int clip) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    wd->viewport = {left, top, right, bottom, clip};
     HRGN region = clip != 0 ? CreateRectRgn(left, top, right, bottom) : NULL;
     {
-        PageLock lock;
+        PageLock lock(wd);
+        wd->viewport = {left, top, right, bottom, clip};
         if (lock.held())
             for (HDC dc : wd->page_dc) {
                 SelectClipRgn(dc, region);
@@ -19,6 +19,7 @@ extern "C" void setviewport(int left, int top, int right, int bottom, int clip) 
 
 extern "C" void getviewsettings(struct viewporttype* viewport) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     if (viewport != NULL) *viewport = wd->viewport;
 }
 
@@ -56,5 +57,6 @@ extern "C" int gety(void) {
 
 extern "C" void getarccoords(struct arccoordstype* arccoords) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd); // arc writes it under the lock
     if (arccoords != NULL) *arccoords = wd->arc_info;
 }

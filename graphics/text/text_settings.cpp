@@ -81,11 +81,10 @@ int scaled(double factor, int32_t value) {
 // Builds the window's font from its text settings and selects it into the
 // four pages; the fonts it replaces are deleted, since no page holds them
 // any more. Fonts outside the table use DEFAULT_FONT, sizes above 10 use 10
-// and negative sizes 1.
+// and negative sizes 1. The caller holds the window's lock.
 void BuildAndApplyFont(WindowData& wd) {
-    PageLock lock;
-    if (!lock.held()) return;
-    const int font = wd.text_font >= 0 && wd.text_font < font_count ? wd.text_font : DEFAULT_FONT;
+    const int asked = wd.text_font;
+    const int font = asked >= 0 && asked < font_count ? asked : DEFAULT_FONT;
     int size = wd.text_charsize;
     double fx = 1.0, fy = 1.0;
     if (size == USER_CHAR_SIZE) {
@@ -98,10 +97,11 @@ void BuildAndApplyFont(WindowData& wd) {
         size = size_count - 1;
     }
     const CharSize cell = font_metrics[font][size];
-    const int turns = static_cast<int>(((wd.text_direction % 4) + 4) % 4);
+    const int direction = wd.text_direction;
+    const int turns = static_cast<int>(((direction % 4) + 4) % 4);
     HFONT hfont =
         CreateFontA(scaled(fy, cell.height), scaled(fx, cell.width), turns * 900,
-                    wd.text_direction % 2 != 0 ? 900 : 0, font_weight[font], FALSE, FALSE, FALSE,
+                    direction % 2 != 0 ? 900 : 0, font_weight[font], FALSE, FALSE, FALSE,
                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     static_cast<DWORD>(font_family[font]), font_name[font]);
     if (!hfont) return;
@@ -139,35 +139,39 @@ void EnsureTextAlignState(WindowData& wd, int state) {
     ApplyTextAlign(wd, state == 1);
 }
 
+// The settings change under the lock, so that text drawn meanwhile uses
+// either the old settings or the new ones, never a mix.
 extern "C" void settextstyle(int font, int direction, int charsize) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     wd->text_font = font;
     wd->text_direction = direction;
     wd->text_charsize = charsize;
-    BuildAndApplyFont(*wd);
+    if (lock.held()) BuildAndApplyFont(*wd);
 }
 
 extern "C" void setusercharsize(int multx, int divx, int multy, int divy) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     wd->user_mult_x = multx;
     wd->user_div_x = divx;
     wd->user_mult_y = multy;
     wd->user_div_y = divy;
-    BuildAndApplyFont(*wd);
+    if (lock.held()) BuildAndApplyFont(*wd);
 }
 
 extern "C" void settextjustify(int horiz, int vert) {
     WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     wd->text_horiz = horiz;
     wd->text_vert = vert;
-    PageLock lock;
-    if (!lock.held()) return;
-    ApplyTextAlign(*wd, wd->text_align == 1);
+    if (lock.held()) ApplyTextAlign(*wd, wd->text_align == 1);
 }
 
 extern "C" void gettextsettings(textsettingstype* settings) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (!settings) return;
+    PageLock lock(wd); // the settings as one setter left them
     settings->font = wd->text_font;
     settings->direction = wd->text_direction;
     settings->charsize = wd->text_charsize;

@@ -43,11 +43,13 @@ int kbhit(void) {
     return BGI__GetWindowDataPtr(NULL)->key_queue.empty() ? 0 : 1;
 }
 
+// Returns 0, as for no key, once the window is destroyed while it waits.
 int getch(void) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     if (!data->key_queue.empty()) ResetEvent(data->key_event);
     for (;;) {
         if (std::optional<char> key = data->key_queue.pop()) return static_cast<signed char>(*key);
+        if (data->closed) return 0;
         WaitForSingleObject(data->key_event, INFINITE);
     }
 }

@@ -3,17 +3,24 @@
 
 #include <algorithm>
 
-static const DWORD lock_wait_ms = 5000;
+std::atomic<DWORD> BGI__LockTimeoutMs{5000};
 
 static bool is_page(int page) {
     return page >= 0 && page < 4;
 }
 
 // A wait that runs out leaves the lock untaken and answers NULL: the caller
-// draws nothing and its release is refused by the mutex (not the owner).
+// draws nothing and its release is refused by the mutex (not the owner). So
+// does a destroyed window, whose pages are gone.
 HDC BGI__LockPages(WindowData* data) {
     if (data == NULL) return NULL; // a window without its record
-    if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return NULL;
+    if (WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) !=
+        WAIT_OBJECT_0)
+        return NULL;
+    if (data->closed.load(std::memory_order_relaxed)) {
+        ReleaseMutex(data->dc_mutex);
+        return NULL;
+    }
     return data->page_dc[data->active_page.load(std::memory_order_relaxed)];
 }
 
@@ -90,9 +97,10 @@ void refreshbgi(int left, int top, int right, int bottom) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     RECT rect = {std::min(left, right), std::min(top, bottom), std::max(left, right),
                  std::max(top, bottom)};
-    if (WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return;
-    LPtoDP(data->page_dc[data->active_page], reinterpret_cast<POINT*>(&rect), 2);
-    ReleaseMutex(data->dc_mutex);
+    HDC dc = BGI__LockPages(data);
+    if (dc == NULL) return;
+    LPtoDP(dc, reinterpret_cast<POINT*>(&rect), 2);
+    BGI__UnlockPages(data);
     if (data->active_page == data->visual_page) InvalidateRect(data->hwnd, &rect, FALSE);
 }
 

@@ -15,9 +15,14 @@
 
 typedef void (*BGI__MouseHandler)(int x, int y);
 
-// One per window. Built by initwindow, owned and freed by the window thread
-// once its message loop ends. Fields that both the program's thread and the
-// window thread touch outside dc_mutex are atomic or a locked queue.
+// One per window. Built by initwindow and shared by reference counting: the
+// window thread, the table entry and every thread that looked the window up
+// lately each hold a reference (window_table.cpp), and the last to let go
+// frees the record and closes its handles, so a caller that found a record
+// may use it to the end of its call even when the window closes meanwhile.
+// Drawing settings are atomic, so threads may set and read them while others
+// draw; the page contexts and the structured settings (viewport, arc_info,
+// fill_pattern) are guarded by dc_mutex.
 struct WindowData {
     int width = 0;
     int height = 0;
@@ -26,17 +31,17 @@ struct WindowData {
     std::string title;
     LockedQueue<char> key_queue;
     arccoordstype arc_info = {0, 0, 0, 0, 0, 0};
-    int fill_style = SOLID_FILL;
-    int fill_color = WHITE;
+    std::atomic<int> fill_style{SOLID_FILL};
+    std::atomic<int> fill_color{WHITE};
     unsigned char fill_pattern[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    int line_style = SOLID_LINE;
-    uint32_t line_pattern = 0;
-    int line_thickness = NORM_WIDTH;
-    int text_font = DEFAULT_FONT;
-    int text_direction = HORIZ_DIR;
-    int text_charsize = 1;
-    int text_horiz = LEFT_TEXT;
-    int text_vert = TOP_TEXT;
+    std::atomic<int> line_style{SOLID_LINE};
+    std::atomic<uint32_t> line_pattern{0};
+    std::atomic<int> line_thickness{NORM_WIDTH};
+    std::atomic<int> text_font{DEFAULT_FONT};
+    std::atomic<int> text_direction{HORIZ_DIR};
+    std::atomic<int> text_charsize{1};
+    std::atomic<int> text_horiz{LEFT_TEXT};
+    std::atomic<int> text_vert{TOP_TEXT};
     viewporttype viewport = {0, 0, 0, 0, 0};
     HWND hwnd = NULL;
     HDC page_dc[4] = {NULL, NULL, NULL, NULL};
@@ -45,43 +50,61 @@ struct WindowData {
     std::atomic<int> active_page{0};
     bool double_buffered = false;
     std::atomic<bool> close_exits{true};
-    int draw_color = WHITE;
-    int bk_color = BLACK;
+    std::atomic<int> draw_color{WHITE};
+    std::atomic<int> bk_color{BLACK};
     HANDLE key_event = NULL;
     HANDLE ready_event = NULL;
     DWORD thread_id = 0;
     int error_code = grOk;
     int aspect_x = 10000;
     int aspect_y = 10000;
-    int user_mult_x = 1;
-    int user_div_x = 1;
-    int user_mult_y = 1;
-    int user_div_y = 1;
+    std::atomic<int> user_mult_x{1};
+    std::atomic<int> user_div_x{1};
+    std::atomic<int> user_mult_y{1};
+    std::atomic<int> user_div_y{1};
     int text_align = 2;
     std::atomic<SHORT> mouse_x{0};
     std::atomic<SHORT> mouse_y{0};
     LockedQueue<POINTS> click_queues[BGI__MOUSE_KINDS];
     std::atomic<bool> click_queue_all[BGI__MOUSE_KINDS] = {};
     std::atomic<BGI__MouseHandler> click_handlers[BGI__MOUSE_KINDS] = {};
-    bool refreshing = true;
+    std::atomic<bool> refreshing{true};
     HANDLE dc_mutex = NULL;
+
+    // Number in the window table; -1 until the window enters it.
+    int number = -1;
+    // Set by the first closegraph of the window (under the table lock).
+    bool close_claimed = false;
+    // Set under dc_mutex when the window is destroyed: the pages are gone,
+    // drawing does nothing, a waiting getch returns and queued mouse
+    // messages reach no handler.
+    std::atomic<bool> closed{false};
+    // Held references; starts with the window thread's.
+    std::atomic<int> references{1};
 };
 
 // Entry n is the window of window number n; NULL marks a closed window.
 // The table is never destroyed: a window thread may end the program with
 // exit() while the program's thread is still looking windows up.
 extern std::vector<HWND>& BGI__WindowTable;
+// Written under the table lock (window_internal.h).
 extern int BGI__WindowCount;
 // Number of the current window, -3 for none.
-extern int BGI__CurrentWindow;
+extern std::atomic<int> BGI__CurrentWindow;
 extern HINSTANCE BGI__hInstance;
 // The 16 BGI colours as platform colours 0x00BBGGRR (set by graphdefaults).
 extern COLORREF BGI__Colors[16];
 
-// With a window: the record attached to it (NULL while it is being created).
-// Without: the current window's record; with no current window the error box
-// is shown and the program ends with status 0.
+// With a window: the record attached to it (NULL while it is being created
+// or once its thread has ended). Without: the current window's record; with
+// no current window the error box is shown and the program ends with status
+// 0. The record stays valid for the calling thread until it has looked up a
+// few other windows (at least to the end of the calling operation).
 WindowData* BGI__GetWindowDataPtr(HWND hwnd = NULL);
+
+// Longest wait for a window's dc_mutex, in milliseconds (5000); tests that
+// hold the lock on purpose shorten it.
+extern std::atomic<DWORD> BGI__LockTimeoutMs;
 
 // Modal "Error" box with `text`, or with the last system error's text when
 // `text` is NULL.

@@ -7,12 +7,13 @@ static bool class_registered = false;
 
 // Names windows by number for the test controls.
 static HWND window_by_number(int window) {
-    if (window < 0 || window >= BGI__WindowCount) return NULL;
-    return BGI__WindowTable[window];
+    auto table = BGI__LockWindowTable();
+    return BGI__WindowOfNumber(window);
 }
 
 // Registers "BGILibrary" on the first call only; false when that fails.
 static bool register_class_once() {
+    auto table = BGI__LockWindowTable();
     if (class_registered) return true;
     class_registered = true;
     BGI__hInstance = NULL;
@@ -32,12 +33,6 @@ static bool register_class_once() {
     return true;
 }
 
-static void free_record(WindowData* data) {
-    if (data->key_event != NULL) CloseHandle(data->key_event);
-    if (data->ready_event != NULL) CloseHandle(data->ready_event);
-    delete data;
-}
-
 int initwindow(int width, int height, const char* title, int left, int top, bool dbflag,
                bool closeflag) {
     if (!register_class_once()) return -1;
@@ -52,14 +47,14 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     data->title = title != NULL ? title : "";
     if (data->key_event == NULL || data->ready_event == NULL) {
         showerrorbox(NULL);
-        free_record(data);
+        BGI__ReleaseWindowData(data);
         return -1;
     }
 
     HANDLE thread = CreateThread(NULL, 0, BGI__ThreadInitWindow, data, 0, &data->thread_id);
     if (thread == NULL) {
         showerrorbox(NULL);
-        free_record(data);
+        BGI__ReleaseWindowData(data);
         return -1;
     }
     HANDLE waits[2] = {thread, data->ready_event};
@@ -67,7 +62,7 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     CloseHandle(thread);
     if (which == WAIT_OBJECT_0) {
         // The thread ended without a window; it has shown its own box.
-        free_record(data);
+        BGI__ReleaseWindowData(data);
         return -1;
     }
     if (which != WAIT_OBJECT_0 + 1) {
@@ -77,12 +72,11 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
         return -1;
     }
 
-    int window = BGI__WindowCount;
-    BGI__WindowTable.push_back(data->hwnd);
-    BGI__WindowCount = window + 1;
-    BGI__MakeCurrentWindow(window);
+    // The new window stays current until its set-up is done.
+    auto table = BGI__LockWindowTable();
     data->close_exits = closeflag;
     data->double_buffered = dbflag;
+    const int window = BGI__AddWindow(data);
 
     graphdefaults();
     setcolor(BLACK);
@@ -110,18 +104,29 @@ void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver) {
     if (!valid) BGI__GetWindowDataPtr(NULL)->error_code = grInvalidDriver;
 }
 
+// The window stays in the table while its thread handles WM_DESTROY: a mouse
+// handler that is drawing on it meanwhile still finds it.
 static void close_one(int window) {
-    if (window < 0 || window >= BGI__WindowCount || BGI__WindowTable[window] == NULL) return;
-    SendMessageA(BGI__WindowTable[window], WM_DESTROY, 0, 0);
-    BGI__WindowTable[window] = NULL;
-    if (window == BGI__CurrentWindow) BGI__MakeCurrentWindow(NO_CURRENT_WINDOW);
+    HWND hwnd;
+    {
+        auto table = BGI__LockWindowTable();
+        hwnd = BGI__ClaimWindowForClosing(window);
+    }
+    if (hwnd == NULL) return;
+    SendMessageA(hwnd, WM_DESTROY, 0, 0);
+    BGI__RemoveWindow(window);
 }
 
 void closegraph(int window) {
     if (window == CURRENT_WINDOW) {
         close_one(BGI__CurrentWindow);
     } else if (window == ALL_WINDOWS) {
-        for (int i = 0; i < BGI__WindowCount; ++i)
+        int count;
+        {
+            auto table = BGI__LockWindowTable();
+            count = BGI__WindowCount;
+        }
+        for (int i = 0; i < count; ++i)
             close_one(i);
     } else {
         close_one(window);

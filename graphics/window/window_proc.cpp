@@ -2,11 +2,7 @@
 // and dispatch of keyboard, mouse and system-menu messages.
 #include "window/window_internal.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
-
-static const DWORD lock_wait_ms = 5000;
 
 // Copies the paint rectangle from the visual page, one to one.
 static void paint(HWND hwnd, WindowData* data) {
@@ -28,44 +24,24 @@ static void paint(HWND hwnd, WindowData* data) {
     ReleaseMutex(data->dc_mutex);
 }
 
-// Deletes the pages with their pens, brushes, bitmaps and fonts. The pages
-// may share one font, so fonts go once every page has let go of them.
-static void release_pages(WindowData* data) {
-    std::vector<HGDIOBJ> fonts;
-    for (int page = 0; page < 4; ++page) {
-        HDC dc = data->page_dc[page];
-        DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));
-        DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
-        DeleteObject(SelectObject(dc, data->page_bitmap[page]));
-        HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-        if (font != NULL && std::find(fonts.begin(), fonts.end(), font) == fonts.end())
-            fonts.push_back(font);
-        DeleteDC(dc);
-        data->page_dc[page] = NULL;
-    }
-    for (HGDIOBJ font : fonts)
-        DeleteObject(font);
-}
-
-// Releases the pages, then the events, and ends the message loop.
+// Marks the window closed and releases its pages under the lock, wakes a
+// waiting getch and ends the message loop. The lock and the events stay
+// until the record's last reference goes: other threads may be waiting on
+// them. Should another thread hold the lock past its time limit, the window
+// is closed all the same and its pages go with the record.
 static void destroy(WindowData* data) {
     if (data == NULL) {
         PostQuitMessage(0);
         return;
     }
-    // Should another thread still hold the lock after 5 s, its drawing is not
-    // pulled from under it: the pages are left alive (a leak, not a crash).
-    const bool locked = WaitForSingleObject(data->dc_mutex, lock_wait_ms) == WAIT_OBJECT_0;
-    if (locked) release_pages(data);
+    const bool locked =
+        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load()) == WAIT_OBJECT_0;
+    data->closed = true;
     if (locked) {
+        BGI__ReleasePages(data);
         ReleaseMutex(data->dc_mutex);
-        CloseHandle(data->dc_mutex);
-        data->dc_mutex = NULL;
     }
-    CloseHandle(data->key_event);
-    CloseHandle(data->ready_event);
-    data->key_event = NULL;
-    data->ready_event = NULL;
+    SetEvent(data->key_event);
     PostQuitMessage(0);
 }
 
@@ -77,6 +53,8 @@ static LRESULT hit_test(HWND hwnd, WindowData* data, WPARAM wparam, LPARAM lpara
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    // Input still queued when the window was destroyed reaches no handler.
+    if (data != NULL && data->closed) data = NULL;
     if (data != NULL && message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL)
         BGI__MouseStep(data, message, lparam);
 

@@ -1,45 +1,186 @@
 // The window table, the current window and its lookup.
+//
+// Records are reference counted. The table entry of an open window holds one
+// reference and each thread keeps references to the few records it looked up
+// last (`recent` below): an operation that found a record keeps using it
+// while another thread closes the window, and the record, its events and its
+// lock stay valid until the thread has moved on to other windows or ended.
 #include "window/window_internal.h"
 
-#include <atomic>
+#include <array>
 #include <cstdlib>
 
 std::vector<HWND>& BGI__WindowTable = *new std::vector<HWND>;
 int BGI__WindowCount = 0;
-int BGI__CurrentWindow = NO_CURRENT_WINDOW;
+std::atomic<int> BGI__CurrentWindow{NO_CURRENT_WINDOW};
 HINSTANCE BGI__hInstance = NULL;
 COLORREF BGI__Colors[16];
 
-// The current window's handle, NULL for none. Lookups read it instead of the
-// table: a mouse handler that draws looks the current window up on its window
-// thread while the program's thread may be growing the table.
-static std::atomic<HWND> current_hwnd{NULL};
+namespace {
 
-static bool is_open_window(int window) {
-    return window >= 0 && window < BGI__WindowCount && BGI__WindowTable[window] != NULL;
+// Never destroyed: a window thread may end the program with exit() while
+// other threads still look windows up.
+std::recursive_mutex& table_lock = *new std::recursive_mutex;
+// Entry n: the record of window n, holding a reference; NULL once closed.
+std::vector<WindowData*>& records = *new std::vector<WindowData*>;
+
+// Records this thread looked up lately, most recent first, each with a
+// reference. Several slots, so that an operation whose own lookups meet a
+// change of the current window still holds the record it started with.
+class RecentWindows {
+  public:
+    RecentWindows() = default;
+    RecentWindows(const RecentWindows&) = delete;
+    RecentWindows& operator=(const RecentWindows&) = delete;
+    ~RecentWindows() {
+        for (WindowData*& data : slots_)
+            drop(data);
+    }
+
+    // The record of window `number`, NULL when not held.
+    WindowData* by_number(int number) {
+        if (slots_[0] != NULL && slots_[0]->number == number) return slots_[0];
+        for (size_t i = 1; i < slots_.size(); ++i)
+            if (slots_[i] != NULL && slots_[i]->number == number) return to_front(i);
+        return NULL;
+    }
+    bool holds(const WindowData* data) const {
+        for (WindowData* held : slots_)
+            if (held == data) return true;
+        return false;
+    }
+    // Keeps `data`, whose reference the caller has just taken, in front.
+    void add(WindowData* data) {
+        WindowData* oldest = slots_.back();
+        for (size_t i = slots_.size() - 1; i > 0; --i)
+            slots_[i] = slots_[i - 1];
+        slots_[0] = data;
+        drop(oldest);
+    }
+    void forget(int number) {
+        for (WindowData*& data : slots_)
+            if (data != NULL && data->number == number) drop(data);
+    }
+
+  private:
+    WindowData* to_front(size_t i) {
+        WindowData* data = slots_[i];
+        for (; i > 0; --i)
+            slots_[i] = slots_[i - 1];
+        slots_[0] = data;
+        return data;
+    }
+    static void drop(WindowData*& data) {
+        if (data != NULL) BGI__ReleaseWindowData(data);
+        data = NULL;
+    }
+    std::array<WindowData*, 4> slots_ = {};
+};
+
+thread_local RecentWindows recent;
+
+bool is_open_window(int window) {
+    return window >= 0 && window < BGI__WindowCount && records[window] != NULL;
 }
 
-void BGI__MakeCurrentWindow(int window) {
-    BGI__CurrentWindow = window;
-    current_hwnd.store(is_open_window(window) ? BGI__WindowTable[window] : NULL,
-                       std::memory_order_release);
+[[noreturn]] void no_current_window() {
+    showerrorbox("Drawing operation was attempted when there was no current window.");
+    exit(0);
+}
+
+WindowData* current_record() {
+    const int current = BGI__CurrentWindow.load(std::memory_order_acquire);
+    if (current >= 0)
+        if (WindowData* data = recent.by_number(current)) return data;
+    WindowData* data = NULL;
+    {
+        std::lock_guard<std::recursive_mutex> guard(table_lock);
+        const int window = BGI__CurrentWindow.load(std::memory_order_relaxed);
+        if (is_open_window(window)) {
+            data = records[window];
+            BGI__RetainWindowData(data);
+        }
+    }
+    if (data == NULL) no_current_window();
+    recent.add(data);
+    return data;
+}
+
+// A window's own thread holds its record for as long as the window exists;
+// other threads take a reference under the table lock, which the window
+// thread also takes to detach the record.
+WindowData* record_of_window(HWND hwnd) {
+    if (GetWindowThreadProcessId(hwnd, NULL) == GetCurrentThreadId())
+        return reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
+    std::unique_lock<std::recursive_mutex> guard(table_lock);
+    WindowData* data = reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
+    if (data == NULL || recent.holds(data)) return data;
+    BGI__RetainWindowData(data);
+    guard.unlock();
+    recent.add(data);
+    return data;
+}
+
+void make_current(int window) {
+    BGI__CurrentWindow.store(window, std::memory_order_release);
+}
+
+} // namespace
+
+std::unique_lock<std::recursive_mutex> BGI__LockWindowTable() {
+    return std::unique_lock<std::recursive_mutex>(table_lock);
+}
+
+int BGI__AddWindow(WindowData* data) {
+    const int window = BGI__WindowCount;
+    data->number = window;
+    BGI__RetainWindowData(data);
+    records.push_back(data);
+    BGI__WindowTable.push_back(data->hwnd);
+    BGI__WindowCount = window + 1;
+    make_current(window);
+    return window;
+}
+
+HWND BGI__ClaimWindowForClosing(int window) {
+    if (!is_open_window(window) || records[window]->close_claimed) return NULL;
+    records[window]->close_claimed = true;
+    return BGI__WindowTable[window];
+}
+
+void BGI__RemoveWindow(int window) {
+    WindowData* data = NULL;
+    {
+        std::lock_guard<std::recursive_mutex> guard(table_lock);
+        if (!is_open_window(window)) return;
+        data = records[window];
+        records[window] = NULL;
+        BGI__WindowTable[window] = NULL;
+        if (BGI__CurrentWindow.load(std::memory_order_relaxed) == window)
+            make_current(NO_CURRENT_WINDOW);
+    }
+    recent.forget(window);
+    BGI__ReleaseWindowData(data);
+}
+
+HWND BGI__WindowOfNumber(int window) {
+    return is_open_window(window) ? BGI__WindowTable[window] : NULL;
+}
+
+void BGI__DetachWindowData(HWND hwnd) {
+    std::lock_guard<std::recursive_mutex> guard(table_lock);
+    SetWindowLongPtrA(hwnd, GWL_USERDATA, 0);
 }
 
 WindowData* BGI__GetWindowDataPtr(HWND hwnd) {
-    if (hwnd == NULL) {
-        hwnd = current_hwnd.load(std::memory_order_acquire);
-        if (hwnd == NULL) {
-            showerrorbox("Drawing operation was attempted when there was no current window.");
-            exit(0);
-        }
-    }
-    return reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
+    return hwnd == NULL ? current_record() : record_of_window(hwnd);
 }
 
 int getcurrentwindow(void) {
-    return BGI__CurrentWindow;
+    return BGI__CurrentWindow.load(std::memory_order_acquire);
 }
 
 void setcurrentwindow(int window) {
-    if (is_open_window(window)) BGI__MakeCurrentWindow(window);
+    std::lock_guard<std::recursive_mutex> guard(table_lock);
+    if (is_open_window(window)) make_current(window);
 }

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-static const DWORD lock_wait_ms = 5000;
-
 // Outer size for a client area of `client` plus `frame`, kept in int range.
 static int outer_size(int client, int64_t frame) {
     int64_t size = static_cast<int64_t>(client) + frame;
@@ -21,20 +19,6 @@ static void append_menu_items(HWND hwnd) {
     AppendMenuA(menu, MF_STRING, 2, "Print 4.5\" wide...");
     AppendMenuA(menu, MF_STRING, 3, "Print 7\" wide...");
     AppendMenuA(menu, MF_SEPARATOR, 0, NULL);
-}
-
-// Releases the pages made so far (under the lock the caller holds).
-static void release_pages(WindowData* data) {
-    for (int page = 0; page < 4; ++page) {
-        if (data->page_dc[page] == NULL) continue;
-        HGDIOBJ own = NULL;
-        if (data->page_bitmap[page] != NULL)
-            own = SelectObject(data->page_dc[page], data->page_bitmap[page]);
-        DeleteDC(data->page_dc[page]);
-        if (own != NULL) DeleteObject(own);
-        data->page_dc[page] = NULL;
-        data->page_bitmap[page] = NULL;
-    }
 }
 
 // Creates the four pages; false (last error set) when one cannot be made.
@@ -62,14 +46,14 @@ static bool create_pages(WindowData* data, HDC window_dc) {
 // first, while the last error still holds the cause.
 static DWORD fail_creation(WindowData* data, HDC window_dc, bool locked) {
     showerrorbox(NULL);
-    release_pages(data);
+    BGI__ReleasePages(data);
     if (data->dc_mutex != NULL) {
         if (locked) ReleaseMutex(data->dc_mutex);
         CloseHandle(data->dc_mutex);
         data->dc_mutex = NULL;
     }
     if (window_dc != NULL) ReleaseDC(data->hwnd, window_dc);
-    SetWindowLongPtrA(data->hwnd, GWL_USERDATA, 0);
+    BGI__DetachWindowData(data->hwnd);
     DestroyWindow(data->hwnd);
     data->hwnd = NULL;
     return 0;
@@ -105,7 +89,7 @@ DWORD WINAPI BGI__ThreadInitWindow(LPVOID param) {
     HDC window_dc = GetDC(hwnd);
     data->dc_mutex = CreateMutexA(NULL, FALSE, NULL);
     if (window_dc == NULL || data->dc_mutex == NULL ||
-        WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) {
+        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load()) != WAIT_OBJECT_0) {
         return fail_creation(data, window_dc, false);
     }
     if (!create_pages(data, window_dc)) return fail_creation(data, window_dc, true);
@@ -121,7 +105,7 @@ DWORD WINAPI BGI__ThreadInitWindow(LPVOID param) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    SetWindowLongPtrA(hwnd, GWL_USERDATA, 0);
-    delete data;
+    BGI__DetachWindowData(hwnd);
+    BGI__ReleaseWindowData(data);
     return static_cast<DWORD>(msg.wParam);
 }
