@@ -36,19 +36,22 @@ HBRUSH CreateStyleBrush(const FillStyleBrush& kind, COLORREF color, COLORREF bac
 
 } // namespace
 
+// Every page gets the brush, as with setfillpattern: a double-buffered
+// program that sets its fill once fills both of its pages with it.
 extern "C" void setfillstyle(int pattern, int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock;
+    PageLock lock(wd);
     const COLORREF c = converttorgb(color);
     if (static_cast<unsigned int>(pattern) > USER_FILL) {
         wd->error_code = grError;
         return;
     }
     if (pattern == USER_FILL || !lock.held()) return;
-    HBRUSH brush = CreateStyleBrush(FillStyleBrushes[pattern], c, converttorgb(wd->bk_color));
+    const COLORREF background = converttorgb(wd->bk_color);
     wd->fill_color = color;
     wd->fill_style = pattern;
-    DeleteObject(SelectObject(lock.dc(), brush));
+    for (HDC dc : wd->page_dc)
+        DeleteObject(SelectObject(dc, CreateStyleBrush(FillStyleBrushes[pattern], c, background)));
 }
 
 extern "C" void setfillpattern(char* upattern, int color) {

@@ -44,11 +44,13 @@ extern "C" void getlinesettings(struct linesettingstype* lineinfo) {
     lineinfo->thickness = wd->line_thickness;
 }
 
+// All four pages, like the other drawing settings: a program that sets the
+// mode once and then draws on alternating pages draws every page that way.
 extern "C" void setwritemode(int mode) {
-    PageLock lock;
+    if (mode != COPY_PUT && mode != XOR_PUT) return;
+    WindowData* wd = BGI__GetWindowDataPtr();
+    PageLock lock(wd);
     if (!lock.held()) return;
-    if (mode == COPY_PUT)
-        SetROP2(lock.dc(), R2_COPYPEN);
-    else if (mode == XOR_PUT)
-        SetROP2(lock.dc(), R2_XORPEN);
+    for (HDC dc : wd->page_dc)
+        SetROP2(dc, mode == XOR_PUT ? R2_XORPEN : R2_COPYPEN);
 }

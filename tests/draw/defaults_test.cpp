@@ -24,9 +24,7 @@ TEST_F(Defaults, NewWindowIsBlackedOutAndDrawsWhite) {
             HDC dc = wd()->page_dc[page];
             EXPECT_EQ(GetTextColor(dc), 0xFFFFFFu);
             EXPECT_NE(GetCurrentObject(dc, OBJ_PEN), GetStockObject(WHITE_PEN)) << page;
-            EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH) == GetStockObject(WHITE_BRUSH),
-                      page != active)
-                << page;
+            EXPECT_NE(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH)) << page;
         }
         line(10, 10, 50, 10);
         EXPECT_EQ(CountPage(active, 0xFFFFFF, 10, 9, 50, 12), 40) << "white, one pixel wide";

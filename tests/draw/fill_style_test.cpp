@@ -111,14 +111,15 @@ TEST_F(Fills, BadStylesSetGrErrorAndChangeNothing) {
     EXPECT_EQ(CountPage(0, kGreen, 0, 0, 10, 10), 100);
 }
 
-TEST_F(Fills, SetFillStyleChangesTheActivePageOnlyAndSetFillPatternAllFour) {
-    HGDIOBJ before[4];
-    for (int i = 0; i < 4; ++i)
-        before[i] = GetCurrentObject(wd()->page_dc[i], OBJ_BRUSH);
+// A double-buffered program sets its fill once, then fills on both pages.
+TEST_F(Fills, SetFillStyleAndSetFillPatternReachEveryPage) {
     setactivepage(1);
     setfillstyle(SOLID_FILL, RED);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(GetCurrentObject(wd()->page_dc[i], OBJ_BRUSH) != before[i], i == 1) << i;
+    for (int page = 0; page < 4; ++page) {
+        setactivepage(page);
+        bar(0, 0, 8, 1);
+        EXPECT_EQ(PagePixel(page, 3, 0), kRed) << page;
+    }
 
     char pattern[8] = {char(0x81), 0, 0, 0, 0, 0, 0, 0};
     setfillpattern(pattern, RED);

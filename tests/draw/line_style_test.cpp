@@ -113,15 +113,18 @@ TEST_F(LineStyles, SettingsBeforeTheFirstSetLineStyleAreTheDefaultsAndZeroPatter
     EXPECT_EQ(ls.thickness, NORM_WIDTH);
 }
 
-TEST_F(LineStyles, WriteModeActsOnTheActivePageOnly) {
+// A double-buffered program sets the mode once and draws on both pages.
+TEST_F(LineStyles, WriteModeReachesEveryPage) {
     setactivepage(2);
     setwritemode(XOR_PUT);
     for (int page = 0; page < 4; ++page)
-        EXPECT_EQ(GetROP2(wd()->page_dc[page]), page == 2 ? R2_XORPEN : R2_COPYPEN) << page;
+        EXPECT_EQ(GetROP2(wd()->page_dc[page]), R2_XORPEN) << page;
     setwritemode(2);
-    EXPECT_EQ(GetROP2(wd()->page_dc[2]), R2_XORPEN);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_EQ(GetROP2(wd()->page_dc[page]), R2_XORPEN) << page;
     setwritemode(COPY_PUT);
-    EXPECT_EQ(GetROP2(wd()->page_dc[2]), R2_COPYPEN);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_EQ(GetROP2(wd()->page_dc[page]), R2_COPYPEN) << page;
 }
 
 TEST_F(LineStylePixels, XorDrawingTwiceRestoresThePixels) {
