@@ -138,10 +138,15 @@ TEST_F(AbsurdArguments, FinishWithoutHarmAndLeaveTheWindowUsable) {
 
 namespace {
 
-// Another thread holds the lock past the 5000 ms wait: the operations give
+// Another thread holds the lock past the wait's limit: the operations give
 // up without drawing, without releasing a lock they do not hold, and work
 // again once the lock is free.
 TEST_F(AbsurdArguments, ALockThatCannotBeHadSkipsTheOperation) {
+    const DWORD timeout = BGI__LockTimeoutMs.exchange(100);
+    struct Restore {
+        DWORD ms;
+        ~Restore() { BGI__LockTimeoutMs = ms; }
+    } restore{timeout};
     HANDLE mutex = wd()->dc_mutex;
     HANDLE taken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);

@@ -118,6 +118,7 @@ TEST_F(Creation, FrameOfUntitledWindowDragsIt) {
 TEST_F(Creation, ImpossibleSizesFailCleanly) {
     closegraph(initwindow(16, 16)); // class registered, counts settle
     const int current = initwindow(32, 32);
+    ASSERT_TRUE(twtest_wait_idle(current, 5000)); // its first paints are done
     const LiveCounts before = settled_live_counts(1);
     const int count = BGI__WindowCount;
     struct Case {

@@ -114,6 +114,11 @@ TEST_F(Pages, PaintWaitsWhileTheProgramHoldsTheLock) {
 }
 
 TEST_F(Pages, TimedOutLockDrawsNothingAndReleasesNothing) {
+    const DWORD timeout = BGI__LockTimeoutMs.exchange(100);
+    struct Restore {
+        DWORD ms;
+        ~Restore() { BGI__LockTimeoutMs = ms; }
+    } restore{timeout};
     WindowData* data = BGI__GetWindowDataPtr();
     HANDLE held = CreateEventA(NULL, TRUE, FALSE, NULL);
     HANDLE done = CreateEventA(NULL, TRUE, FALSE, NULL);
@@ -124,7 +129,7 @@ TEST_F(Pages, TimedOutLockDrawsNothingAndReleasesNothing) {
         ReleaseMutex(data->dc_mutex);
     });
     WaitForSingleObject(held, INFINITE);
-    EXPECT_EQ(BGI__GetTarnwickDC(), nullptr); // after the 5 s limit
+    EXPECT_EQ(BGI__GetTarnwickDC(), nullptr); // after the time limit
     BGI__ReleaseTarnwickDC();                 // must not free the holder's lock
     EXPECT_EQ(WaitForSingleObject(data->dc_mutex, 0), WAIT_TIMEOUT);
     SetEvent(done);
