@@ -141,6 +141,10 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     }
     if (w->owner->tid == kernel::current_thread_id())
         w->paint_begun = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(w->paint_mutex);
+        ++w->paints;
+    }
     bool erase = false;
     const RECT r = take_update(*w, &erase);
     *ps = PAINTSTRUCT{};
@@ -157,6 +161,11 @@ BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (ps->hdc) gdi::dc_destroy(ps->hdc);
     const RECT r = clip_to_client(*w, &ps->rcPaint);
     if (!is_empty(r) && w->screen) w->screen->present(to_irect(r));
+    {
+        std::lock_guard lock(w->paint_mutex);
+        if (w->paints > 0) --w->paints;
+    }
+    w->paint_done.notify_all();
     if (w->owner->tid == kernel::current_thread_id()) {
         w->paint_ended = std::chrono::steady_clock::now();
         w->paint_cost = w->paint_ended - w->paint_begun;

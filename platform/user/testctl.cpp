@@ -54,6 +54,30 @@ WPARAM button_flag(int button) {
     }
 }
 
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels; // rows top down
+};
+
+// The window's screen between paints, never halfway through one: its size,
+// and its pixels when `with_pixels`. A paint that does not end within 5 s
+// is not waited for any longer.
+bool copy_screen(int window, bool with_pixels, Screen& out) {
+    Window* w = window_of(window);
+    if (!w) return false;
+    std::unique_lock lock(w->paint_mutex);
+    w->paint_done.wait_for(lock, std::chrono::seconds(5), [w] { return w->paints == 0; });
+    tw::raster::Surface s = tw::user::window_surface(*w);
+    out.width = s.width;
+    out.height = s.height;
+    if (!with_pixels || !s.pixels) return true;
+    out.pixels.resize(static_cast<size_t>(s.width) * static_cast<size_t>(s.height));
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(out.pixels.data() + static_cast<size_t>(y) * s.width, s.row(y),
+                    static_cast<size_t>(s.width) * sizeof(uint32_t));
+    return true;
+}
+
 int window_number(HWND h) {
     // Window numbers count up from 0 and are not reused; closed windows
     // leave gaps.
@@ -189,24 +213,25 @@ int twtest_wait_idle(int window, int timeout_ms) {
 }
 
 int twtest_screenshot(int window, uint32_t* pixels, size_t capacity, int* width, int* height) {
-    Window* w = window_of(window);
-    if (!w) return 0;
-    tw::raster::Surface s = tw::user::window_surface(*w);
-    if (width) *width = s.width;
-    if (height) *height = s.height;
+    Screen screen;
+    if (!copy_screen(window, pixels != nullptr, screen)) return 0;
+    if (width) *width = screen.width;
+    if (height) *height = screen.height;
     if (!pixels) return 1;
-    const size_t need = static_cast<size_t>(s.width) * static_cast<size_t>(s.height);
-    if (capacity < need) return 0;
-    for (int y = 0; y < s.height; ++y)
-        std::memcpy(pixels + static_cast<size_t>(y) * s.width, s.row(y),
-                    static_cast<size_t>(s.width) * sizeof(uint32_t));
+    if (capacity < screen.pixels.size()) return 0;
+    std::copy(screen.pixels.begin(), screen.pixels.end(), pixels);
     return 1;
 }
 
 int twtest_save_png(int window, const char* path) {
-    Window* w = window_of(window);
-    if (!w) return 0;
-    return tw::user::save_png(tw::user::window_surface(*w), path) ? 1 : 0;
+    Screen screen;
+    if (!copy_screen(window, true, screen)) return 0;
+    tw::raster::Surface s;
+    s.pixels = screen.pixels.empty() ? nullptr : screen.pixels.data();
+    s.width = screen.width;
+    s.height = screen.height;
+    s.stride = screen.width;
+    return tw::user::save_png(s, path) ? 1 : 0;
 }
 
 void twtest_invalidation_log_start(size_t capacity) {

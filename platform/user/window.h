@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -82,6 +83,12 @@ struct Window final : Object {
     bool erase = false;
     RECT update{0, 0, 0, 0};
     UpdateSnapshot update_seen;
+
+    // Paints in progress (BeginPaint to EndPaint): pictures of the screen
+    // wait for them, so that none shows a paint half done.
+    std::mutex paint_mutex;
+    std::condition_variable paint_done;
+    int paints = 0;
 
     // Contexts handed out by GetDC, destroyed with the window at the latest.
     std::mutex dcs_mutex;

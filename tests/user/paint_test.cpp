@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <future>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -197,6 +203,108 @@ TEST(PaintLoop, ManyInvalidationsGiveOnePaintOfTheirUnionOnTheScreen) {
         recorder().hook = nullptr;
     }
     CloseHandle(gate);
+}
+
+// A picture of the screen is never taken halfway through a paint.
+TEST(PaintLoop, ScreenshotWaitsForThePaintInProgress) {
+    twt::register_classes();
+    twt::WindowParams spec;
+    spec.style = WS_POPUP;
+    spec.width = 40;
+    spec.height = 30;
+    twt::WindowThread w(spec, 3);
+    ASSERT_TRUE(twt::settle(w));
+    HANDLE halfway = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    {
+        std::lock_guard lock(recorder().m);
+        recorder().hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& r) {
+            if (m != WM_PAINT) return false;
+            PAINTSTRUCT ps;
+            tw::gdi::Dc* d = tw::gdi::dc_from(BeginPaint(h, &ps));
+            for (int y = 0; y < 30; ++y) {
+                if (y == 15) {
+                    SetEvent(halfway);
+                    WaitForSingleObject(gate, 5000);
+                }
+                for (int x = 0; x < 40; ++x)
+                    d->surface.row(y)[x] = 0xFF0000;
+            }
+            EndPaint(h, &ps);
+            r = 0;
+            return true;
+        };
+    }
+    InvalidateRect(w.hwnd(), nullptr, FALSE);
+    ASSERT_EQ(WaitForSingleObject(halfway, 5000), WAIT_OBJECT_0);
+    auto shot = std::async(std::launch::async, [] {
+        std::vector<uint32_t> pixels(40 * 30);
+        int sw = 0, sh = 0;
+        twtest_screenshot(3, pixels.data(), pixels.size(), &sw, &sh);
+        return pixels;
+    });
+    shot.wait_for(std::chrono::milliseconds(100)); // time to copy a half-done paint
+    SetEvent(gate);
+    const std::vector<uint32_t> pixels = shot.get();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFF0000u), 40 * 30);
+    {
+        std::lock_guard lock(recorder().m);
+        recorder().hook = nullptr;
+    }
+    CloseHandle(halfway);
+    CloseHandle(gate);
+}
+
+// Entries of `dir` whose names start with `prefix`.
+int files_starting_with(const std::string& dir, const std::string& prefix) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        n += entry.path().filename().string().rfind(prefix, 0) == 0;
+    return n;
+}
+
+// A save that fails halfway (here: the file size limit, as a full disk would)
+// leaves no file behind, and an older picture under the name stays whole.
+TEST(PaintLoop, FailedSaveLeavesNothingBehind) {
+    twt::register_classes();
+    twt::WindowParams spec;
+    spec.style = WS_POPUP;
+    spec.width = 300;
+    spec.height = 200;
+    twt::WindowThread w(spec, 4);
+    ASSERT_TRUE(twt::settle(w));
+    const std::string dir = ::testing::TempDir();
+    const std::string name = "tw_failed_save_" + std::to_string(::getpid());
+    const std::string path = dir + name + ".png";
+    std::remove(path.c_str());
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    auto save_with_limit = [&] {
+        rlimit small = limit;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const int saved = twtest_save_png(4, path.c_str());
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return saved;
+    };
+    EXPECT_EQ(save_with_limit(), 0);
+    EXPECT_EQ(files_starting_with(dir, name), 0) << "nothing is left behind";
+
+    { std::ofstream(path) << "older"; }
+    EXPECT_EQ(save_with_limit(), 0);
+    std::signal(SIGXFSZ, old_handler);
+    std::ifstream older(path);
+    std::string text;
+    older >> text;
+    EXPECT_EQ(text, "older");
+    EXPECT_EQ(files_starting_with(dir, name), 1);
+
+    EXPECT_EQ(twtest_save_png(4, path.c_str()), 1);
+    EXPECT_GT(std::filesystem::file_size(path), 64u);
+    EXPECT_EQ(files_starting_with(dir, name), 1);
+    std::remove(path.c_str());
 }
 
 } // namespace
