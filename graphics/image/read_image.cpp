@@ -9,6 +9,7 @@
 #include <limits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -49,10 +50,28 @@ LONG extent(int a, int b) {
     return static_cast<LONG>(std::min<int64_t>(n, std::numeric_limits<LONG>::max()));
 }
 
+// The open dialog: true with the chosen name in `name` (261 bytes).
+bool ask_file_name(char* name) {
+    static const char filter[] = "Image files (*.bmp, *.gif, *.jpg, *.ico, *.emf, *.wmf)\0"
+                                 "*.BMP;*.GIF;*.JPG;*.ICO;*.EMF;*.WMF\0";
+    OPENFILENAMEA ofn;
+    std::memset(&ofn, 0, sizeof ofn);
+    ofn.lStructSize = OPENFILENAME_SIZE_CLASSIC;
+    ofn.lpstrFilter = filter;
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = 261;
+    ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    return GetOpenFileNameA(&ofn) != FALSE;
+}
+
 } // namespace
 
 void readimagefile(const char* file_name, int left, int top, int right, int bottom) {
-    if (file_name == NULL) return;
+    char name[261] = {0};
+    if (file_name == NULL) {
+        if (!ask_file_name(name)) return;
+        file_name = name;
+    }
     IPicture* picture = readipicture(file_name);
     if (picture == NULL) return;
     HDC dc = BGI__GetTarnwickDC();

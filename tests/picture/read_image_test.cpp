@@ -85,4 +85,23 @@ TEST_F(ReadImage, FilesThatCannotBeReadDrawNothingAndSayNothing) {
     EXPECT_EQ(twtest_message_box_count(), boxes);
 }
 
+TEST_F(ReadImage, WithoutANameAsksWithTheOpenDialog) {
+    twtest_dialog_reset();
+    twtest_answer_next_file_dialog(gif_.c_str());
+    twtest_answer_next_file_dialog(nullptr); // cancel
+    readimagefile(nullptr, 0, 0, 31, 15);
+    EXPECT_EQ(PagePixel(0, 0, 0), kRed);
+    cleardevice();
+    readimagefile(nullptr, 0, 0, 31, 15);
+    EXPECT_EQ(CountPage(0, BLACK, 0, 0, kWidth, kHeight), kWidth * kHeight);
+    ASSERT_EQ(twtest_dialog_count(), 2);
+    twtest_dialog d;
+    ASSERT_TRUE(twtest_dialog_get(0, &d));
+    EXPECT_EQ(d.kind, TWTEST_OPEN_DIALOG);
+    EXPECT_EQ(d.flags, unsigned{OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST});
+    EXPECT_STREQ(d.filter, "Image files (*.bmp, *.gif, *.jpg, *.ico, *.emf, *.wmf)|"
+                           "*.BMP;*.GIF;*.JPG;*.ICO;*.EMF;*.WMF");
+    twtest_dialog_reset();
+}
+
 } // namespace
