@@ -3,6 +3,7 @@
 #include "tw/picture.h"
 
 #include "picture/image.h"
+#include "picture/metafile/metafile.h"
 #include "picture/picture_base.h"
 
 #include <cstring>
@@ -68,7 +69,9 @@ extern "C" HRESULT WINAPI LoadPictureFromMemory(const void* data, size_t size, I
     case Kind::Ico:
         return raster(decode_ico, d, size, picture);
     case Kind::Emf:
+        return load_emf(d, size, picture);
     case Kind::Wmf:
+        return load_wmf(d, size, picture);
     case Kind::Unknown:
         break;
     }

@@ -43,7 +43,7 @@ HRESULT PictureBase::Render(HDC hdc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_
         h = -h;
         std::swap(src.y0, src.y1);
     }
-    draw(*dc, p.x, p.y, w, h, src);
+    draw(hdc, *dc, p.x, p.y, w, h, src);
     return S_OK;
 }
 
@@ -71,7 +71,7 @@ class RasterPicture final : public PictureBase {
           img_(std::move(img)) {}
 
   private:
-    void draw(gdi::Dc& dc, int64_t x, int64_t y, int64_t w, int64_t h,
+    void draw(HDC, gdi::Dc& dc, int64_t x, int64_t y, int64_t w, int64_t h,
               const SourceRect& src) override {
         draw_image(dc.surface, dc.clip, x, y, w, h, img_, src);
     }

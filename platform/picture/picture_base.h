@@ -27,8 +27,9 @@ class PictureBase : public IPicture {
     PictureBase(LONG himetric_w, LONG himetric_h, double units_w, double units_h);
     virtual ~PictureBase() = default;
     // Draws `src` (own units, top down; reversed to mirror) into the device
-    // rectangle at (x, y) of w x h pixels (w, h > 0), within the clip.
-    virtual void draw(gdi::Dc& dc, int64_t x, int64_t y, int64_t w, int64_t h,
+    // rectangle at (x, y) of w x h pixels (w, h > 0) of `dc` (the context
+    // `hdc`), within its clip.
+    virtual void draw(HDC hdc, gdi::Dc& dc, int64_t x, int64_t y, int64_t w, int64_t h,
                       const SourceRect& src) = 0;
 
   private:

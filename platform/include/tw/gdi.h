@@ -290,6 +290,14 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
 BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
                 int yr2);
+/* Arc closed by the line between its ends, filled. */
+BOOL WINAPI Chord(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
+                  int yr2);
+/* Rectangle with corners rounded by ellipses of width x height. */
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height);
+/* Closed polygons filled together (alternate rule: overlaps are holes), then
+ * outlined one by one. */
+BOOL WINAPI PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz);
 int WINAPI FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF color);
 BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type);
