@@ -63,9 +63,19 @@ Connected connect_within(std::chrono::milliseconds limit) {
     try {
         std::thread([attempt, display] {
             int screen = 0;
-            errno = 0;
-            xcb_connection_t* c = xcb_connect(display.c_str(), &screen);
-            const int error = errno;
+            int error = 0;
+            xcb_connection_t* c = nullptr;
+            {
+                // xcb_connect reads the authority file through libXau, whose
+                // file name lives in one static buffer: one set-up at a time.
+                // A set-up that hangs holds the others back until their own
+                // time limit, as the same server would.
+                static std::mutex& serial = *new std::mutex;
+                std::lock_guard one(serial);
+                errno = 0;
+                c = xcb_connect(display.c_str(), &screen);
+                error = errno;
+            }
             std::lock_guard lock(attempt->m);
             if (attempt->abandoned) {
                 if (c) xcb_disconnect(c);
