@@ -2,8 +2,11 @@
 // keyboard services of interrupt 0x16.
 #include <string.h>
 
+#include <cstring>
+
 #include <mutex>
 
+#include "bios.h"
 #include "console_input.h"
 #include "dos.h"
 #include "graphics.h"
@@ -219,6 +222,19 @@ void keyboard_service(union REGS* r) {
 }
 
 } // namespace
+
+// bioskey is interrupt 0x16: 0 reads, 1 peeks (0 when no key), 2 shifts.
+extern "C" int bioskey(int cmd) {
+    if ((cmd & 0xEF) > 2) return 0;
+    union REGS r;
+    std::memset(&r, 0, sizeof r);
+    r.h.ah = static_cast<unsigned char>(cmd & 0xFF);
+    if (cmd == 1) r.x.flags = kZeroFlag;
+    keyboard_service(&r);
+    if (cmd == 1) return (r.x.flags & kZeroFlag) ? 0 : r.x.ax;
+    if (cmd == 2) return r.h.al;
+    return r.x.ax;
+}
 
 extern "C" int int86(int intno, union REGS* in, union REGS* out) {
     if (in == NULL || out == NULL) return 0;

@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include "bios.h"
 #include "dos.h"
 #include "graphics.h"
 #include "tarnwick_test.h"
@@ -150,6 +151,21 @@ TEST_F(Int86, KeyboardServicesReadAndPeekKeys) {
     int86(0x16, &in, &out);
     EXPECT_NE(out.x.flags & 0x40, 0); // nothing waits
     EXPECT_EQ(kbhit(), 0);
+}
+
+TEST_F(Int86, BioskeyReadsPeeksAndReportsShifts) {
+    EXPECT_EQ(bioskey(1), 0);
+    twtest_key_press(window_, 0x26 /* up */, -1);
+    twtest_key_press(window_, 0x0D, 13);
+    settle();
+    EXPECT_EQ(bioskey(1), 0x4800);
+    EXPECT_EQ(bioskey(0), 0x4800);
+    EXPECT_EQ(bioskey(0), 0x1C0D);
+    EXPECT_EQ(bioskey(1), 0);
+    twtest_key_down(window_, 0xA1 /* right shift */, -1, 0);
+    EXPECT_EQ(bioskey(2) & 0x0F, 0x01);
+    twtest_key_up(window_, 0xA1);
+    EXPECT_EQ(bioskey(7), 0);
 }
 
 TEST_F(Int86, ShiftFlags) {

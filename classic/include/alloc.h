@@ -1,0 +1,15 @@
+/* Tarnwick classic: Turbo C's alloc.h. Memory has no segments here, so the
+ * far allocation calls are the standard ones. */
+#ifndef TARNWICK_ALLOC_H
+#define TARNWICK_ALLOC_H
+
+#include <stdlib.h>
+
+#include "dos.h"
+
+#define farmalloc(size) malloc(size)
+#define farcalloc(n, size) calloc((n), (size))
+#define farrealloc(block, size) realloc((block), (size))
+#define farfree(block) free(block)
+
+#endif
