@@ -100,19 +100,22 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
     Dc* dc = dc_from(hdc);
     if (!dc) return 0;
     if (dc->sink) return dc->sink->caps(index);
+    const bool sized = dc->device_size.cx > 0 || dc->device_size.cy > 0;
+    const int64_t width = sized ? dc->device_size.cx : dc->surface.width;
+    const int64_t height = sized ? dc->device_size.cy : dc->surface.height;
     switch (index) {
     case DRIVERVERSION:
         return 0x4000;
     case TECHNOLOGY:
         return DT_RASDISPLAY;
     case HORZRES:
-        return dc->surface.width;
+        return static_cast<int>(width);
     case VERTRES:
-        return dc->surface.height;
+        return static_cast<int>(height);
     case HORZSIZE: // millimetres at 96 dpi
-        return static_cast<int>(dc->surface.width * 254LL / 960);
+        return static_cast<int>(width * 254 / 960);
     case VERTSIZE:
-        return static_cast<int>(dc->surface.height * 254LL / 960);
+        return static_cast<int>(height * 254 / 960);
     case BITSPIXEL:
         return 32;
     case PLANES:
@@ -141,9 +144,9 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
     case COLORRES:
         return 24;
     case PHYSICALWIDTH:
-        return dc->surface.width;
+        return static_cast<int>(width);
     case PHYSICALHEIGHT:
-        return dc->surface.height;
+        return static_cast<int>(height);
     case PHYSICALOFFSETX:
     case PHYSICALOFFSETY:
         return 0;

@@ -34,6 +34,9 @@ struct Dc : Object {
     // window context at the screen pixels it was made for.
     raster::Surface surface;
     bool memory = false;
+    // The device's size as GetDeviceCaps tells it, when that is not the
+    // surface's (the screen's own context draws on no pixels).
+    SIZE device_size{0, 0};
 
     // Selected objects. Never null once the context exists.
     HBITMAP bitmap = nullptr; // memory contexts only

@@ -177,6 +177,9 @@ HDC WINAPI GetDC(HWND hwnd) {
     if (!hwnd) {
         HDC dc = gdi::dc_create_for_surface(raster::Surface{});
         if (dc) {
+            // The screen's context measures the screen.
+            gdi::dc_from(dc)->device_size =
+                SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
             std::lock_guard lock(screen_dcs().m);
             screen_dcs().dcs.push_back(dc);
         }

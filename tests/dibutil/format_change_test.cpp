@@ -9,6 +9,10 @@ TEST(ScreenPalette, ATrueColourScreenHasOneEntry) {
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 32);
     EXPECT_EQ(PalEntriesOnDevice(screen), 1); // 2^(32 mod 32)
+    // The screen's context measures the screen.
+    EXPECT_GT(GetDeviceCaps(screen, HORZRES), 0);
+    EXPECT_EQ(GetDeviceCaps(screen, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(GetDeviceCaps(screen, VERTRES), GetSystemMetrics(SM_CYSCREEN));
     ReleaseDC(nullptr, screen);
     HPALETTE a = GetSystemPalette(), b = GetSystemPalette();
     ASSERT_NE(a, nullptr);
