@@ -85,7 +85,8 @@ BENCHMARK(BM_GxxThenRun)
 
 int main(int argc, char** argv) {
     unsetenv("DISPLAY");
-    const int rc = run_benchmarks_with_ratios(argc, argv, {{"BM_BgiRun", "BM_GxxThenRun"}});
+    const int rc = run_benchmarks_with_ratios(
+        argc, argv, {{"BM_BgiRun/iterations:3/real_time", "BM_GxxThenRun/iterations:3/real_time"}});
     std::filesystem::remove_all(folder());
     std::printf("goal: bgi run within 1.2x of g++ and run (ratio above 0.83)\n");
     return rc;
