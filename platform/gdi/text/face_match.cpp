@@ -119,13 +119,15 @@ void report_missing(const std::string& name, const std::string& family, bool mis
     static auto& said = *new std::set<std::string>;
     const std::string asked = name.empty() ? family : name;
     {
+        // With no font at all, the first face says it for every other.
         std::lock_guard lock(m);
-        if (!said.insert(lower(asked)).second) return;
+        if (said.count("") || !said.insert(used.empty() ? "" : lower(asked)).second) return;
     }
     std::string text = "font \"" + asked + "\"";
     if (!missing && lower(asked) != lower(family)) text += " (here \"" + family + "\")";
     if (used.empty())
-        text += " is not installed, nor is any other font: text is measured but not drawn";
+        text += " is not installed, nor is any other font; using the built-in fallback for all "
+                "text";
     else
         text += " is not installed; using \"" + used + "\" instead";
     std::fprintf(stderr, "tarnwick: %s\n", text.c_str());

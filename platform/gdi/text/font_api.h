@@ -11,9 +11,8 @@ namespace tw::text {
 
 struct SizedFace;
 
-// A logical font (ObjKind::Font) and the face size it resolved to. `sized` is
-// null when no face could be found at all: such a font measures its cell but
-// draws nothing.
+// A logical font (ObjKind::Font) and the face size it resolved to: the
+// built-in face when no font is installed at all.
 struct Font : Object {
     Font() : Object(ObjKind::Font) {}
     LOGFONTA logfont{};

@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 
+#include "gdi/text/builtin_face.h"
 #include "gdi/text/cp1252.h"
 
 namespace tw::text {
@@ -139,6 +140,51 @@ SizedFace::SizedFace(std::shared_ptr<FaceHandle> face, const LOGFONTA& lf)
     synth_italic_ = lf.lfItalic && !(f.face->style_flags & FT_STYLE_FLAG_ITALIC);
 }
 
+SizedFace::SizedFace(const LOGFONTA& lf) {
+    // Cell height as asked (a negative height asks for the glyph height,
+    // which is 7 of the 8 units); the width keeps the cell's proportions.
+    int64_t height = lf.lfHeight;
+    if (height == 0) height = 16;
+    if (height < 0)
+        height = (-height * kBuiltinCellHeight + kBuiltinGlyphRows - 1) / kBuiltinGlyphRows;
+    height = std::clamp<int64_t>(height, 1, max_cell);
+    int64_t width = lf.lfWidth != 0 ? std::llabs(static_cast<int64_t>(lf.lfWidth))
+                                    : (height * kBuiltinCellWidth + kBuiltinCellHeight / 2) /
+                                          kBuiltinCellHeight;
+    width = std::clamp<int64_t>(width, 1, max_width);
+    ascent_ = static_cast<int>((height * kBuiltinGlyphRows + kBuiltinCellHeight / 2) /
+                               kBuiltinCellHeight);
+    descent_ = static_cast<int>(height) - ascent_;
+    ave_width_ = max_width_ = static_cast<int>(width);
+    fixed_pitch_ = true;
+    synth_bold_ = lf.lfWeight >= FW_SEMIBOLD;
+}
+
+void SizedFace::render_builtin(unsigned char byte, Glyph& g) const {
+    const int width = ave_width_, height = cell_height();
+    const uint8_t* rows = builtin_glyph_rows(byte);
+    // Bold widens every stroke by one glyph unit's worth of columns.
+    const int bold = synth_bold_ ? std::max(1, width / kBuiltinCellWidth / 2) : 0;
+    auto column = [&](int unit) { return unit * width / kBuiltinCellWidth; };
+    g.advance = width;
+    for (int y = 0; y < height; ++y) {
+        const int unit_row = y * kBuiltinCellHeight / height;
+        if (unit_row >= kBuiltinGlyphRows) break;
+        const uint8_t bits = rows[unit_row];
+        for (int c = 0; c < 5;) {
+            if (!(bits & (0x10 >> c))) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < 5 && (bits & (0x10 >> c)))
+                ++c;
+            const int x0 = column(start);
+            g.runs.push_back({y, x0, std::max(column(c), x0 + 1) + bold});
+        }
+    }
+}
+
 SizedFace::~SizedFace() {
     for (auto& g : glyphs_)
         delete g.load(std::memory_order_relaxed);
@@ -153,10 +199,12 @@ const Glyph* SizedFace::render(unsigned char byte) const {
     std::lock_guard lock(ft_mutex);
     if (const Glyph* g = glyphs_[byte].load(std::memory_order_acquire)) return g;
     auto* g = new Glyph;
-    FT_Face face = face_->face;
-    const FT_UInt index = FT_Get_Char_Index(face, cp1252_to_unicode(byte));
-    if (FT_Set_Char_Size(face, x_size_, y_size_, 72, 72) == 0 &&
-        FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) == 0) {
+    if (!face_) {
+        render_builtin(byte, *g);
+    } else if (FT_Face face = face_->face;
+               FT_Set_Char_Size(face, x_size_, y_size_, 72, 72) == 0 &&
+               FT_Load_Glyph(face, FT_Get_Char_Index(face, cp1252_to_unicode(byte)),
+                             FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) == 0) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
             if (synth_italic_) FT_GlyphSlot_Oblique(slot);
@@ -202,7 +250,7 @@ std::shared_ptr<const SizedFace> sized_face_for(const LOGFONTA& lf) {
     const std::string name(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
     const std::optional<FaceFile> file =
         match_face(name, lf.lfWeight, lf.lfItalic != 0, lf.lfPitchAndFamily);
-    if (!file) return nullptr;
+    if (!file) return std::make_shared<const SizedFace>(lf);
 
     using Key = std::tuple<std::string, int, LONG, LONG, bool, bool>;
     const Key key{file->path,      file->index, lf.lfHeight, lf.lfWidth, lf.lfWeight >= FW_SEMIBOLD,
@@ -218,7 +266,7 @@ std::shared_ptr<const SizedFace> sized_face_for(const LOGFONTA& lf) {
     if (auto it = cache.find(key); it != cache.end()) sized = it->second.lock();
     if (!sized) {
         std::shared_ptr<FaceHandle> face = open_face(*file);
-        if (!face) return nullptr;
+        if (!face) return std::make_shared<const SizedFace>(lf); // an unreadable file
         sized = std::make_shared<const SizedFace>(std::move(face), lf);
         cache[key] = sized;
         if (cache.size() > 4 * recent_max)

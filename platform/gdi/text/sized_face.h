@@ -36,6 +36,8 @@ class SizedFace {
     static constexpr int max_width = 4096;
 
     SizedFace(std::shared_ptr<FaceHandle> face, const LOGFONTA& lf);
+    // The built-in face (no font installed) at the size `lf` asks for.
+    explicit SizedFace(const LOGFONTA& lf);
     ~SizedFace();
     SizedFace(const SizedFace&) = delete;
     SizedFace& operator=(const SizedFace&) = delete;
@@ -53,16 +55,18 @@ class SizedFace {
 
   private:
     const Glyph* render(unsigned char byte) const;
+    void render_builtin(unsigned char byte, Glyph& g) const;
 
-    std::shared_ptr<FaceHandle> face_;
-    long x_size_ = 0, y_size_ = 0; // 26.6 pixels
+    std::shared_ptr<FaceHandle> face_; // null: the built-in face
+    long x_size_ = 0, y_size_ = 0;     // 26.6 pixels
     bool synth_bold_ = false, synth_italic_ = false;
     int ascent_ = 0, descent_ = 0, internal_leading_ = 0, ave_width_ = 0, max_width_ = 0;
     bool fixed_pitch_ = false;
     mutable std::array<std::atomic<const Glyph*>, 256> glyphs_{};
 };
 
-// The sized face for a logical font: null when no face is installed at all.
+// The sized face for a logical font: the built-in face when no face is
+// installed at all.
 // Sized faces are shared between fonts with the same face and size, and the
 // most recently used ones stay cached after their fonts are deleted.
 std::shared_ptr<const SizedFace> sized_face_for(const LOGFONTA& lf);
