@@ -5,13 +5,16 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 const DWORD lock_wait_ms = 5000;
 
-// The printer and settings chosen last, for the whole process.
+// The printer and settings chosen last, for the whole process. Calls from
+// several threads (window menus and the program) take turns.
 PRINTDLGA pd_Printer;
+std::mutex pd_Printer_mutex;
 
 // Truncates toward zero; absurd widths and margins saturate (NaN gives 0).
 int Trunc(double v) {
@@ -52,6 +55,7 @@ void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const 
 
 extern "C" void printimage(const char* title, double width, double left_margin, double top_margin,
                            int left, int top, int right, int bottom, bool active, HWND hwnd) {
+    std::lock_guard<std::mutex> turn(pd_Printer_mutex);
     if (pd_Printer.hDevMode == NULL && pd_Printer.hDevNames == NULL) {
         std::memset(&pd_Printer, 0, sizeof pd_Printer);
         pd_Printer.lStructSize = sizeof pd_Printer;

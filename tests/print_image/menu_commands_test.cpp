@@ -2,6 +2,8 @@
 // was used.
 #include "print_window.h"
 
+#include <algorithm>
+
 namespace {
 
 using MenuCommands = PrintWindow;
@@ -39,6 +41,25 @@ TEST_F(MenuCommands, PrintCommandsActOnTheirOwnWindowsVisualPage) {
     EXPECT_EQ(twtest_dialog_count(), 3);
     SendMessageA(Hwnd(own), WM_SYSCOMMAND, 5, 0);
     EXPECT_EQ(twtest_dialog_count(), 3);
+}
+
+// Two windows' menus printing at once take turns with the one printer
+// choice of the process.
+TEST_F(MenuCommands, TwoWindowsPrintingAtOnceTakeTurns) {
+    const int first = Open("First");
+    const int second = initwindow(120, 90, "Second");
+    UsePrinter("shared", 300, 300);
+    twtest_answer_next_print_dialog("shared");
+    PostMessageA(Hwnd(first), WM_SYSCOMMAND, 1, 0);
+    PostMessageA(Hwnd(second), WM_SYSCOMMAND, 1, 0);
+    for (int w : {first, second})
+        ASSERT_TRUE(twtest_wait_idle(w, 10000));
+    ASSERT_EQ(twtest_printed_job_count(), 2);
+    std::vector<std::string> titles;
+    for (int job = 0; job < 2; ++job)
+        titles.push_back(Job(job).items.at(0).text);
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<std::string>{"First", "Second"}));
 }
 
 } // namespace
