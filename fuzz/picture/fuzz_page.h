@@ -4,13 +4,14 @@
 #pragma once
 
 #include "twplatform.h"
+#include "gdi/objects.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 class FuzzPage {
   public:
-    static constexpr int kWidth = 64, kHeight = 48;
+    static constexpr int kWidth = 40, kHeight = 30;
     static constexpr COLORREF kSentinel = RGB(1, 2, 3);
     FuzzPage() {
         dc_ = CreateCompatibleDC(nullptr);
@@ -37,10 +38,12 @@ class FuzzPage {
         pic->get_Height(&hh);
         pic->Render(dc_, x - 3, y - 2, w, h, 0, hh, hw, -hh, nullptr);
         SetViewportOrgEx(dc_, 0, 0, nullptr);
+        const uint32_t* bits = tw::gdi::bitmap_from(bitmap_)->pixels.get();
+        const uint32_t sentinel = tw::gdi::pixel_from_colorref(kSentinel);
         for (int py = 0; py < kHeight; ++py)
             for (int px = 0; px < kWidth; ++px) {
                 const bool inside = px >= x && px < x + w && py >= y && py < y + h;
-                if (!inside && GetPixel(dc_, px, py) != kSentinel) std::abort();
+                if (!inside && bits[py * kWidth + px] != sentinel) std::abort();
             }
     }
 

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IPicture* pic = nullptr;
     if (size < 4 || data[0] != 0 || data[1] != 0 || FAILED(LoadPictureFromMemory(data, size, &pic)))
         return 0;
-    page.render_checked(pic, 5, 4, 40, 30);
+    page.render_checked(pic, 5, 4, 25, 20);
     pic->Release();
     return 0;
 }

@@ -9,11 +9,12 @@ import subprocess
 here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds")
 
 
-def emf(records):
+def emf(records, frame=(2500, 2500)):
     body = b"".join(struct.pack("<II", t, 8 + len(p)) + p for t, p in records)
     body += struct.pack("<IIIII", 14, 20, 0, 16, 20)
     total = 88 + len(body)
-    head = struct.pack("<II4i4iIIIIHHIII4i", 1, 88, 0, 0, 99, 99, 0, 0, 2500, 2500,
+    head = struct.pack("<II4i4iIIIIHHIII4i", 1, 88, 0, 0, frame[0] * 4 // 100 - 1,
+                       frame[1] * 4 // 100 - 1, 0, 0, frame[0], frame[1],
                        0x464D4520, 0x10000, total, len(records) + 2, 8, 0, 0, 0, 0,
                        1000, 1000, 250, 250)
     return head + body
@@ -101,24 +102,29 @@ wshapes = [
     (0x0521, shorts(2) + b"Hi" + shorts(500, 100)), (0x0A32, shorts(700, 100, 3, 0) + b"abc\0"),
 ]
 
-os.makedirs(os.path.join(here, "metafile"), exist_ok=True)
-os.makedirs(os.path.join(here, "ico"), exist_ok=True)
-for name, data in {
-    "shapes.emf": emf(shapes), "paths.emf": emf(paths), "bitmaps.emf": emf(bitmaps),
-    "shapes.wmf": wmf(wshapes), "small_box.wmf": wmf(wshapes[3:12], (-50, -50, 50, 50), 96),
-}.items():
-    with open(os.path.join(here, "metafile", name), "wb") as f:
-        f.write(data)
+def main():
+    os.makedirs(os.path.join(here, "metafile"), exist_ok=True)
+    os.makedirs(os.path.join(here, "ico"), exist_ok=True)
+    for name, data in {
+        "shapes.emf": emf(shapes), "paths.emf": emf(paths), "bitmaps.emf": emf(bitmaps),
+        "shapes.wmf": wmf(wshapes), "small_box.wmf": wmf(wshapes[3:12], (-50, -50, 50, 50), 96),
+    }.items():
+        with open(os.path.join(here, "metafile", name), "wb") as f:
+            f.write(data)
 
-# An icon of 24 bits with an AND mask, written by hand.
-xor = bytes([0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0])
-icon_dib = struct.pack("<IiiHHIIiiII", 40, 2, 4, 1, 24, 0, 0, 0, 0, 0, 0) + xor + struct.pack("<II", 0x80, 0x40)
-with open(os.path.join(here, "ico", "masked.ico"), "wb") as f:
-    f.write(struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 2, 2, 0, 0, 1, 24, len(icon_dib), 22) + icon_dib)
-ico = os.path.join(here, "ico")
-subprocess.run(["convert", "-size", "16x16", "gradient:red-blue", "-alpha", "set", "-channel", "A",
-                "-evaluate", "set", "60%", "+channel", os.path.join(ico, "alpha32.ico")], check=True)
-subprocess.run(["convert", "-size", "8x8", "xc:red", "-size", "4x4", "xc:blue", "-colors", "2",
-                os.path.join(ico, "two_sizes.ico")], check=True)
-subprocess.run(["convert", "-size", "256x256", "gradient:green-white", "-define", "icon:auto-resize=256",
-                os.path.join(ico, "png_inside.ico")], check=True)
+    # An icon of 24 bits with an AND mask, written by hand.
+    xor = bytes([0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0])
+    icon_dib = struct.pack("<IiiHHIIiiII", 40, 2, 4, 1, 24, 0, 0, 0, 0, 0, 0) + xor + struct.pack("<II", 0x80, 0x40)
+    with open(os.path.join(here, "ico", "masked.ico"), "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 2, 2, 0, 0, 1, 24, len(icon_dib), 22) + icon_dib)
+    ico = os.path.join(here, "ico")
+    subprocess.run(["convert", "-size", "16x16", "gradient:red-blue", "-alpha", "set", "-channel", "A",
+                    "-evaluate", "set", "60%", "+channel", os.path.join(ico, "alpha32.ico")], check=True)
+    subprocess.run(["convert", "-size", "8x8", "xc:red", "-size", "4x4", "xc:blue", "-colors", "2",
+                    os.path.join(ico, "two_sizes.ico")], check=True)
+    subprocess.run(["convert", "-size", "256x256", "gradient:green-white", "-define", "icon:auto-resize=256",
+                    os.path.join(ico, "png_inside.ico")], check=True)
+
+
+if __name__ == "__main__":
+    main()

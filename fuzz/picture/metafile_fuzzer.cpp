@@ -6,8 +6,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzPage page;
     IPicture* pic = nullptr;
     if (FAILED(LoadPictureFromMemory(data, size, &pic))) return 0;
-    page.render_checked(pic, 5, 4, 40, 30);
-    page.render_checked(pic, 20, 10, 7, 60); // partly off the page
+    page.render_checked(pic, 5, 4, 25, 20);
+    page.render_checked(pic, 20, 10, 7, 40); // partly off the page
     pic->Release();
     return 0;
 }

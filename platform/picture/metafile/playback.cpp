@@ -9,8 +9,9 @@
 namespace tw::picture {
 namespace {
 
-// Coordinates far beyond any page, yet far from overflowing the platform.
-constexpr double kCoordLimit = 1e9;
+// Coordinates far beyond any page (a million pixels), yet small enough that
+// absurd curves and pens cost little to clip away.
+constexpr double kCoordLimit = 1 << 20;
 // Slots and saved states a metafile may use.
 constexpr uint32_t kMaxSlots = 65536;
 constexpr size_t kMaxSaved = 1024;
@@ -341,7 +342,12 @@ HGDIOBJ Playback::make(const Object& o) const {
         UINT style = o.style & PS_STYLE_MASK;
         if (style == PS_NULL) return GetStockObject(NULL_PEN);
         if (style > PS_DASHDOTDOT) style = style == PS_ALTERNATE ? PS_DOT : PS_SOLID;
-        const double w = std::clamp(std::round(o.width * s), 1.0, 100000.0);
+        // A pen wider than twice the rectangle covers it from anywhere near;
+        // wider ones only cost time.
+        const double most = 2.0 * (double(st_.clip.right - st_.clip.left) +
+                                   double(st_.clip.bottom - st_.clip.top)) +
+                            2;
+        const double w = std::clamp(std::round(o.width * s), 1.0, std::max(1.0, most));
         return CreatePen(static_cast<int>(style), static_cast<int>(w), o.color);
     }
     case Object::Brush:
