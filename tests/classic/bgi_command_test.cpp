@@ -22,9 +22,9 @@ struct Result {
 class Bgi : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::path(::testing::TempDir()) /
-            ("bgi-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per test and process: builds of several runs never meet.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = fs::path(::testing::TempDir()) / ("bgi-" + test + "-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

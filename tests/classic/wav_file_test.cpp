@@ -1,6 +1,8 @@
 // PCM WAV files for PlaySound, sound and damaged.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ std::string riff(const std::string& chunks) {
 }
 
 std::string write(const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "/sound.wav";
+    const std::string path = ::testing::TempDir() + "/sound-" + std::to_string(getpid()) + ".wav";
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
