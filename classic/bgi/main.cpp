@@ -109,6 +109,8 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
     std::vector<std::string> f = {"-x", s.is_c ? "c" : "c++",
                                   s.is_c ? "-std=gnu11" : "-std=gnu++14"};
     if (!s.is_c) f.push_back("-fpermissive");
+    for (const std::string& name : s.facts.own_library_names)
+        f.push_back("-DBGI__OWN_" + name);
     f.push_back("-include");
     f.push_back((classic / "tarnwick_classic.h").string());
     if (s.facts.uses_windows_names) {

@@ -34,6 +34,9 @@ const std::set<std::string> windows_names = {
     "PlaySoundA",       "MessageBox",  "MessageBoxA",  "POINT",
 };
 
+// The names tarnwick_classic.h adds to the standard library.
+const std::set<std::string> turbo_names = {"random", "randomize", "itoa", "ltoa", "ultoa", "gets"};
+
 } // namespace
 
 SourceFacts scan_source(const std::string& text) {
@@ -87,11 +90,22 @@ SourceFacts scan_source(const std::string& text) {
             line_start = false;
         }
     }
+    // A program that declares a Windows name itself (a Sleep of its own
+    // for DOS) keeps its own and gets none of ours.
+    static const std::set<std::string> return_types = {
+        "void", "int", "unsigned", "long", "short", "char", "DWORD", "BOOL", "double", "float"};
+    bool uses_windows = false, declares_windows = false;
     for (size_t t = 0; t < tokens.size(); ++t) {
         const std::string& tok = tokens[t];
         const std::string next = t + 1 < tokens.size() ? tokens[t + 1] : "";
-        if (windows_names.count(tok) || tok.compare(0, 3, "VK_") == 0)
-            facts.uses_windows_names = true;
+        if (windows_names.count(tok) || tok.compare(0, 3, "VK_") == 0) uses_windows = true;
+        // A declaration: a return type (or "type *") before the name and "(".
+        const bool declared =
+            next == "(" && t > 0 &&
+            (return_types.count(tokens[t - 1]) ||
+             (tokens[t - 1] == "*" && t > 1 && return_types.count(tokens[t - 2])));
+        if (windows_names.count(tok) && declared) declares_windows = true;
+        if (turbo_names.count(tok) && declared) facts.own_library_names.push_back(tok);
         if ((tok == "far" || tok == "near" || tok == "huge") &&
             (next == "*" || (!next.empty() && ident_start(next[0]))))
             facts.uses_pointer_sizes = true;
@@ -102,6 +116,7 @@ SourceFacts scan_source(const std::string& text) {
                 a == ")" || (a == "void" && b == ")") ? VoidMain::NoArguments : VoidMain::Arguments;
         }
     }
+    facts.uses_windows_names = uses_windows && !declares_windows;
     return facts;
 }
 

@@ -15,13 +15,21 @@ extern "C" {
 
 /* A number from 0 to n - 1 (0 when n < 1), from rand(). */
 int BGI__random(int n);
+#ifndef BGI__OWN_randomize
 /* Seeds rand() from the time of day. */
 void randomize(void);
+#endif
 /* Digits of value in radix 2..36 into str (negative values with a sign in
  * radix 10 only, as Turbo C writes them); str is returned. */
+#ifndef BGI__OWN_itoa
 char* itoa(int value, char* str, int radix);
+#endif
+#ifndef BGI__OWN_ltoa
 char* ltoa(long value, char* str, int radix);
+#endif
+#ifndef BGI__OWN_ultoa
 char* ultoa(unsigned long value, char* str, int radix);
+#endif
 
 /* Reads a line of standard input without its newline. When the compiler
  * knows the size of the buffer, the line is cut to fit it. */
@@ -29,13 +37,17 @@ char* BGI__gets(char* str, size_t size);
 
 #ifdef __cplusplus
 }
+#endif
+#ifndef BGI__OWN_random
+#ifdef __cplusplus
 /* random(n) beside the C library's random(). */
 int random(int n);
 #else
 #define random(n) BGI__random(n)
 #endif
+#endif
 
-#if defined(__GLIBC__) && !__GLIBC_USE(DEPRECATED_GETS)
+#if defined(__GLIBC__) && !__GLIBC_USE(DEPRECATED_GETS) && !defined(BGI__OWN_gets)
 #define gets(str) BGI__gets((str), __builtin_object_size((str), 1))
 #endif
 

@@ -104,6 +104,17 @@ TEST_F(Bgi, TurboAndWindowsNamesWithoutTheirHeaders) {
     EXPECT_NE(r.output.find("0 1 27\nwall"), std::string::npos) << r.output;
 }
 
+TEST_F(Bgi, AProgramsOwnWindowsAndTurboNamesStayItsOwn) {
+    write("own.c", "#include <graphics.h>\n#include <stdio.h>\n"
+                   "void Sleep(int ms) { printf(\"own sleep %d\\n\", ms); }\n"
+                   "void itoa(int n, char s[]) { sprintf(s, \"<%d>\", n); }\n"
+                   "int main(void) { char s[16]; itoa(5, s); Sleep(5);\n"
+                   "  printf(\"%s\\n\", s); return 0; }\n");
+    const Result r = bgi("run own.c");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("own sleep 5\n<5>"), std::string::npos) << r.output;
+}
+
 TEST_F(Bgi, FindsIncludesWhateverTheirCase) {
     write("sub/data.h", "#define VALUE 41\n");
     write("Util.H", "#include \"sub/DATA.H\"\n#define MORE (VALUE + 1)\n");
