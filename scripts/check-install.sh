@@ -65,9 +65,9 @@ int map = 1, size = 2;
 int main() { return getmaxcolor() == 15 ? 0 : 1; }
 SRC
 "$prefix/static-sample"
-# And the shared library, the way pkg-config --libs links by default.
-g++ "$prefix/static.cpp" -o "$prefix/shared-sample" $(pkg-config --cflags --libs tarnwick) \
-    -Wl,-rpath,"$libdir"
+# And the shared library, the way pkg-config --libs links by default: the
+# program finds it where it was installed, without ldconfig.
+g++ "$prefix/static.cpp" -o "$prefix/shared-sample" $(pkg-config --cflags --libs tarnwick)
 "$prefix/shared-sample"
 # The classic headers are seen only through tarnwick-classic and bgi.
 echo '#include <conio.h>' >"$prefix/conio.c"
