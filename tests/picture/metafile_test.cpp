@@ -313,3 +313,61 @@ TEST(Metafile, WmfWindowOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// Every cut of a metafile, and records whose sizes, counts and offsets lie
+// outside them, play without reading past the file or drawing outside.
+TEST(HostileMetafiles, CutsAndBrokenRecordsStayInside) {
+    Bytes text; // a text record whose string lies past the record
+    text.i32(0).i32(0).i32(0).i32(0).u32(1).f32(1).f32(1);
+    text.i32(10).i32(10).u32(1000000).u32(76).u32(0).i32(0).i32(0).i32(0).i32(0).u32(0);
+    Bytes counts; // a poly-polygon whose counts do not add up
+    counts.i32(0).i32(0).i32(0).i32(0).u32(2).u32(3).u32(0xFFFFFFFF).u32(4);
+    const std::vector<uint8_t> files[] = {
+        RedEmf()
+            .rec(emr::rectangle, {10, 10, 50, 50})
+            .rec(emr::ellipse, {0, 0, 100, 100})
+            .rec(emr::text_out_w, text)
+            .rec(83, text) // the narrow text record
+            .rec(emr::polypolygon16, counts)
+            .rec(emr::restore_dc, {INT32_MIN})
+            .rec(emr::select_object, {-1})
+            .rec(emr::stretch_dibits, Bytes().u32(0xFFFFFFF0).u32(0xFFFFFFF0))
+            .rec(0xDEAD, {1, 2, 3}) // unknown: skipped
+            .bytes(),
+        Wmf(0, 0, 1000, 1000, 1000)
+            .rec(wmr::create_brush, Bytes().u16(BS_SOLID).u32(kRed).u16(0))
+            .rec(wmr::select_object, {0})
+            .rec(wmr::polygon, {30000, 1, 2})
+            .rec(wmr::poly_polygon, {2, 30000, 30000})
+            .rec(wmr::stretch_dib, {1, 2, 3})
+            .rec(wmr::rectangle, {1000, 1000, 0, 0})
+            .bytes(),
+    };
+    for (const auto& whole : files) {
+        Page page(60, 60);
+        for (size_t cut = 0; cut <= whole.size(); ++cut) {
+            std::vector<uint8_t> part(whole.begin(), whole.begin() + static_cast<long>(cut));
+            IPicture* pic = nullptr;
+            if (FAILED(LoadPictureFromMemory(part.data(), part.size(), &pic))) continue;
+            page.clear(RGB(1, 2, 3));
+            RenderWhole(pic, page.dc, 10, 10, 40, 40);
+            pic->Release();
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 60; ++x)
+                    if (x < 10 || y < 10 || x >= 50 || y >= 50)
+                        ASSERT_EQ(page.at(x, y), RGB(1, 2, 3)) << cut << ": " << x << "," << y;
+        }
+        // A record size past the end of the file ends it quietly.
+        std::vector<uint8_t> broken = whole;
+        broken[broken.size() / 2] = 0xFF;
+        IPicture* pic = nullptr;
+        if (SUCCEEDED(LoadPictureFromMemory(broken.data(), broken.size(), &pic))) {
+            RenderWhole(pic, page.dc, 0, 0, 60, 60);
+            pic->Release();
+        }
+    }
+}
+
+} // namespace

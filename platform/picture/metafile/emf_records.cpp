@@ -150,6 +150,7 @@ void poly_poly(Playback& p, ByteView r, uint32_t type) {
 
 void text_out(Playback& p, ByteView r, bool wide) {
     const uint64_t chars = r.u32(44), at = r.u32(48);
+    if (!r.has(at, chars * (wide ? 2 : 1))) return;
     const ByteView s = r.from(at);
     std::string text =
         wide ? cp1252_from_utf16(s, static_cast<size_t>(chars))
