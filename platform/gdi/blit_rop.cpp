@@ -1,5 +1,6 @@
 // Row combiners for the raster operations.
 #include "gdi/blit_rop.h"
+#include "gdi/raster/vector_paths.h"
 
 #include <cstring>
 
@@ -58,15 +59,24 @@ void copy_apart_sse2(uint32_t* d, const uint32_t* s, int n) {
     if (i < n) std::memcpy(d + i, s + i, static_cast<size_t>(n - i) * 4);
 }
 
-void copy_apart(uint32_t* d, const uint32_t* s, int n) {
-    static const auto copy = __builtin_cpu_supports("avx2") ? copy_apart_avx2 : copy_apart_sse2;
-    copy(d, s, n);
-}
-#else
-void copy_apart(uint32_t* d, const uint32_t* s, int n) {
+#endif
+
+void copy_apart_plain(uint32_t* d, const uint32_t* s, int n) {
     std::memcpy(d, s, static_cast<size_t>(n) * 4);
 }
+
+void copy_apart(uint32_t* d, const uint32_t* s, int n) {
+    switch (raster::vector_level()) {
+#if defined(__x86_64__) || defined(__i386__)
+    case raster::VectorLevel::Avx2:
+        return copy_apart_avx2(d, s, n);
+    case raster::VectorLevel::Sse2:
+        return copy_apart_sse2(d, s, n);
 #endif
+    default:
+        return copy_apart_plain(d, s, n);
+    }
+}
 
 void copy_pixels(uint32_t* d, const uint32_t* s, int n) {
     auto dp = reinterpret_cast<uintptr_t>(d), sp = reinterpret_cast<uintptr_t>(s);

@@ -18,6 +18,11 @@ extern "C" {
  * the first window; returns 0 when another backend is already in use. */
 int twtest_use_headless(void);
 
+/* Pixel loops: 1 forces the generic C forms of the vectorised loops, 0 goes
+ * back to the fastest the processor offers (TW_GENERIC_PATHS=1 in the
+ * environment forces them from the start). Drawing is the same either way. */
+void twtest_force_generic_paths(int on);
+
 /* Keys: a virtual-key code (VK_...) and the Windows-1252 character the key
  * produces (0..255), or -1 for none. `repeat` marks an auto-repeat press.
  * twtest_syskey_down presses a key with Alt held (WM_SYSKEYDOWN). */

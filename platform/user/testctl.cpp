@@ -7,6 +7,8 @@
 #include "user/window.h"
 
 #include "user/backend_choice.h"
+
+#include "gdi/raster/vector_paths.h"
 #include "tarnwick_test.h"
 #include "tw/kernel.h"
 #include "tw/user.h"
@@ -130,6 +132,10 @@ extern "C" {
 
 int twtest_use_headless(void) {
     return tw::backend::force_headless() ? 1 : 0;
+}
+
+void twtest_force_generic_paths(int on) {
+    tw::raster::force_generic_paths(on != 0);
 }
 
 int twtest_key_down(int window, int vk, int ch, int repeat) {

@@ -3,6 +3,7 @@
 // where the run reaches past its parent. Rows are examined 64 pixels at a time as bit masks of
 // closed pixels: the border colour, or already taken into the fill.
 #include "gdi/raster/raster.h"
+#include "gdi/raster/vector_paths.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -59,8 +60,8 @@ uint64_t border_bits_sse2(const uint32_t* px, int n, uint32_t border) {
 // are passed over with one test per 64 pixels; with `fill` (a solid copy)
 // the open words passed over are filled and taken at once, while their
 // pixels are at hand.
-[[maybe_unused]] size_t first_closed_word_plain(uint32_t* px, uint64_t* taken, size_t k0, size_t k1,
-                                                uint32_t border, const uint32_t* fill) {
+size_t first_closed_word_plain(uint32_t* px, uint64_t* taken, size_t k0, size_t k1, uint32_t border,
+                               const uint32_t* fill) {
     for (size_t k = k0; k < k1; ++k, px += 64) {
         if (taken[k]) return k;
         bool any = false;
@@ -131,16 +132,16 @@ struct RowScan {
 };
 
 RowScan row_scan() {
+    switch (vector_level()) {
 #if defined(__x86_64__) || defined(__i386__)
-    static const RowScan fn = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") ? RowScan{border_bits_avx2, first_closed_word_avx2}
-                                              : RowScan{border_bits_sse2, first_closed_word_sse2};
-    }();
-    return fn;
-#else
-    return RowScan{border_bits_plain, first_closed_word_plain};
+    case VectorLevel::Avx2:
+        return RowScan{border_bits_avx2, first_closed_word_avx2};
+    case VectorLevel::Sse2:
+        return RowScan{border_bits_sse2, first_closed_word_sse2};
 #endif
+    default:
+        return RowScan{border_bits_plain, first_closed_word_plain};
+    }
 }
 
 // A run [l, r] of row y - dy is filled; row y is to be explored along it.

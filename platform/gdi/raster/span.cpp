@@ -1,13 +1,30 @@
 // Row fills: solid copy and XOR at memory speed, and the 8 x 8 patterns.
 #include "gdi/raster/raster.h"
 #include "gdi/raster/span_block.h"
+#include "gdi/raster/vector_paths.h"
 
+#include <algorithm>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#define TW_X86 1
 #include <cpuid.h>
 #include <immintrin.h>
+#endif
 
 namespace tw::raster {
 namespace {
+
+void fill_solid_plain(uint32_t* d, size_t n, uint32_t v) {
+    std::fill_n(d, n, v);
+}
+
+void xor_solid_plain(uint32_t* d, size_t n, uint32_t v) {
+    for (size_t i = 0; i < n; ++i)
+        d[i] ^= v;
+}
+
+#ifdef TW_X86
 
 // Both fills store the first and last vector unaligned and the body aligned;
 // the stores may overlap, which is harmless for a plain fill.
@@ -75,26 +92,7 @@ void fill_solid_sse2_long(uint32_t* d, size_t n, uint32_t v) {
         fill_solid_sse2(d, n, v);
 }
 
-using FillFn = void (*)(uint32_t*, size_t, uint32_t);
-
-// Chosen on first use, so fills made during static initialisation work too.
-FillFn solid_filler() {
-    static const FillFn fn = [] {
-        __builtin_cpu_init();
-        // Fast string stores (ERMS) make `rep stosd` the long-span fill.
-        unsigned a = 0, b = 0, c = 0, d = 0;
-        const bool erms = __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 9));
-        if (__builtin_cpu_supports("avx2")) return erms ? fill_solid_avx2_long : fill_solid_avx2;
-        return erms ? fill_solid_sse2_long : fill_solid_sse2;
-    }();
-    return fn;
-}
-
-void fill_solid(uint32_t* d, size_t n, uint32_t v) {
-    solid_filler()(d, n, v);
-}
-
-void xor_solid(uint32_t* d, size_t n, uint32_t v) {
+void xor_solid_sse2(uint32_t* d, size_t n, uint32_t v) {
     const __m128i q = _mm_set1_epi32(static_cast<int>(v));
     for (; n >= 4; n -= 4, d += 4) {
         __m128i* p = reinterpret_cast<__m128i*>(d);
@@ -102,6 +100,41 @@ void xor_solid(uint32_t* d, size_t n, uint32_t v) {
     }
     while (n--)
         *d++ ^= v;
+}
+
+// Fast string stores (ERMS) make `rep stosd` the long-span fill.
+bool has_erms() {
+    static const bool erms = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 9));
+    }();
+    return erms;
+}
+#endif
+
+using FillFn = void (*)(uint32_t*, size_t, uint32_t);
+
+// Chosen at each call (cheap), so fills made during static initialisation
+// work too and the generic loops can be forced at any time.
+FillFn solid_filler() {
+#ifdef TW_X86
+    switch (vector_level()) {
+    case VectorLevel::Avx2:
+        return has_erms() ? fill_solid_avx2_long : fill_solid_avx2;
+    case VectorLevel::Sse2:
+        return has_erms() ? fill_solid_sse2_long : fill_solid_sse2;
+    case VectorLevel::Generic:
+        break;
+    }
+#endif
+    return fill_solid_plain;
+}
+
+FillFn xor_filler() {
+#ifdef TW_X86
+    if (vector_level() != VectorLevel::Generic) return xor_solid_sse2;
+#endif
+    return xor_solid_plain;
 }
 
 // pat holds the row's eight values for columns 8k .. 8k + 7.
@@ -132,10 +165,7 @@ void paint_span(const Surface& s, int y, int x0, int x1, const Paint& p) {
     uint32_t* row = s.row(y);
     if (!p.patterned) {
         const size_t n = static_cast<size_t>(x1 - x0);
-        if (p.mix == Mix::Xor)
-            xor_solid(row + x0, n, p.one);
-        else
-            fill_solid(row + x0, n, p.one);
+        (p.mix == Mix::Xor ? xor_filler() : solid_filler())(row + x0, n, p.one);
         return;
     }
     uint32_t pat[8];
@@ -153,7 +183,7 @@ void paint_block(const Surface& s, int top, int bottom, int x0, int x1, const Pa
         return;
     }
     const size_t n = static_cast<size_t>(x1 - x0);
-    const FillFn fill = p.mix == Mix::Xor ? xor_solid : solid_filler();
+    const FillFn fill = p.mix == Mix::Xor ? xor_filler() : solid_filler();
     for (int y = top; y < bottom; ++y)
         fill(s.row(y) + x0, n, p.one);
 }

@@ -1,0 +1,62 @@
+// The vectorised pixel loops against their generic C forms, pixel for pixel.
+#include "canvas.h"
+
+#include "gdi/raster/vector_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using tw::test::Canvas;
+using namespace tw::raster;
+
+// Draws `op` on a noisy canvas with the fast loops and with the generic ones.
+void expect_same(const char* what, int w, int h, const std::function<void(Canvas&)>& op) {
+    Canvas fast(w, h), generic(w, h);
+    fast.noise(7);
+    generic.noise(7);
+    op(fast);
+    force_generic_paths(true);
+    EXPECT_EQ(vector_level(), VectorLevel::Generic);
+    op(generic);
+    force_generic_paths(false);
+    EXPECT_EQ(fast.px, generic.px) << what << " on " << w << " x " << h;
+}
+
+TEST(VectorPaths, SpansOfEveryLengthAndAlignmentMatchTheGenericLoops) {
+    // Lengths around the vector widths and the long-span threshold, at every
+    // start within a cache line.
+    const int lengths[] = {0,  1,  3,  4,  5,  7,  8,   9,    15,   16,
+                           17, 31, 33, 63, 64, 65, 200, 2047, 2048, 2100};
+    for (int n : lengths)
+        for (int x0 = 0; x0 < 16; ++x0) {
+            const int w = x0 + n + 3;
+            expect_same("solid fill", w, 2, [&](Canvas& c) {
+                fill_rect(c.surf, c.clip, x0, 0, x0 + n, 2, tw::test::ink(0x123456));
+            });
+            expect_same("xor fill", w, 2, [&](Canvas& c) {
+                fill_rect(c.surf, c.clip, x0, 0, x0 + n, 2, tw::test::xor_ink(0xF0F0F0));
+            });
+        }
+}
+
+TEST(VectorPaths, FloodFillsMatchTheGenericScan) {
+    // A grid of walls with gaps: long open runs and runs cut within a word.
+    for (int w : {63, 64, 130, 301}) {
+        expect_same("flood", w, 40, [&](Canvas& c) {
+            for (uint32_t& v : c.px)
+                v &= 0x0F0F0F;
+            for (int y = 0; y < c.h; y += 7)
+                for (int x = 0; x < c.w; ++x)
+                    if ((x * 13 + y) % 29) c.at(x, y) = 0xFF;
+            for (int x = 5; x < c.w; x += 37)
+                for (int y = 0; y < c.h; ++y)
+                    c.at(x, y) = 0xFF;
+            flood_fill(c.surf, c.clip, 1, 1, 0xFF, tw::test::ink(0xABCDEF));
+        });
+    }
+}
+
+} // namespace
