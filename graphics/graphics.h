@@ -293,6 +293,25 @@ void getaspectratio(int* xasp, int* yasp);
 void setaspectratio(int xasp, int yasp);
 void graphdefaults(void);
 
+/* Drivers and stroked fonts linked into a program, and font or driver files
+ * installed at run time. Every driver and font is built in: registering
+ * answers its number, and file names answer the built-in font or driver
+ * they name. */
+void CGA_driver(void);
+void EGAVGA_driver(void);
+void IBM8514_driver(void);
+void Herc_driver(void);
+void ATT_driver(void);
+void PC3270_driver(void);
+void triplex_font(void);
+void small_font(void);
+void sansserif_font(void);
+void gothic_font(void);
+int registerbgidriver(void (*driver)(void));
+int registerbgifont(void (*font)(void));
+int installuserdriver(const char* name, int (*detect)(void));
+int installuserfont(const char* name);
+
 /* Pages and refresh. */
 int getactivepage(void);
 int getvisualpage(void);
