@@ -28,7 +28,10 @@ for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out
     if grep -q '^figure' "$build/$target.out"; then
         sed -n '/^figure/,$p' "$build/$target.out"
     else
-        grep -v -e '^-' -e '^Run' -e '^CPU' -e '^  L' -e '^Load' -e '^\*\*\*' -e '^20[0-9][0-9]-' "$build/$target.out" | sed '/^$/d'
+        # the summaries only: no context lines, no rows of the benchmark table
+        grep -v -e '^-' -e '^Run' -e '^CPU' -e '^  L' -e '^Load' -e '^\*\*\*' -e '^20[0-9][0-9]-' \
+            -e '^Benchmark  ' -E -e '^[^ ]+ +[0-9.]+ (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) +[0-9]+' \
+            "$build/$target.out" | sed '/^$/d'
     fi
     echo "(full results: $build/$target.out)"
 done

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -67,8 +68,13 @@ const char* generic_family(unsigned pitch_family) {
 
 std::mutex fc_mutex; // fontconfig's configuration is not safe to share freely
 
+std::atomic<bool> fc_started{false};
+
 bool fc_ready() {
-    static const bool ok = FcInit() == FcTrue;
+    static const bool ok = [] {
+        fc_started.store(true);
+        return FcInit() == FcTrue;
+    }();
     return ok;
 }
 
@@ -138,6 +144,10 @@ void report_missing(const std::string& name, const std::string& family, bool mis
 std::string substitute_family(const std::string& name, unsigned pitch_family) {
     bool missing = false;
     return substitute(name, pitch_family, missing);
+}
+
+bool fontconfig_started() {
+    return fc_started.load();
 }
 
 std::optional<FaceFile> match_face(const std::string& name, int weight, bool italic,

@@ -23,4 +23,7 @@ std::string substitute_family(const std::string& name, unsigned pitch_family);
 std::optional<FaceFile> match_face(const std::string& name, int weight, bool italic,
                                    unsigned pitch_family);
 
+// True once fontconfig has been started (the first face looked up).
+bool fontconfig_started();
+
 } // namespace tw::text

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "kernel/object.h"
 #include "tw/text.h"
@@ -11,12 +12,17 @@ namespace tw::text {
 
 struct SizedFace;
 
-// A logical font (ObjKind::Font) and the face size it resolved to: the
-// built-in face when no font is installed at all.
+// A logical font (ObjKind::Font) and the face size it resolves to: the
+// built-in face when no font is installed at all. The face is looked up when
+// text first needs it, so that fontconfig starts only then.
 struct Font : Object {
     Font() : Object(ObjKind::Font) {}
     LOGFONTA logfont{};
-    std::shared_ptr<const SizedFace> sized;
+    const SizedFace* face() const;
+
+  private:
+    mutable std::once_flag resolved_;
+    mutable std::shared_ptr<const SizedFace> sized_;
 };
 
 // The font object of a live font handle, or null.

@@ -16,7 +16,6 @@ HFONT make_font(const LOGFONTA& lf, bool stock) {
     auto* font = new Font;
     font->logfont = lf;
     font->logfont.lfFaceName[LF_FACESIZE - 1] = '\0';
-    font->sized = sized_face_for(font->logfont);
     font->stock = stock;
     return static_cast<HFONT>(handle_insert(font));
 }
@@ -32,6 +31,11 @@ LOGFONTA system_logfont(const char* face, BYTE pitch_family) {
 }
 
 } // namespace
+
+const SizedFace* Font::face() const {
+    std::call_once(resolved_, [this] { sized_ = sized_face_for(logfont); });
+    return sized_.get();
+}
 
 Font* font_from(HFONT h) {
     return handle_get<Font>(h, ObjKind::Font);

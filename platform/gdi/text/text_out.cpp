@@ -21,7 +21,7 @@ const Font* selected_font(const Dc& dc) {
 }
 
 int cell_height_of(const Font& font) {
-    if (font.sized) return font.sized->cell_height();
+    if (const SizedFace* f = font.face()) return f->cell_height();
     // No face at all: a cell of the asked size keeps layouts sane.
     const int64_t h = font.logfont.lfHeight;
     return h == 0 ? 16 : static_cast<int>(std::min<int64_t>(h < 0 ? -h : h, SizedFace::max_cell));
@@ -53,7 +53,7 @@ extern "C" BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LP
     if (!font) return FALSE;
     const auto* text = reinterpret_cast<const unsigned char*>(lpString);
     const int64_t w =
-        font->sized ? tw::text::text_advance(*font->sized, text, static_cast<size_t>(c)) : 0;
+        font->face() ? tw::text::text_advance(*font->face(), text, static_cast<size_t>(c)) : 0;
     psizl->cx = saturate(w);
     psizl->cy = cell_height_of(*font);
     return TRUE;
@@ -67,7 +67,7 @@ extern "C" BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
     if (!font) return FALSE;
     const auto* text = reinterpret_cast<const unsigned char*>(lpString);
     const size_t n = static_cast<size_t>(c);
-    const SizedFace* face = font->sized.get();
+    const SizedFace* face = font->face();
 
     const bool update_cp = dc->text_align & TA_UPDATECP;
     int64_t rx = update_cp ? dc->pos.x : x;
@@ -136,7 +136,7 @@ extern "C" BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
     TEXTMETRICA tm{};
     const LOGFONTA& lf = font->logfont;
     tm.tmHeight = cell_height_of(*font);
-    if (const SizedFace* f = font->sized.get()) {
+    if (const SizedFace* f = font->face()) {
         tm.tmAscent = f->ascent();
         tm.tmDescent = f->descent();
         tm.tmInternalLeading = f->internal_leading();
