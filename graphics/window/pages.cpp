@@ -21,11 +21,25 @@ HDC BGI__LockPages(WindowData* data) {
         ReleaseMutex(data->dc_mutex);
         return NULL;
     }
-    return data->page_dc[data->active_page.load(std::memory_order_relaxed)];
+    const int page = data->active_page.load(std::memory_order_relaxed);
+    if (data->lock_depth++ == 0) {
+        data->page_mutex[page].lock(); // waits while a paint shows this page
+        data->locked_page = page;
+        data->lock_owner.store(GetCurrentThreadId(), std::memory_order_relaxed);
+    }
+    return data->page_dc[page];
 }
 
 void BGI__UnlockPages(WindowData* data) {
-    if (data != NULL) ReleaseMutex(data->dc_mutex);
+    if (data == NULL) return;
+    // A caller whose wait ran out holds nothing: only the mutex refuses it.
+    if (data->lock_owner.load(std::memory_order_relaxed) == GetCurrentThreadId() &&
+        --data->lock_depth == 0) {
+        data->lock_owner.store(0, std::memory_order_relaxed);
+        data->page_mutex[data->locked_page].unlock();
+        data->locked_page = -1;
+    }
+    ReleaseMutex(data->dc_mutex);
 }
 
 HDC BGI__GetTarnwickDC(HWND hwnd) {
@@ -41,25 +55,30 @@ static bool shows_active_page(const WindowData* data) {
            data->visual_page.load(std::memory_order_relaxed);
 }
 
-void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect) {
-    const bool wanted = rect == NULL || data->refreshing;
-    if (rect != NULL && wanted) LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
-    ReleaseMutex(data->dc_mutex);
+// The one refresh path, for the holder of the lock whose active page is
+// `dc`: turns `rect` into window coordinates, releases the lock, and marks
+// the rectangle (NULL: the whole window) when the active page is the one
+// shown and, for a rectangle that follows automatic refreshing, that is on.
+static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follows_refreshing) {
+    if (rect != NULL) LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
+    BGI__UnlockPages(data);
+    const bool wanted = rect == NULL || !follows_refreshing || data->refreshing;
     if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
+}
+
+void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect) {
+    convert_unlock_mark(data, dc, rect, true);
 }
 
 void RefreshWindow(RECT* rect) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (rect == NULL) {
+        if (shows_active_page(data)) InvalidateRect(data->hwnd, NULL, FALSE);
+        return;
+    }
     // Without the lock the rectangle cannot be converted; a drawing whose own
     // wait ran out has drawn nothing, so nothing is marked either.
-    if (rect != NULL) {
-        HDC dc = BGI__LockPages(data);
-        if (dc == NULL) return;
-        LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
-        ReleaseMutex(data->dc_mutex);
-    }
-    if ((rect == NULL || data->refreshing) && shows_active_page(data))
-        InvalidateRect(data->hwnd, rect, FALSE);
+    if (HDC dc = BGI__LockPages(data)) convert_unlock_mark(data, dc, rect, true);
 }
 
 int getactivepage(void) {
@@ -97,11 +116,7 @@ void refreshbgi(int left, int top, int right, int bottom) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     RECT rect = {std::min(left, right), std::min(top, bottom), std::max(left, right),
                  std::max(top, bottom)};
-    HDC dc = BGI__LockPages(data);
-    if (dc == NULL) return;
-    LPtoDP(dc, reinterpret_cast<POINT*>(&rect), 2);
-    BGI__UnlockPages(data);
-    if (data->active_page == data->visual_page) InvalidateRect(data->hwnd, &rect, FALSE);
+    if (HDC dc = BGI__LockPages(data)) convert_unlock_mark(data, dc, &rect, false);
 }
 
 void refreshallbgi(void) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,15 @@ struct WindowData {
     std::atomic<bool> closed{false};
     // Held references; starts with the window thread's.
     std::atomic<int> references{1};
+
+    // Drawing holds dc_mutex and, from its outermost take to its last
+    // release, the lock of the page it draws on; a paint holds only the lock
+    // of the page it shows. So drawing on a hidden page never waits for a
+    // paint, and a paint never shows a page while an operation draws on it.
+    std::mutex page_mutex[4];
+    std::atomic<DWORD> lock_owner{0}; // thread that holds dc_mutex, 0 for none
+    int lock_depth = 0;               // its takes (guarded by dc_mutex)
+    int locked_page = -1;             // the page it locked (guarded by dc_mutex)
 };
 
 // Entry n is the window of window number n; NULL marks a closed window.

@@ -4,24 +4,17 @@
 
 #include <cstdlib>
 
-// Copies the paint rectangle from the visual page, one to one.
+// Copies the paint rectangle from the visual page, device pixel for device
+// pixel, holding only that page's lock: drawing on other pages goes on.
 static void paint(HWND hwnd, WindowData* data) {
-    if (data == NULL || data->dc_mutex == NULL) {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        return;
-    }
-    WaitForSingleObject(data->dc_mutex, INFINITE);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    HDC page = data->page_dc[data->visual_page];
-    POINT origin = {ps.rcPaint.left, ps.rcPaint.top};
-    DPtoLP(page, &origin, 1);
-    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, page, origin.x, origin.y, SRCCOPY);
+    const int page = data != NULL ? data->visual_page.load() : 0;
+    if (data != NULL && data->page_dc[page] != NULL) {
+        std::lock_guard<std::mutex> shown(data->page_mutex[page]);
+        TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
+    }
     EndPaint(hwnd, &ps);
-    ReleaseMutex(data->dc_mutex);
 }
 
 // Marks the window closed and releases its pages under the lock, wakes a

@@ -79,40 +79,31 @@ void span_of(int64_t origin, int64_t extent, int64_t& lo, int64_t& hi) {
 
 bool blit(Dc& dst, raster::Point64 d, int64_t w, int64_t h, Dc* src, raster::Point64 s,
           uint8_t code) {
-    const raster::IRect& c = dst.clip;
-    int64_t x0 = std::max<int64_t>(d.x, c.left), x1 = std::min<int64_t>(d.x + w, c.right);
-    int64_t y0 = std::max<int64_t>(d.y, c.top), y1 = std::min<int64_t>(d.y + h, c.bottom);
-    bool same = false;
-    if (src) {
-        const raster::Surface& ss = src->surface;
-        x0 = std::max(x0, d.x - s.x);
-        x1 = std::min(x1, d.x - s.x + ss.width);
-        y0 = std::max(y0, d.y - s.y);
-        y1 = std::min(y1, d.y - s.y + ss.height);
-        same = ss.pixels && ss.pixels == dst.surface.pixels;
-    }
-    if (x0 >= x1 || y0 >= y1) return true;
-    int n = static_cast<int>(x1 - x0);
+    raster::Block b;
+    if (!raster::clip_block(dst.surface, dst.clip, d.x, d.y, src ? &src->surface : nullptr, s.x,
+                            s.y, w, h, b))
+        return true;
     std::optional<Conversion> conv;
     if (src) conv.emplace(dst, *src);
-    bool copy_first = src && (same || conv->kind != Conversion::None);
-    bool bottom_up = same && d.y > s.y;
+    // Rows of one surface overlap themselves when moved sideways: each goes
+    // through the buffer, as do converted rows.
+    const bool copy_first = src && (b.same || conv->kind != Conversion::None);
     const bool patterned = rop_uses_pattern(code);
     std::vector<uint32_t>& tmp = row_buffer();
-    if (copy_first) tmp.resize(static_cast<size_t>(n));
-    for (int64_t k = 0; k < y1 - y0; ++k) {
-        int y = static_cast<int>(bottom_up ? y1 - 1 - k : y0 + k);
-        uint32_t* drow = dst.surface.row(y) + x0;
+    if (copy_first) tmp.resize(static_cast<size_t>(b.w));
+    for (int i = 0; i < b.h; ++i) {
+        const int k = b.row(i), y = b.dy + k;
+        uint32_t* drow = dst.surface.row(y) + b.dx;
         const uint32_t* srow = nullptr;
         if (src) {
-            srow = src->surface.row(static_cast<int>(y - d.y + s.y)) + (x0 - d.x + s.x);
+            srow = src->surface.row(b.sy + k) + b.sx;
             if (copy_first) {
-                for (int i = 0; i < n; ++i)
-                    tmp[static_cast<size_t>(i)] = (*conv)(srow[i]);
+                for (int j = 0; j < b.w; ++j)
+                    tmp[static_cast<size_t>(j)] = (*conv)(srow[j]);
                 srow = tmp.data();
             }
         }
-        rop_row(code, drow, srow, n, patterned ? pattern_row(dst, y) : PatternRow{}, x0);
+        rop_row(code, drow, srow, b.w, patterned ? pattern_row(dst, y) : PatternRow{}, b.dx);
     }
     return true;
 }
@@ -199,6 +190,17 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     tw::raster::Point64 d = to_device(*dst, dx, dy);
     tw::raster::Point64 s = src ? to_device(*src, sx, sy) : tw::raster::Point64{};
     return blit(*dst, d, w, h, src, s, code) ? TRUE : FALSE;
+}
+
+BOOL WINAPI TwCopyDeviceRect(HDC hdc, const RECT* r, HDC hdcSrc) {
+    Dc* dst = dc_from(hdc);
+    Dc* src = dc_from(hdcSrc);
+    if (!dst || !src || !r) return FALSE;
+    const int64_t w = int64_t{r->right} - r->left, h = int64_t{r->bottom} - r->top;
+    if (w <= 0 || h <= 0) return TRUE;
+    if (dst->sink) return FALSE; // printers take logical coordinates only
+    return blit(*dst, {r->left, r->top}, w, h, src, {r->left, r->top}, rop_code(SRCCOPY)) ? TRUE
+                                                                                          : FALSE;
 }
 
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,

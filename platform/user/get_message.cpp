@@ -21,15 +21,18 @@ KeyRecord& last_key() {
 
 namespace {
 
-// Shortest time between two paints of one window: about two display frames.
-constexpr std::chrono::milliseconds kPaintInterval{8};
-// A paint of the whole client area (a page flip, a full refresh) of a window
-// whose paints are cheap comes as soon as this many times the last paint's
-// time have passed since it ended, so shown frames are not held back while
-// the drawing thread still has the pages to itself most of the time. Costlier
-// paints (big windows) keep the interval.
-constexpr int kFullPaintSpacing = 4;
-constexpr auto kCheapPaint = std::chrono::microseconds(250);
+// Paints are paced by what they cost: after a paint the window thread waits
+// a multiple of that paint's time (plus a little for the message itself)
+// before the next paint of the same window, so that painting takes a bounded
+// share of its time however fast a program asks for it. A window whose last
+// paint is that long past is painted at once. A paint of the whole client
+// area (a page flip, a full refresh) comes after one such time, so a shown
+// frame is not held back; partial updates, which a program drawing on the
+// shown page asks for after every call, leave the page to the drawing
+// thread many times as long as they hold it.
+constexpr int kFullPaintSpacing = 1;
+constexpr int kPartialPaintSpacing = 16;
+constexpr auto kPaintOverhead = std::chrono::microseconds(20);
 
 bool in_range(UINT message, UINT lo, UINT hi) {
     return (lo == 0 && hi == 0) || (message >= lo && message <= hi);
@@ -109,9 +112,13 @@ HWND dirty_window(ThreadQueue& q, HWND filter, bool& full) {
 
 // When the next paint of `w` may come.
 std::chrono::steady_clock::time_point paint_due(const Window& w, bool full) {
-    const auto paced = w.last_paint + kPaintInterval;
-    if (!full || w.paint_cost > kCheapPaint) return paced;
-    return std::min(paced, w.paint_ended + kFullPaintSpacing * w.paint_cost);
+    const int spacing = full ? kFullPaintSpacing : kPartialPaintSpacing;
+    const auto due = w.paint_ended + spacing * (w.paint_cost + kPaintOverhead);
+    // A window procedure that left its last paint unpainted is not asked
+    // again at once.
+    if (w.last_paint > w.paint_ended)
+        return std::max(due, w.last_paint + std::chrono::milliseconds(1));
+    return due;
 }
 
 bool retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove, bool block) {

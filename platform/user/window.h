@@ -95,10 +95,8 @@ struct Window final : Object {
     std::vector<HDC> dcs;
 
     // When the last WM_PAINT was handed out, and when and how long the last
-    // BeginPaint..EndPaint ran (window thread only): paints are paced so that
-    // a stream of small invalidations costs one copy per interval instead of
-    // one per drawing call, and a page flip is shown once a few times its
-    // copy time have passed.
+    // BeginPaint..EndPaint ran (window thread only): the next paint comes
+    // once a multiple of that time has passed (see get_message.cpp).
     std::chrono::steady_clock::time_point last_paint{};
     std::chrono::steady_clock::time_point paint_begun{};
     std::chrono::steady_clock::time_point paint_ended{};

@@ -1,6 +1,9 @@
 // Active and visual pages, swapping, and painting under the page lock.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "window_test_support.h"
@@ -111,6 +114,30 @@ TEST_F(Pages, PaintWaitsWhileTheProgramHoldsTheLock) {
     BGI__ReleaseTarnwickDC();
     ASSERT_TRUE(twtest_wait_idle(window, 5000));
     EXPECT_EQ(screen_pixel(window, 3, 4), red_on_screen);
+}
+
+// A paint holds the lock of the page it shows, and only that one.
+TEST_F(Pages, DrawingOnAHiddenPageGoesOnWhileTheShownPageIsCopied) {
+    WindowData* data = BGI__GetWindowDataPtr();
+    setvisualpage(0);
+    std::unique_lock<std::mutex> painting(data->page_mutex[0]);
+    setactivepage(1);
+    auto hidden = std::async(std::launch::async, [] { mark_active_page(1, 1); });
+    EXPECT_EQ(hidden.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    setactivepage(0);
+    auto shown = std::async(std::launch::async, [] { mark_active_page(2, 2); });
+    EXPECT_EQ(shown.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    painting.unlock();
+    EXPECT_EQ(shown.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    // re-entrant takes lock the page once and free it with the last release
+    HDC outer = BGI__GetTarnwickDC();
+    HDC inner = BGI__GetTarnwickDC();
+    EXPECT_EQ(outer, inner);
+    BGI__ReleaseTarnwickDC();
+    EXPECT_FALSE(data->page_mutex[0].try_lock());
+    BGI__ReleaseTarnwickDC();
+    ASSERT_TRUE(data->page_mutex[0].try_lock());
+    data->page_mutex[0].unlock();
 }
 
 TEST_F(Pages, TimedOutLockDrawsNothingAndReleasesNothing) {

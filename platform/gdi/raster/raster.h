@@ -144,6 +144,20 @@ void polygon(const Surface& s, const IRect& clip, const Point64* pts, int64_t n,
 bool flood_fill(const Surface& s, const IRect& clip, int64_t x, int64_t y, uint32_t border,
                 const Paint& p);
 
+// What remains of a block transfer of w x h pixels from (sx, sy) of `src`
+// (none for fills) to (dx, dy) once cut to `dst_clip` and to the source's
+// bounds, and the row order that is safe when both share pixels.
+struct Block {
+    int dx = 0, dy = 0, sx = 0, sy = 0, w = 0, h = 0;
+    bool same = false;      // source and destination share pixels
+    bool bottom_up = false; // rows must go last row first
+    int row(int k) const { return bottom_up ? h - 1 - k : k; }
+};
+// False when nothing remains. Any offsets and sizes are taken; w or h <= 0
+// is nothing.
+bool clip_block(const Surface& dst, const IRect& dst_clip, int64_t dx, int64_t dy,
+                const Surface* src, int64_t sx, int64_t sy, int64_t w, int64_t h, Block& out);
+
 // Plain copy of a w x h block (clipped against both surfaces).
 void copy_rect(const Surface& dst, int64_t dx, int64_t dy, const Surface& src, int64_t sx,
                int64_t sy, int64_t w, int64_t h);

@@ -253,6 +253,11 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
  * (x, y), into rows of `stride` bytes as 32-bit device pixels; pixels outside
  * its surface read as 0. Clip regions do not apply, as for a BitBlt source. */
 BOOL WINAPI TwGetPixelRows(HDC hdc, int x, int y, int cx, int cy, void* bits, LONG stride);
+/* This layer's own: a plain copy of the device rectangle `r` (right and
+ * bottom outside) of hdcSrc's pixels onto the same device pixels of hdc,
+ * whatever origin either context has; hdc's clip applies, the source's
+ * does not (a page shown in a window). */
+BOOL WINAPI TwCopyDeviceRect(HDC hdc, const RECT* r, HDC hdcSrc);
 
 /* Regions and clipping. Regions are device coordinates; right and bottom
  * edges are outside. */
