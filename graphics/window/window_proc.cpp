@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 // Copies the paint rectangle from the visual page, device pixel for device
-// pixel, holding only that page's lock: drawing on other pages goes on.
+// pixel, holding only that page's lock: drawing on other pages goes on. A
+// program that draws on the shown page waits for its paints, so those are
+// spaced as widely as partial updates; a flipped page is shown soon.
 static void paint(HWND hwnd, WindowData* data) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -15,6 +17,10 @@ static void paint(HWND hwnd, WindowData* data) {
         TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
     }
     EndPaint(hwnd, &ps);
+    if (data != NULL) {
+        const bool drawn_on = data->active_page.load() == page;
+        TwSetPaintSpacing(hwnd, drawn_on ? 16 : 1, 16);
+    }
 }
 
 // Marks the window closed and releases its pages under the lock, wakes a

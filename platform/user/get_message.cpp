@@ -25,13 +25,10 @@ namespace {
 // a multiple of that paint's time (plus a little for the message itself)
 // before the next paint of the same window, so that painting takes a bounded
 // share of its time however fast a program asks for it. A window whose last
-// paint is that long past is painted at once. A paint of the whole client
-// area (a page flip, a full refresh) comes after one such time, so a shown
-// frame is not held back; partial updates, which a program drawing on the
-// shown page asks for after every call, leave the page to the drawing
-// thread many times as long as they hold it.
-constexpr int kFullPaintSpacing = 1;
-constexpr int kPartialPaintSpacing = 16;
+// paint is that long past is painted at once. The multiples are the
+// window's (TwSetPaintSpacing): a page flip may come after one such time,
+// while a program that draws on the shown page leaves it to the drawing
+// thread many times as long as a paint holds it.
 constexpr auto kPaintOverhead = std::chrono::microseconds(20);
 
 bool in_range(UINT message, UINT lo, UINT hi) {
@@ -112,7 +109,8 @@ HWND dirty_window(ThreadQueue& q, HWND filter, bool& full) {
 
 // When the next paint of `w` may come.
 std::chrono::steady_clock::time_point paint_due(const Window& w, bool full) {
-    const int spacing = full ? kFullPaintSpacing : kPartialPaintSpacing;
+    const int spacing = full ? w.full_paint_spacing.load(std::memory_order_relaxed)
+                             : w.partial_paint_spacing.load(std::memory_order_relaxed);
     const auto due = w.paint_ended + spacing * (w.paint_cost + kPaintOverhead);
     // A window procedure that left its last paint unpainted is not asked
     // again at once.
@@ -219,6 +217,14 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
     }
     retrieve(msg, hwnd, lo, hi, true, true);
     return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL WINAPI TwSetPaintSpacing(HWND hwnd, int full, int partial) {
+    Window* w = window_from(hwnd);
+    if (!w) return FALSE;
+    w->full_paint_spacing.store(std::clamp(full, 1, 1000), std::memory_order_relaxed);
+    w->partial_paint_spacing.store(std::clamp(partial, 1, 1000), std::memory_order_relaxed);
+    return TRUE;
 }
 
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi, UINT flags) {

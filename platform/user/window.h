@@ -101,6 +101,8 @@ struct Window final : Object {
     std::chrono::steady_clock::time_point paint_begun{};
     std::chrono::steady_clock::time_point paint_ended{};
     std::chrono::steady_clock::duration paint_cost{};
+    std::atomic<int> full_paint_spacing{1};
+    std::atomic<int> partial_paint_spacing{16};
 
     // Double-click synthesis (window thread only).
     int last_button = -1;

@@ -96,6 +96,12 @@ BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
 /* Message boxes. */
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 
+/* This layer's own: paints are paced by what they cost. After a paint of
+ * hwnd the window service leaves it unpainted for `full` times that paint's
+ * time before a paint of its whole client area, and `partial` times before
+ * any other paint (defaults 1 and 16; at least 1). */
+BOOL WINAPI TwSetPaintSpacing(HWND hWnd, int full, int partial);
+
 #ifdef __cplusplus
 }
 #endif
