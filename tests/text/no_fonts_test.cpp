@@ -68,10 +68,10 @@ void draw_without_fonts() {
 
 TEST(NoFontsDeathTest, TextFallsBackToTheBuiltInFace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process
-    // Said once, naming the face and its stand-in.
+    // Said once, naming the first face that text needed and its stand-in.
     EXPECT_EXIT(
         draw_without_fonts(), ::testing::ExitedWithCode(0),
-        "^tarnwick: font \"System\" \\(here \"Liberation Mono\"\\) is not installed, nor is "
+        "^tarnwick: font \"Arial\" \\(here \"Liberation Sans\"\\) is not installed, nor is "
         "any other font; using the built-in fallback for all text\n$");
 }
 
