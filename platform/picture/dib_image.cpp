@@ -62,7 +62,7 @@ Decoded decode_bmp(const uint8_t* data, size_t size, Image& out) {
 }
 
 Decoded decode_dib(const uint8_t* dib_start, uint64_t size, uint64_t bits_offset, Image& out,
-                   bool icon) {
+                   bool icon, int64_t max_pixels) {
     out = Image{};
     dib::Header h;
     if (!dib::read_header(dib_start, static_cast<size_t>(size), h)) return Decoded::Malformed;
@@ -73,6 +73,7 @@ Decoded decode_dib(const uint8_t* dib_start, uint64_t size, uint64_t bits_offset
     dib::Layout l;
     if (!dib::layout_dib(h, has_masks ? masks : nullptr, bits_offset, size, l))
         return Decoded::Malformed;
+    if (h.width * (h.height < 0 ? -h.height : h.height) > max_pixels) return Decoded::TooLarge;
     const dib::Format f = dib::format_of(h, l, dib_start + l.table_offset);
     const uint8_t* bits = dib_start + l.bits_offset;
     const uint64_t bits_size = size - l.bits_offset;

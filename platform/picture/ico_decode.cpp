@@ -24,6 +24,15 @@ struct Entry {
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
+// Icon images are at most 256 pixels square in the directory; larger ones
+// inside are taken up to 2048 square. A few bytes of run-length codes could
+// otherwise ask for a picture of millions of pixels.
+constexpr int64_t kMaxIconSide = 2048;
+
+uint32_t be32(const uint8_t* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
 } // namespace
 
 Decoded decode_ico(const uint8_t* data, size_t size, Image& out) {
@@ -51,7 +60,13 @@ Decoded decode_ico(const uint8_t* data, size_t size, Image& out) {
     for (const Entry& e : entries) {
         const uint8_t* p = data + e.offset;
         const bool png = e.size >= 8 && std::memcmp(p, kPngSignature, 8) == 0;
-        Decoded d = png ? decode_png(p, e.size, out) : decode_dib(p, e.size, 0, out, true);
+        Decoded d;
+        if (png) // the size in the header chunk
+            d = e.size >= 24 && be32(p + 16) <= kMaxIconSide && be32(p + 20) <= kMaxIconSide
+                    ? decode_png(p, e.size, out)
+                    : Decoded::TooLarge;
+        else
+            d = decode_dib(p, e.size, 0, out, true, kMaxIconSide * kMaxIconSide);
         if (d == Decoded::Ok) return d;
         if (d == Decoded::TooLarge) result = d;
     }

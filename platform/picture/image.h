@@ -45,6 +45,8 @@ Decoded decode_ico(const uint8_t* data, size_t size, Image& out);
 // bits (at `bits_offset` from the header, 0: right after the colour table).
 // `icon`: an icon image, whose height counts the XOR image and the AND mask;
 // the mask makes pixels transparent, and 32-bit pixels keep their alpha.
-Decoded decode_dib(const uint8_t* dib, uint64_t size, uint64_t bits_offset, Image& out, bool icon);
+// Pictures of more than `max_pixels` pixels are refused (TooLarge).
+Decoded decode_dib(const uint8_t* dib, uint64_t size, uint64_t bits_offset, Image& out, bool icon,
+                   int64_t max_pixels = kMaxPixels);
 
 } // namespace tw::picture

@@ -107,6 +107,32 @@ std::vector<uint8_t> JpegHeader(unsigned w, unsigned h) {
     return v;
 }
 
+// An icon whose run-length image of a few bytes asks for w x h pixels.
+std::vector<uint8_t> RleIcon(int32_t w, int32_t h) {
+    std::vector<uint8_t> dib;
+    put32le(dib, 40);
+    put32le(dib, static_cast<uint32_t>(w));
+    put32le(dib, static_cast<uint32_t>(2 * h));
+    put16le(dib, 1);
+    put16le(dib, 8);
+    put32le(dib, BI_RLE8);
+    for (int i = 0; i < 5; ++i)
+        put32le(dib, 0);
+    dib.resize(dib.size() + 1024); // colour table
+    dib.insert(dib.end(), {0, 1}); // end of the picture
+    std::vector<uint8_t> v;
+    put16le(v, 0);
+    put16le(v, 1);
+    put16le(v, 1);
+    v.insert(v.end(), {0, 0, 0, 0});
+    put16le(v, 1);
+    put16le(v, 8);
+    put32le(v, static_cast<uint32_t>(dib.size()));
+    put32le(v, 22);
+    v.insert(v.end(), dib.begin(), dib.end());
+    return v;
+}
+
 TEST(HostileFiles, OversizedAndMalformedHeadersAreRefused) {
     struct Case {
         const char* what;
@@ -123,6 +149,7 @@ TEST(HostileFiles, OversizedAndMalformedHeadersAreRefused) {
         {"gif of 65535 x 65535", GifHeader(65535, 65535), E_OUTOFMEMORY},
         {"gif of 0 x 0", GifHeader(0, 0), E_FAIL},
         {"jpeg of 65000 x 65000", JpegHeader(65000, 65000), E_FAIL},
+        {"icon of 40000 x 1280 in a few bytes", RleIcon(40000, 1280), E_OUTOFMEMORY},
         {"empty", {}, E_FAIL},
         {"unknown", {'h', 'e', 'l', 'l', 'o'}, E_FAIL},
     };
