@@ -56,6 +56,17 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 step "fuzzing (about 30 s per target)"
 run bash scripts/fuzz.sh all 30
 
+step "headless-only build (no X11), with a few of its tests"
+cmake -S . -B build-headless -DTW_WITH_X11=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build build-headless -j"$jobs" --target tarnwick tarnwick_static window_pages_test \
+        draw_figures_test >/dev/null || failed+=("headless-only build")
+for t in window/window_pages_test draw/draw_figures_test; do
+    run build-headless/tests/$t --gtest_brief=1
+done
+
+step "arm64 cross build of raster, kernel and gdi, tests under qemu-user"
+run bash scripts/arm64.sh build-arm64
+
 step "install and build a program with pkg-config"
 run bash scripts/check-install.sh build
 

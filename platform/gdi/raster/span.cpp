@@ -165,6 +165,12 @@ void paint_span(const Surface& s, int y, int x0, int x1, const Paint& p) {
     uint32_t* row = s.row(y);
     if (!p.patterned) {
         const size_t n = static_cast<size_t>(x1 - x0);
+        // Dots and short runs need no loop of their own.
+        if (n < 4) {
+            for (uint32_t* d = row + x0; d < row + x1; ++d)
+                *d = p.mix == Mix::Xor ? *d ^ p.one : p.one;
+            return;
+        }
         (p.mix == Mix::Xor ? xor_filler() : solid_filler())(row + x0, n, p.one);
         return;
     }
