@@ -58,12 +58,6 @@ SRC
 libdir=$(pkg-config --variable=libdir tarnwick)
 g++ "$prefix/static.cpp" -o "$prefix/static-sample" $(pkg-config --cflags tarnwick) \
     "$libdir/libtarnwick.a" $(pkg-config --libs --static tarnwick | sed 's/-ltarnwick//')
-"$prefix/static-sample" $(pkg-config --cflags tarnwick) \
-    "$libdir/libtarnwick.a" $(pkg-config --libs --static tarnwick | sed 's/-ltarnwick//') <<'SRC'
-#include <graphics.h>
-int map = 1, size = 2;
-int main() { return getmaxcolor() == 15 ? 0 : 1; }
-SRC
 "$prefix/static-sample"
 # And the shared library, the way pkg-config --libs links by default: the
 # program finds it where it was installed, without ldconfig.

@@ -1,7 +1,7 @@
 // Rendering a recorded job with cairo's PDF surface.
 #include "print/pdf_document.h"
 
-#include "gdi/text/cp1252.h"
+#include "kernel/cp1252.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -24,7 +24,7 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 std::string utf8_of(const std::string& cp1252) {
     std::string out;
     for (unsigned char b : cp1252) {
-        const char32_t c = text::cp1252_to_unicode(b);
+        const char32_t c = kernel::cp1252_to_unicode(b);
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {

@@ -59,8 +59,8 @@ struct ThreadQueue {
     std::unique_ptr<backend::Connection> connection;
     int dispatch_depth = 0;
 
-    // Wakes the thread if it sleeps; call with `m` held, then call
-    // wake_unlocked(need) after unlocking.
+    // Waking a thread that may sleep: read needs_wake() with `m` held, then
+    // call wake() after unlocking when it was true.
     bool needs_wake() const { return sleeping; }
     void wake();
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gdi/text/cp1252.h"
+#include "kernel/cp1252.h"
 #include "gdi/text/face_match.h"
 #include "tw/text.h"
 
@@ -71,7 +71,7 @@ TEST(Cp1252, HighBytesMapToTheCodePage) {
     } cases[] = {{'A', U'A'},    {0x00, 0},      {0x80, 0x20AC}, {0x81, 0x81}, {0x8A, 0x0160},
                  {0x99, 0x2122}, {0x9F, 0x0178}, {0xA0, 0xA0},   {0xE9, 0xE9}, {0xFF, 0xFF}};
     for (auto c : cases)
-        EXPECT_EQ(tw::text::cp1252_to_unicode(c.byte), c.code) << int(c.byte);
+        EXPECT_EQ(tw::kernel::cp1252_to_unicode(c.byte), c.code) << int(c.byte);
 }
 
 } // namespace

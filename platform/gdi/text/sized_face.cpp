@@ -17,7 +17,7 @@
 #include <tuple>
 
 #include "gdi/text/builtin_face.h"
-#include "gdi/text/cp1252.h"
+#include "kernel/cp1252.h"
 
 namespace tw::text {
 
@@ -203,7 +203,7 @@ const Glyph* SizedFace::render(unsigned char byte) const {
         render_builtin(byte, *g);
     } else if (FT_Face face = face_->face;
                FT_Set_Char_Size(face, x_size_, y_size_, 72, 72) == 0 &&
-               FT_Load_Glyph(face, FT_Get_Char_Index(face, cp1252_to_unicode(byte)),
+               FT_Load_Glyph(face, FT_Get_Char_Index(face, kernel::cp1252_to_unicode(byte)),
                              FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) == 0) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {

@@ -1,6 +1,6 @@
-#include "gdi/text/cp1252.h"
+#include "kernel/cp1252.h"
 
-namespace tw::text {
+namespace tw::kernel {
 
 namespace {
 
@@ -18,4 +18,11 @@ char32_t cp1252_to_unicode(unsigned char b) {
     return b;
 }
 
-} // namespace tw::text
+int cp1252_from_unicode(uint32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (high_block[i] == cp) return 0x80 + i;
+    return -1;
+}
+
+} // namespace tw::kernel
