@@ -9,9 +9,9 @@
 # need an X server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-bench-release}
+build=${1:-$root/build-release}
 shift || true
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTW_BUILD_BENCH=ON -DTW_BUILD_TESTS=OFF >/dev/null
+(cd "$root" && cmake --preset release -B "$build") >/dev/null
 jobs=$(nproc)
 status=0
 unset DISPLAY

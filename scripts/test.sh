@@ -37,14 +37,14 @@ fi
 rm -rf "$cups_dir"
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=address,undefined >/dev/null &&
-    cmake --build build-asan -j"$jobs" >/dev/null || failed+=("asan build")
+cmake --preset asan >/dev/null &&
+    cmake --build --preset asan -j"$jobs" >/dev/null || failed+=("asan build")
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run ctest --test-dir build-asan -LE e2e --output-on-failure -j"$jobs" --timeout 900
 
 step "ThreadSanitizer (threading tests)"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=thread >/dev/null &&
-    cmake --build build-tsan -j"$jobs" >/dev/null || failed+=("tsan build")
+cmake --preset tsan >/dev/null &&
+    cmake --build --preset tsan -j"$jobs" >/dev/null || failed+=("tsan build")
 # Kernels with high mmap entropy break TSan's memory layout; run without ASLR.
 tsan_prefix=()
 if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
@@ -57,8 +57,8 @@ step "fuzzing (about 30 s per target)"
 run bash scripts/fuzz.sh all 30
 
 step "headless-only build (no X11), with a few of its tests"
-cmake -S . -B build-headless -DTW_WITH_X11=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-    cmake --build build-headless -j"$jobs" --target tarnwick tarnwick_static window_pages_test \
+cmake --preset headless >/dev/null &&
+    cmake --build --preset headless -j"$jobs" --target tarnwick tarnwick_static window_pages_test \
         draw_figures_test >/dev/null || failed+=("headless-only build")
 for t in window/window_pages_test draw/draw_figures_test; do
     run build-headless/tests/$t --gtest_brief=1

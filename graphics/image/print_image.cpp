@@ -9,8 +9,6 @@
 
 namespace {
 
-const DWORD lock_wait_ms = 5000;
-
 // The printer and settings chosen last, for the whole process. Calls from
 // several threads (window menus and the program) take turns.
 PRINTDLGA pd_Printer;
@@ -68,7 +66,9 @@ extern "C" void printimage(const char* title, double width, double left_margin, 
     HDC printer = pd_Printer.hDC;
 
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
-    if (data != NULL && WaitForSingleObject(data->dc_mutex, lock_wait_ms) == WAIT_OBJECT_0) {
+    if (data != NULL &&
+        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) ==
+            WAIT_OBJECT_0) {
         {
             PageCopy copy(*data, ChosenPage(*data, active), left, top, right, bottom);
             PrintPage(printer, *data, copy, title, width, left_margin, top_margin);

@@ -9,8 +9,6 @@
 
 namespace {
 
-const DWORD lock_wait_ms = 5000;
-
 // The save dialog; false when cancelled or failed.
 bool AskFileName(std::string* name) {
     char buffer[261] = {0};
@@ -37,7 +35,10 @@ extern "C" void writeimagefile(const char* file_name, int left, int top, int rig
         return;
 
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
-    if (data == NULL || WaitForSingleObject(data->dc_mutex, lock_wait_ms) != WAIT_OBJECT_0) return;
+    if (data == NULL ||
+        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) !=
+            WAIT_OBJECT_0)
+        return;
     HDIB dib = NULL;
     {
         PageCopy copy(*data, ChosenPage(*data, active), left, top, right, bottom);

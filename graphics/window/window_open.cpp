@@ -79,6 +79,8 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     const int window = BGI__AddWindow(data);
 
     graphdefaults();
+    // A black line and bar across the page, as classic set-ups end: the
+    // page starts black and all of it is marked for the first paint.
     setcolor(BLACK);
     line(0, 0, width - 1, height - 1);
     setfillstyle(SOLID_FILL, BLACK);

@@ -14,8 +14,9 @@ namespace tw::user {
 
 namespace {
 
-// Destroyed windows are freed a while later: a thread that looked a handle
-// up just before its window went away still reads valid memory.
+// Destroyed windows are freed a while later, the last 64 of them kept: a
+// thread that looked a handle up just before its window went away still
+// reads valid memory.
 void bury(Window* w) {
     static std::mutex m;
     static auto* graves = new std::deque<Window*>;
