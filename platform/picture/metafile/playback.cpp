@@ -16,7 +16,7 @@ constexpr double kCoordLimit = 1 << 20;
 constexpr uint32_t kMaxSlots = 65536;
 constexpr size_t kMaxSaved = 1024;
 // Points a path may collect.
-constexpr size_t kMaxPathPoints = size_t{1} << 20;
+constexpr size_t kMaxPathPoints = size_t{1} << 16;
 
 LONG to_long(double v) {
     if (!std::isfinite(v)) return 0;
@@ -398,12 +398,11 @@ void Playback::set_object(uint32_t slot, const Object& o) {
 }
 
 void Playback::add_object(const Object& o) {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].kind == Object::None) {
-            slots_[i] = o;
-            return;
-        }
-    set_object(static_cast<uint32_t>(slots_.size()), o);
+    // Slots below first_free_ are taken, so a table of many objects is not
+    // searched from the start for each new one.
+    while (first_free_ < slots_.size() && slots_[first_free_].kind != Object::None)
+        ++first_free_;
+    set_object(static_cast<uint32_t>(first_free_), o);
 }
 
 void Playback::select_object(uint32_t slot) {
@@ -444,7 +443,9 @@ void Playback::select_stock(uint32_t stock) {
 }
 
 void Playback::delete_object(uint32_t slot) {
-    if (slot < slots_.size()) slots_[slot] = Object{};
+    if (slot >= slots_.size()) return;
+    slots_[slot] = Object{};
+    first_free_ = std::min<size_t>(first_free_, slot);
 }
 
 // Drawing ------------------------------------------------------------------

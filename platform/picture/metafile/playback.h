@@ -156,6 +156,7 @@ class Playback {
     State st_;
     std::vector<State> saved_;
     std::vector<Object> slots_;
+    size_t first_free_ = 0;                         // no free slot below it
     bool dirty_ = true;                             // the selected objects must be made again
     HGDIOBJ made_[3] = {nullptr, nullptr, nullptr}; // pen, brush, font we made
     // The context's own state, put back at the end.
