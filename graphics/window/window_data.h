@@ -10,6 +10,7 @@
 #include "twplatform.h"
 #include "graphics.h"
 #include "window/locked_queue.h"
+#include "window/page_gate.h"
 
 // Number of mouse message kinds recorded (WM_MOUSEMOVE .. WM_MOUSEWHEEL).
 #define BGI__MOUSE_KINDS 11
@@ -87,7 +88,7 @@ struct WindowData {
     // release, the lock of the page it draws on; a paint holds only the lock
     // of the page it shows. So drawing on a hidden page never waits for a
     // paint, and a paint never shows a page while an operation draws on it.
-    std::mutex page_mutex[4];
+    PageGate page_mutex[4];
     std::atomic<DWORD> lock_owner{0}; // thread that holds dc_mutex, 0 for none
     int lock_depth = 0;               // its takes (guarded by dc_mutex)
     int locked_page = -1;             // the page it locked (guarded by dc_mutex)

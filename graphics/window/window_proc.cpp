@@ -13,7 +13,7 @@ static void paint(HWND hwnd, WindowData* data) {
     HDC dc = BeginPaint(hwnd, &ps);
     const int page = data != NULL ? data->visual_page.load() : 0;
     if (data != NULL && data->page_dc[page] != NULL) {
-        std::lock_guard<std::mutex> shown(data->page_mutex[page]);
+        std::lock_guard<PageGate> shown(data->page_mutex[page]);
         TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
     }
     EndPaint(hwnd, &ps);

@@ -120,7 +120,7 @@ TEST_F(Pages, PaintWaitsWhileTheProgramHoldsTheLock) {
 TEST_F(Pages, DrawingOnAHiddenPageGoesOnWhileTheShownPageIsCopied) {
     WindowData* data = BGI__GetWindowDataPtr();
     setvisualpage(0);
-    std::unique_lock<std::mutex> painting(data->page_mutex[0]);
+    std::unique_lock<PageGate> painting(data->page_mutex[0]);
     setactivepage(1);
     auto hidden = std::async(std::launch::async, [] { mark_active_page(1, 1); });
     EXPECT_EQ(hidden.wait_for(std::chrono::seconds(5)), std::future_status::ready);
