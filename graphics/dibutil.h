@@ -8,12 +8,13 @@
  * GlobalFree), bitmaps and palettes with DeleteObject.
  *
  * The records, constants and memory calls come from the platform headers
- * installed beside this one, so graphics.h, dibutil.h and other headers of
- * the library may be included together, in any order. */
+ * installed beside this one (tw/), which define each name once, so
+ * graphics.h, dibutil.h and the classic windows.h may be included together,
+ * in any order. */
 #ifndef TARNWICK_DIBUTIL_H
 #define TARNWICK_DIBUTIL_H
 
-#include "tw/types.h"
+#include "tw/base_types.h"
 #include "tw/bitmap.h"
 #include "tw/global_memory.h"
 

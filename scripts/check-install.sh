@@ -71,6 +71,25 @@ if gcc -fsyntax-only "$prefix/conio.c" $(pkg-config --cflags tarnwick) 2>/dev/nu
 fi
 gcc samples/tc_menu.c -o "$prefix/tc-menu" $(pkg-config --cflags --libs tarnwick-classic)
 echo "built samples/tc_menu.c with tarnwick-classic"
+# The classic windows.h beside graphics.h and dibutil.h, in every order.
+for order in "windows.h graphics.h dibutil.h" "dibutil.h windows.h graphics.h" \
+    "graphics.h dibutil.h windows.h"; do
+    for lang in c c++; do
+        {
+            for h in $order; do echo "#include <$h>"; done
+            echo 'int main(void) { POINT p = {1, 2}; HDIB d = CreateDIB(1, 1, 1);'
+            echo '    int ok = p.y == 2 && RGB(1, 2, 3) == 0x030201 && d != 0;'
+            echo '    DestroyDIB(d); return ok ? 0 : 1; }'
+        } >"$prefix/win.src"
+        std=-std=c11
+        [ "$lang" = c++ ] && std=-std=c++17
+        gcc -x "$lang" $std -Wall -Wextra -Werror "$prefix/win.src" -o "$prefix/win-sample" \
+            $(pkg-config --cflags --libs tarnwick-classic) $([ "$lang" = c++ ] && echo -lstdc++) \
+            -Wl,-rpath,"$libdir"
+        "$prefix/win-sample"
+    done
+done
+echo "built windows.h, graphics.h and dibutil.h together in three orders, as C and C++"
 # The installed bgi builds every classic sample, C and C++.
 for src in samples/*.c samples/*.C samples/*.cpp; do
     [ -e "$src" ] || continue

@@ -4,7 +4,7 @@
 #ifndef TW_BITMAP_H
 #define TW_BITMAP_H
 
-#include "tw/types.h"
+#include "tw/base_types.h"
 
 #ifdef __cplusplus
 extern "C" {

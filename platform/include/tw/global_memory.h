@@ -3,7 +3,7 @@
 #ifndef TW_GLOBAL_MEMORY_H
 #define TW_GLOBAL_MEMORY_H
 
-#include "tw/types.h"
+#include "tw/base_types.h"
 
 #ifdef __cplusplus
 extern "C" {
