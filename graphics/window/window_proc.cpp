@@ -6,8 +6,9 @@
 
 // Copies the paint rectangle from the visual page, device pixel for device
 // pixel, holding only that page's lock: drawing on other pages goes on. A
-// program that draws on the shown page waits for its paints, so those are
-// spaced as widely as partial updates; a flipped page is shown soon.
+// program that draws on the shown page waits for its paints, so whole
+// repaints of it are spaced four paint times apart, partial ones sixteen; a
+// flipped page is shown after one.
 static void paint(HWND hwnd, WindowData* data) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -19,7 +20,7 @@ static void paint(HWND hwnd, WindowData* data) {
     EndPaint(hwnd, &ps);
     if (data != NULL) {
         const bool drawn_on = data->active_page.load() == page;
-        TwSetPaintSpacing(hwnd, drawn_on ? 16 : 1, 16);
+        TwSetPaintSpacing(hwnd, drawn_on ? 4 : 1, 16);
     }
 }
 
