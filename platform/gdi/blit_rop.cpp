@@ -23,9 +23,25 @@ uint32_t rop_generic(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
     return r & kRgb;
 }
 
-template <class F> void each(uint32_t* d, const uint32_t* s, int n, F f) {
+template <class F> void each_plain(uint32_t* d, const uint32_t* s, int n, F f) {
     for (int i = 0; i < n; ++i)
         d[i] = f(s[i], d[i]) & kRgb;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same loop, vectorised by the compiler for AVX2.
+template <class F>
+__attribute__((target("avx2"))) void each_avx2(uint32_t* d, const uint32_t* s, int n, F f) {
+    for (int i = 0; i < n; ++i)
+        d[i] = f(s[i], d[i]) & kRgb;
+}
+#endif
+
+template <class F> void each(uint32_t* d, const uint32_t* s, int n, F f) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (raster::vector_level() == raster::VectorLevel::Avx2) return each_avx2(d, s, n, f);
+#endif
+    each_plain(d, s, n, f);
 }
 
 // Rows that are apart are copied in 128-byte steps: memmove's string copy
