@@ -3,7 +3,7 @@
 // has the title as text and the visual page at its place and size.
 #include "print_window.h"
 
-#include "../dialogs/pdf_tools.h"
+#include "pdf_tools.h"
 
 #include <cups/cups.h>
 
