@@ -17,7 +17,7 @@ class OutsideRenderers : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OutsideRenderers, AgreeWithinTolerance) {
     const std::string dir =
-        std::string(std::getenv("TW_TEST_SOURCE_DIR")) + "/tests/picture/reference/";
+        std::string(std::getenv("TW_TEST_SOURCE_DIR")) + "/tests/platform/picture/reference/";
     const std::string name = GetParam();
     Picture ref;
     ASSERT_TRUE(read_png(dir + "scene_" + name + ".png", ref));

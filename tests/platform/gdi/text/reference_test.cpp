@@ -64,7 +64,8 @@ TEST(TextReference, FacesAtBgiSizes) {
         {21, 12, 0, 700, VARIABLE_PITCH, "Courier New Bold", 316, 196, TA_RIGHT | TA_BOTTOM, CYAN_C,
          "Bold \x80 5"},
     };
-    expect_reference("tests/text/reference", "faces", render(lines, std::size(lines), 320, 200));
+    expect_reference("tests/platform/gdi/text/reference", "faces",
+                     render(lines, std::size(lines), 320, 200));
 }
 
 TEST(TextReference, FourDirectionsAroundOnePoint) {
@@ -79,7 +80,7 @@ TEST(TextReference, FourDirectionsAroundOnePoint) {
          "South"},
         {16, 8, 900, 700, FIXED_PITCH, "Console", 160, 100, TA_CENTER | TA_TOP, WHITE_C, "centred"},
     };
-    expect_reference("tests/text/reference", "directions",
+    expect_reference("tests/platform/gdi/text/reference", "directions",
                      render(lines, std::size(lines), 200, 200));
 }
 

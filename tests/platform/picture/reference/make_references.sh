@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 python3 - <<'PY'
 import struct, sys
-sys.path.insert(0, "../../../fuzz/picture")
+sys.path.insert(0, "../../../../fuzz/picture")
 from make_seeds import emf, wmf, ints, shorts
 
 # A red rectangle with a black outline, a blue ellipse (white in the WMF),
