@@ -60,7 +60,7 @@ step "headless-only build (no X11), with a few of its tests"
 cmake --preset headless >/dev/null &&
     cmake --build --preset headless -j"$jobs" --target tarnwick tarnwick_static window_pages_test \
         draw_figures_test >/dev/null || failed+=("headless-only build")
-for t in window/window_pages_test draw/draw_figures_test; do
+for t in graphics/window/window_pages_test graphics/draw/draw_figures_test; do
     run build-headless/tests/$t --gtest_brief=1
 done
 

@@ -1,5 +1,5 @@
 // Scenes that combine many figures, compared pixel for pixel with the
-// pictures in tests/draw/reference. TW_UPDATE_REFERENCES=1 rewrites them.
+// pictures in tests/graphics/draw/reference. TW_UPDATE_REFERENCES=1 rewrites them.
 #include <cstdlib>
 
 #include "draw_window.h"
@@ -107,7 +107,7 @@ TEST_F(ReferencePictures, ScenesMatchTheirReferences) {
         scene.draw();
         Picture actual = Screen();
         ASSERT_EQ(actual.width, kWidth);
-        expect_reference("tests/draw/reference", scene.name, actual);
+        expect_reference("tests/graphics/draw/reference", scene.name, actual);
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(TextPicture, AllFontsDirectionsAndJustifications) {
     settextjustify(RIGHT_TEXT, CENTER_TEXT);
     outtextxy(200, 230, "user size");
     Picture p{width, height, page_pixels(0)};
-    expect_reference("tests/text/reference", "bgi_fonts", p);
+    expect_reference("tests/graphics/text/reference", "bgi_fonts", p);
 }
 
 } // namespace
