@@ -1,16 +1,24 @@
 #!/bin/bash
-# The display benchmarks on a virtual X display: MIT-SHM against PutImage
-# for a 1920 x 1080 window, the idle cost of window threads, and the demo
-# frame against cairo (headless). Prints each benchmark's ratio.
-#   bash scripts/e2e/bench.sh <build-dir>
+# The display benchmarks on a virtual X display of 1920 x 1080:
+#  - the animation demo in a 1920 x 1080 window: frames shown per second,
+#    the window thread's CPU, swapbuffers until the server has the pixels,
+#    with the goals beside them (bench/x11/demo_window_bench.cpp);
+#  - one whole-window present through MIT-SHM against PutImage;
+#  - the CPU an idle window thread uses.
+#   bash scripts/e2e/bench.sh <build-dir> [demo_window_bench flags...]
+# Flags: --seconds=S (3) and --runs=N (5) per pacing, --size=WxH.
+# Xvfb draws into memory: its copy of each frame is counted in the X
+# server's CPU column, not in the window thread's.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:?usage: bench.sh <build-dir>}
+build=${1:?usage: bench.sh <build-dir> [demo_window_bench flags...]}
+shift
 source "$here/xvfb.sh"
 trap e2e_stop_xvfb EXIT
 e2e_start_xvfb 1920x1080 || exit 1
+export TW_BENCH_SERVER_PID=$E2E_XVFB_PID
 status=0
-"$build/bench/demo/demo_frame_bench" || status=1
-"$build/bench/x11/x11_present_bench" || status=1
+"$build/bench/x11/x11_demo_window_bench" "$@" || status=1
+"$build/bench/x11/x11_present_bench" --benchmark_repetitions=5 || status=1
 "$build/bench/x11/x11_idle_bench" || status=1
 exit $status

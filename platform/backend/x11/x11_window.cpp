@@ -1,5 +1,6 @@
 #include "backend/x11/x11_window.h"
 
+#include "backend/x11/present_log.h"
 #include "backend/x11/thread_connection.h"
 #include "backend/x11/window_hints.h"
 
@@ -116,7 +117,12 @@ void X11Window::show(bool visible) {
 
 void X11Window::present(const raster::IRect& r) {
     // put() clips to the image; the offset places the client inside our frame.
+    PresentRecord rec;
+    rec.begin_ns = present_clock_ns();
     image_->put(win_, gc_, r.left, r.top, r.right, r.bottom, frame_x_, frame_y_);
+    rec.end_ns = present_clock_ns();
+    rec.pixels = int64_t{r.right - r.left} * (r.bottom - r.top);
+    present_log_add(rec);
 }
 
 void X11Window::move(int x, int y) {
