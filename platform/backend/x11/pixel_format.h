@@ -12,6 +12,14 @@
 
 namespace tw::x11 {
 
+// Where each channel (red, green, blue) of a 0x00RRGGBB colour goes in a
+// pixel: ((colour >> down) & keep) << up.
+struct ChannelShifts {
+    uint32_t down[3] = {16, 8, 0};
+    uint32_t keep[3] = {0xFF, 0xFF, 0xFF};
+    uint32_t up[3] = {16, 8, 0};
+};
+
 class PixelFormat {
   public:
     // The format of `screen`'s root visual; false with the reason in `why`
@@ -20,10 +28,15 @@ class PixelFormat {
     bool describe(const xcb_setup_t* setup, const xcb_screen_t* screen, std::string& why);
     // Sets the format directly (tests).
     void set(uint8_t depth, uint8_t bits_per_pixel, uint32_t red_mask, uint32_t green_mask,
-             uint32_t blue_mask, bool msb_first);
+             uint32_t blue_mask, bool msb_first, uint8_t scanline_pad = 32);
 
     uint8_t depth() const { return depth_; }
     int bytes_per_pixel() const { return bits_per_pixel_ / 8; }
+    // Bytes of one row of `width` pixels in the server's images.
+    size_t row_bytes(int width) const {
+        const size_t pad = scanline_pad_ / 8;
+        return (static_cast<size_t>(width) * bytes_per_pixel() + pad - 1) / pad * pad;
+    }
     // 24-bit colour in 32-bit little-endian pixels: rows go out unchanged.
     bool native() const { return native_; }
     // The pixel value of a 0x00RRGGBB colour (GC colours, backgrounds).
@@ -36,9 +49,11 @@ class PixelFormat {
   private:
     uint8_t depth_ = 24;
     uint8_t bits_per_pixel_ = 32;
+    uint8_t scanline_pad_ = 32;
     bool msb_first_ = false;
     bool native_ = true;
     std::array<uint32_t, 256> red_{}, green_{}, blue_{};
+    ChannelShifts shifts_;
 };
 
 } // namespace tw::x11

@@ -14,9 +14,11 @@ namespace tw::x11 {
 
 ScreenImage::ScreenImage(Connection& conn, int width, int height, bool allow_shm)
     : conn_(conn), width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    // Pixels in another layout than the surface's are converted row by row
-    // on their way out, so they never share the surface's memory.
-    if (!allow_shm || !conn_.format().native() || !conn_.has_shm() || !attach_shm()) {
+    const PixelFormat& format = conn_.format();
+    shm_row_bytes_ = format.row_bytes(width_);
+    if (allow_shm && conn_.has_shm() && attach_shm(shm_row_bytes_ * height_) && format.native())
+        pixels_ = reinterpret_cast<uint32_t*>(shm_);
+    if (!pixels_) {
         try {
             plain_.assign(std::max<size_t>(1, static_cast<size_t>(width_) * height_), 0);
             pixels_ = plain_.data();
@@ -26,30 +28,27 @@ ScreenImage::ScreenImage(Connection& conn, int width, int height, bool allow_shm
     }
 }
 
-bool ScreenImage::attach_shm() {
-    size_t bytes = std::max<size_t>(4, static_cast<size_t>(width_) * height_ * 4);
-    shmid_ = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (shmid_ < 0) return false;
-    void* addr = shmat(shmid_, nullptr, 0);
+bool ScreenImage::attach_shm(size_t bytes) {
+    int shmid = shmget(IPC_PRIVATE, std::max<size_t>(4, bytes), IPC_CREAT | 0600);
+    if (shmid < 0) return false;
+    void* addr = shmat(shmid, nullptr, 0);
     if (addr == reinterpret_cast<void*>(-1)) {
-        shmctl(shmid_, IPC_RMID, nullptr);
-        shmid_ = -1;
+        shmctl(shmid, IPC_RMID, nullptr);
         return false;
     }
     uint32_t seg = xcb_generate_id(conn_.xcb());
     xcb_generic_error_t* err =
-        xcb_request_check(conn_.xcb(), xcb_shm_attach_checked(conn_.xcb(), seg, shmid_, 0));
+        xcb_request_check(conn_.xcb(), xcb_shm_attach_checked(conn_.xcb(), seg, shmid, 0));
     // Once the server holds it, the segment goes away with its last user.
-    shmctl(shmid_, IPC_RMID, nullptr);
+    shmctl(shmid, IPC_RMID, nullptr);
     if (err) {
         std::free(err);
         shmdt(addr);
-        shmid_ = -1;
         return false;
     }
     // A new segment is zero-filled: black, with no page touched yet.
     shmseg_ = seg;
-    pixels_ = static_cast<uint32_t*>(addr);
+    shm_ = static_cast<uint8_t*>(addr);
     return true;
 }
 
@@ -57,7 +56,7 @@ ScreenImage::~ScreenImage() {
     if (shmseg_) {
         xcb_shm_detach(conn_.xcb(), shmseg_);
         conn_.sync();
-        shmdt(pixels_);
+        shmdt(shm_);
     }
 }
 
@@ -71,11 +70,20 @@ void ScreenImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int left, int 
     int w = right - left;
     int h = bottom - top;
     if (shmseg_) {
-        xcb_shm_put_image(
-            conn_.xcb(), drawable, gc, static_cast<uint16_t>(width_),
-            static_cast<uint16_t>(height_), static_cast<uint16_t>(left), static_cast<uint16_t>(top),
-            static_cast<uint16_t>(w), static_cast<uint16_t>(h), static_cast<int16_t>(left + dx),
-            static_cast<int16_t>(top + dy), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shmseg_, 0);
+        const PixelFormat& format = conn_.format();
+        if (!format.native()) {
+            const size_t offset = static_cast<size_t>(left) * format.bytes_per_pixel();
+            for (int y = top; y < bottom; y++)
+                format.convert_row(pixels_ + static_cast<size_t>(y) * width_ + left,
+                                   static_cast<size_t>(w),
+                                   shm_ + static_cast<size_t>(y) * shm_row_bytes_ + offset);
+        }
+        xcb_shm_put_image(conn_.xcb(), drawable, gc, static_cast<uint16_t>(width_),
+                          static_cast<uint16_t>(height_), static_cast<uint16_t>(left),
+                          static_cast<uint16_t>(top), static_cast<uint16_t>(w),
+                          static_cast<uint16_t>(h), static_cast<int16_t>(left + dx),
+                          static_cast<int16_t>(top + dy), format.depth(), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                          0, shmseg_, 0);
     } else {
         put_plain(drawable, gc, left, top, w, h, dx, dy);
     }
@@ -85,10 +93,11 @@ void ScreenImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int left, int 
 void ScreenImage::put_plain(xcb_drawable_t drawable, xcb_gcontext_t gc, int x, int y, int w, int h,
                             int dx, int dy) {
     // PutImage carries whole rows; a request holds its header and as many
-    // rows as fit in the maximum request length. Rows are padded to 32 bits.
+    // rows as fit in the maximum request length, each padded as the server
+    // pads its rows.
     const PixelFormat& format = conn_.format();
     const size_t header = 24;
-    size_t row_bytes = (static_cast<size_t>(w) * format.bytes_per_pixel() + 3) & ~size_t{3};
+    size_t row_bytes = format.row_bytes(w);
     size_t room = conn_.max_request_bytes() > header ? conn_.max_request_bytes() - header : 0;
     int rows_per_put = static_cast<int>(std::clamp<size_t>(room / row_bytes, 1, h));
     bool whole_rows = format.native() && x == 0 && w == width_;

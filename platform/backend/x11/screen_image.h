@@ -1,6 +1,9 @@
 // The pixels of a window's screen and their way to the server: a shared
 // memory segment put with MIT-SHM where the server offers it, otherwise plain
-// memory sent with PutImage in pieces that fit the request length.
+// memory sent with PutImage in pieces that fit the request length. On a
+// screen of 24-bit colour in 32-bit pixels the segment is the surface
+// itself; on other screens the surface is plain memory and only the rows
+// presented are converted into the segment, in the server's layout.
 #pragma once
 
 #include "backend/x11/connection.h"
@@ -33,7 +36,7 @@ class ScreenImage {
              int dx = 0, int dy = 0);
 
   private:
-    bool attach_shm();
+    bool attach_shm(size_t bytes);
     void put_plain(xcb_drawable_t drawable, xcb_gcontext_t gc, int x, int y, int w, int h, int dx,
                    int dy);
 
@@ -42,8 +45,9 @@ class ScreenImage {
     int height_;
     uint32_t* pixels_ = nullptr;
     std::vector<uint32_t> plain_;
-    std::vector<uint8_t> staging_; // rows in the server's layout
-    int shmid_ = -1;
+    std::vector<uint8_t> staging_; // rows in the server's layout (PutImage)
+    uint8_t* shm_ = nullptr;       // the segment, rows in the server's layout
+    size_t shm_row_bytes_ = 0;
     uint32_t shmseg_ = 0;
 };
 
