@@ -3,7 +3,10 @@
 // alone from memory into a buffer: tjDecompress2, libpng's simplified
 // reader, giflib's DGifSlurp. Then the stretch of a decoded 1920 x 1080
 // picture into 640 x 480 (averaged) and 3840 x 2160 (nearest) against
-// pixman's scaled composite with the nearest filter.
+// pixman's scaled composite with the nearest filter; the shrink also against
+// pixman's filters that average: the separable box convolution (every source
+// pixel weighed by the area it covers, as ours) and the "good" filter
+// (bilinear, four source pixels per destination pixel).
 #include "bench_ratios.h"
 
 #include "graphics.h"
@@ -158,17 +161,30 @@ void stretch(benchmark::State& st, int w, int h) {
     }
 }
 
-void pixman_stretch(benchmark::State& st, int w, int h) {
-    std::vector<uint32_t> src(size_t{kW} * kH), dst(size_t{w} * h);
+enum class Filter { Nearest, Good, Box };
+
+void pixman_stretch(benchmark::State& st, int w, int h, Filter filter) {
+    std::vector<uint32_t> src(size_t{kW} * kH), dst(static_cast<size_t>(w) * h);
     for (size_t i = 0; i < src.size(); ++i)
         src[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
     pixman_image_t* s = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, src.data(), kW * 4);
     pixman_image_t* d = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, dst.data(), w * 4);
+    const pixman_fixed_t sx = pixman_double_to_fixed(double(kW) / w),
+                         sy = pixman_double_to_fixed(double(kH) / h);
     pixman_transform_t t;
-    pixman_transform_init_scale(&t, pixman_double_to_fixed(double(kW) / w),
-                                pixman_double_to_fixed(double(kH) / h));
+    pixman_transform_init_scale(&t, sx, sy);
     pixman_image_set_transform(s, &t);
-    pixman_image_set_filter(s, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    if (filter == Filter::Box) {
+        int n = 0;
+        pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+            &n, sx, sy, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX,
+            4, 4);
+        pixman_image_set_filter(s, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
+        std::free(params);
+    } else {
+        pixman_image_set_filter(
+            s, filter == Filter::Good ? PIXMAN_FILTER_GOOD : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    }
     for (auto _ : st) {
         pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, w, h);
         benchmark::ClobberMemory();
@@ -181,13 +197,19 @@ void BM_stretch_640x480(benchmark::State& st) {
     stretch(st, 640, 480);
 }
 void BM_pixman_nearest_640x480(benchmark::State& st) {
-    pixman_stretch(st, 640, 480);
+    pixman_stretch(st, 640, 480, Filter::Nearest);
+}
+void BM_pixman_box_640x480(benchmark::State& st) {
+    pixman_stretch(st, 640, 480, Filter::Box);
+}
+void BM_pixman_good_640x480(benchmark::State& st) {
+    pixman_stretch(st, 640, 480, Filter::Good);
 }
 void BM_stretch_3840x2160(benchmark::State& st) {
     stretch(st, 3840, 2160);
 }
 void BM_pixman_nearest_3840x2160(benchmark::State& st) {
-    pixman_stretch(st, 3840, 2160);
+    pixman_stretch(st, 3840, 2160, Filter::Nearest);
 }
 
 BENCHMARK(BM_readimagefile_jpeg)->Unit(benchmark::kMillisecond);
@@ -198,6 +220,8 @@ BENCHMARK(BM_readimagefile_gif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_giflib)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_stretch_640x480)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pixman_nearest_640x480)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pixman_box_640x480)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pixman_good_640x480)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_stretch_3840x2160)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pixman_nearest_3840x2160)->Unit(benchmark::kMillisecond);
 
@@ -209,5 +233,7 @@ int main(int argc, char** argv) {
                                        {"BM_readimagefile_png", "BM_libpng"},
                                        {"BM_readimagefile_gif", "BM_giflib"},
                                        {"BM_stretch_640x480", "BM_pixman_nearest_640x480"},
+                                       {"BM_stretch_640x480", "BM_pixman_box_640x480"},
+                                       {"BM_stretch_640x480", "BM_pixman_good_640x480"},
                                        {"BM_stretch_3840x2160", "BM_pixman_nearest_3840x2160"}});
 }

@@ -54,9 +54,26 @@ Decoded read_frame(GifFileType* gif, int transparent, Image& out) {
     if (int64_t{desc.Width} * desc.Height > kMaxPixels) return Decoded::TooLarge;
     int64_t w = gif->SWidth, h = gif->SHeight;
     if (w <= 0 || h <= 0) w = desc.Left + desc.Width, h = desc.Top + desc.Height;
-    Decoded a = image_alloc(out, w, h);
-    if (a != Decoded::Ok) return a;
-    std::fill_n(out.pixels.get(), static_cast<size_t>(w * h), 0u);
+    if (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) return Decoded::TooLarge;
+    // Only the frame's part of the screen holds pixels: the rest of a screen
+    // is transparent, and a screen may be far larger than the file's frame.
+    const int64_t x0 = std::min<int64_t>(desc.Left, w),
+                  x1 = std::min<int64_t>(int64_t{desc.Left} + desc.Width, w);
+    const int64_t y0 = std::min<int64_t>(desc.Top, h),
+                  y1 = std::min<int64_t>(int64_t{desc.Top} + desc.Height, h);
+    if (x1 > x0 && y1 > y0) {
+        const Decoded a = image_alloc(out, x1 - x0, y1 - y0);
+        if (a != Decoded::Ok) return a;
+        std::fill_n(out.pixels.get(), static_cast<size_t>((x1 - x0) * (y1 - y0)), 0u);
+    } else {
+        out = Image{};
+    }
+    if (x1 - x0 != w || y1 - y0 != h) {
+        out.left = static_cast<int>(x0);
+        out.top = static_cast<int>(y0);
+        out.full_width = static_cast<int>(w);
+        out.full_height = static_cast<int>(h);
+    }
 
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
@@ -72,12 +89,10 @@ Decoded read_frame(GifFileType* gif, int transparent, Image& out) {
     std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
     auto put = [&](int64_t row) {
         const int64_t y = desc.Top + row;
-        if (y < 0 || y >= h) return;
-        uint32_t* dst = out.row(static_cast<int>(y));
-        const int64_t x0 = std::max<int64_t>(0, -int64_t{desc.Left});
-        const int64_t x1 = std::min<int64_t>(desc.Width, w - desc.Left);
+        if (y < y0 || y >= y1 || x1 <= x0) return;
+        uint32_t* dst = out.row(static_cast<int>(y - y0));
         for (int64_t x = x0; x < x1; ++x)
-            dst[desc.Left + x] = colours[line[static_cast<size_t>(x)]];
+            dst[x - x0] = colours[line[static_cast<size_t>(x - desc.Left)]];
     };
     if (desc.Interlace) {
         static const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
@@ -88,7 +103,7 @@ Decoded read_frame(GifFileType* gif, int transparent, Image& out) {
             }
     } else {
         // Rows below the screen are not needed.
-        const int64_t rows = std::min<int64_t>(desc.Height, h - desc.Top);
+        const int64_t rows = std::min<int64_t>(desc.Height, y1 - desc.Top);
         for (int64_t row = 0; row < rows; ++row) {
             if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return Decoded::Malformed;
             put(row);

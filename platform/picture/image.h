@@ -20,6 +20,13 @@ struct Image {
     // others are blended (their colours premultiplied by alpha).
     bool alpha = false;
     std::unique_ptr<uint32_t[]> pixels;
+    // A picture may be larger than its pixels (a GIF's logical screen around
+    // its frame): the pixels then sit at (left, top) of a picture of
+    // full_width x full_height whose other pixels are transparent. A
+    // full_width of 0 means the pixels are the whole picture.
+    int left = 0, top = 0, full_width = 0, full_height = 0;
+    int picture_width() const { return full_width ? full_width : width; }
+    int picture_height() const { return full_width ? full_height : height; }
     uint32_t* row(int y) { return pixels.get() + static_cast<size_t>(y) * width; }
     const uint32_t* row(int y) const { return pixels.get() + static_cast<size_t>(y) * width; }
 };

@@ -66,8 +66,9 @@ namespace {
 class RasterPicture final : public PictureBase {
   public:
     explicit RasterPicture(Image&& img)
-        : PictureBase(himetric_from_pixels(img.width), himetric_from_pixels(img.height), img.width,
-                      img.height),
+        : PictureBase(himetric_from_pixels(img.picture_width()),
+                      himetric_from_pixels(img.picture_height()), img.picture_width(),
+                      img.picture_height()),
           img_(std::move(img)) {}
 
   private:
