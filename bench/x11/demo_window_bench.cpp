@@ -17,6 +17,7 @@
 //   demo_window_bench [--seconds=S] [--runs=N] [--size=WxH]
 // The X server's own CPU is read from /proc when TW_BENCH_SERVER_PID names
 // it.
+#include "backend/x11/connection.h"
 #include "backend/x11/present_log.h"
 
 #include "demo_scene.h"
@@ -226,6 +227,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demo_window_bench: no X display (scripts/e2e/bench.sh starts one)\n");
         return 1;
     }
+    std::string screen = "?";
+    if (auto conn = tw::x11::Connection::open()) {
+        screen = std::to_string(conn->format().depth()) + "-bit screen, " +
+                 (conn->format().native() ? "rows sent as they are" : "rows converted") +
+                 (conn->has_shm() ? ", MIT-SHM offered" : ", no MIT-SHM");
+    }
     const char* pid_text = std::getenv("TW_BENCH_SERVER_PID");
     const long server_pid = pid_text ? std::atol(pid_text) : 0;
 
@@ -246,8 +253,8 @@ int main(int argc, char** argv) {
     }
     closegraph(window);
 
-    std::printf("\nThe demo in an X window of %d x %d on %s: medians of %d runs of %.1f s\n", width,
-                height, display, runs, seconds);
+    std::printf("\nThe demo in an X window of %d x %d on %s (%s): medians of %d runs of %.1f s\n",
+                width, height, display, screen.c_str(), runs, seconds);
     std::printf("%-16s %8s %8s %8s %9s %11s %10s %9s %9s %8s\n", "pacing", "swapped", "shown",
                 "dropped", "presents", "window", "swap->srv", "p95", "present", "X server");
     std::printf("%-16s %8s %8s %8s %9s %11s %10s %9s %9s %8s\n", "", "frames/s", "frames/s",

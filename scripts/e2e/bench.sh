@@ -7,6 +7,7 @@
 #  - the CPU an idle window thread uses.
 #   bash scripts/e2e/bench.sh <build-dir> [demo_window_bench flags...]
 # Flags: --seconds=S (3) and --runs=N (5) per pacing, --size=WxH.
+# TW_BENCH_DEPTH=16 runs them on a 16-bit screen (converted presents).
 # Xvfb draws into memory: its copy of each frame is counted in the X
 # server's CPU column, not in the window thread's.
 set -uo pipefail
@@ -15,7 +16,7 @@ build=${1:?usage: bench.sh <build-dir> [demo_window_bench flags...]}
 shift
 source "$here/xvfb.sh"
 trap e2e_stop_xvfb EXIT
-e2e_start_xvfb 1920x1080 || exit 1
+e2e_start_xvfb 1920x1080 "${TW_BENCH_DEPTH:-24}" || exit 1
 export TW_BENCH_SERVER_PID=$E2E_XVFB_PID
 status=0
 "$build/bench/x11/x11_demo_window_bench" "$@" || status=1

@@ -1,11 +1,11 @@
 #!/bin/bash
 # Starts Xvfb on a free display number. Source it, then call
-#   e2e_start_xvfb [WIDTHxHEIGHT]   sets DISPLAY and E2E_XVFB_PID
+#   e2e_start_xvfb [WIDTHxHEIGHT [DEPTH]]   sets DISPLAY and E2E_XVFB_PID
 #   e2e_stop_xvfb                   stops that server
 # Every wait has a time limit.
 
 e2e_start_xvfb() {
-    local size=${1:-1280x1024}
+    local size=${1:-1280x1024} depth=${2:-24}
     if ! command -v Xvfb >/dev/null; then
         echo "e2e: Xvfb is not installed (Debian package xvfb)" >&2
         return 1
@@ -14,7 +14,7 @@ e2e_start_xvfb() {
     fifo=$(mktemp -u /tmp/tw-xvfb.XXXXXX)
     mkfifo "$fifo" || return 1
     # -displayfd: the server picks a free display number and writes it.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" 2>/tmp/tw-xvfb.log &
+    Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset 3>"$fifo" 2>/tmp/tw-xvfb.log &
     E2E_XVFB_PID=$!
     local number=""
     if ! read -r -t 15 number <"$fifo"; then number=""; fi
