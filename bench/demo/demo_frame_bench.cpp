@@ -8,6 +8,7 @@
 //            clock is stopped, as it runs during the demo's delay); cairo
 //            draws only
 #include "bench_ratios.h"
+#include "demo_scene.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -21,89 +22,26 @@
 
 namespace {
 
+using tw::bench::demo_caption;
+using tw::bench::demo_ring;
+using tw::bench::Motion;
 constexpr double pi = 3.141592653589793;
-constexpr char caption[] = "Uso de doble buffer";
-
-// The demo's moving state and its rules (max_x = getmaxx(), max_y = getmaxy()).
-struct Motion {
-    int radio = 5, dr = 5;
-    int circle_x = 0, circle_y = 0, circle_r = 5, circle_dx = 0, circle_dy = 0, circle_dr = 1;
-    int text_x = 100, text_y = 100, text_dx = 0, text_dy = 0;
-    int text_w = 0, text_h = 0;
-
-    void start(int max_x, int max_y) {
-        std::srand(1);
-        circle_x = std::rand() % max_x;
-        circle_y = std::rand() % max_y;
-        circle_dx = std::rand() % 10 + 2;
-        circle_dy = std::rand() % 10 + 2;
-        text_dx = std::rand() % 10 + 2;
-        text_dy = std::rand() % 10 - 2;
-    }
-    void step(int max, int max_y) {
-        radio += dr;
-        circle_x += circle_dx;
-        circle_y += circle_dy;
-        circle_r += circle_dr;
-        if (circle_r > 30 || circle_r <= 4) circle_dr = -circle_dr;
-        if (radio > max / 2) dr = -dr;
-        if (radio <= 4) dr = -dr;
-        if (circle_x > max - circle_r || circle_x < 0) circle_dx = -circle_dx;
-        if (circle_y < 0 || circle_y > max_y - circle_r) circle_dy = -circle_dy;
-        text_x += text_dx;
-        text_y += text_dy;
-        if (text_x > max - text_w || text_x < 0) text_dx = -text_dx;
-        if (text_y > max_y - text_h || text_y < 0) text_dy = -text_dy;
-    }
-};
-
-// Centres of the background ring.
-std::vector<std::pair<int, int>> ring(int max) {
-    std::vector<std::pair<int, int>> c;
-    for (int i = 0; i < 40; i++) {
-        double r = max / 5;
-        int y = static_cast<int>(r * std::sin(i * pi / 18.0)) + max / 2;
-        int x = static_cast<int>(r * std::cos(i * pi / 18.0)) + max / 2;
-        c.emplace_back(x, y);
-    }
-    return c;
-}
 
 void BM_DemoFrame(benchmark::State& state) {
     const bool shown = state.range(0) != 0;
     twtest_use_headless();
     int window = initwindow(int(state.range(1)), int(state.range(2)));
-    const int max = getmaxx(), max_y = getmaxy();
-    Motion m;
-    m.start(max, max_y);
-    m.text_w = textwidth(const_cast<char*>(caption));
-    m.text_h = textheight(const_cast<char*>(caption));
-    const auto centres = ring(max);
-    char text[20];
-    std::memcpy(text, caption, sizeof text);
+    tw::bench::DemoScene scene;
     int page = 0;
     for (auto _ : state) {
-        setvisualpage(page);
-        setactivepage(1 - page);
-        cleardevice();
-        setcolor(LIGHTBLUE);
-        for (auto [x, y] : centres)
-            circle(x, y, 50);
-        setcolor(YELLOW);
-        circle(m.circle_x, m.circle_y, m.circle_r);
-        setcolor(LIGHTGREEN);
-        int l = max / 2 - m.radio, t = max_y / 2 - m.radio, r = max / 2 + m.radio,
-            b = max_y / 2 + m.radio;
-        rectangle(l, t, r, b);
-        rectangle(l + 3, t + 3, r - 3, b - 3);
-        outtextxy(m.text_x, m.text_y, text);
+        scene.draw(page);
         page = 1 - page;
         swapbuffers();
         // The frame is on the screen once the window thread has painted it.
         if (!shown) state.PauseTiming();
         twtest_wait_idle(window, 5000);
         if (!shown) state.ResumeTiming();
-        m.step(max, max_y);
+        scene.step();
     }
     closegraph(window);
 }
@@ -141,10 +79,10 @@ void BM_DemoFrameCairo(benchmark::State& state) {
     Motion m;
     m.start(max, max_y);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr[0], caption, &ext);
+    cairo_text_extents(cr[0], demo_caption, &ext);
     m.text_w = static_cast<int>(ext.x_advance);
     m.text_h = 16;
-    const auto centres = ring(max);
+    const auto centres = demo_ring(max);
     int page = 0;
     for (auto _ : state) {
         cairo_t* c = cr[1 - page];
@@ -166,7 +104,7 @@ void BM_DemoFrameCairo(benchmark::State& state) {
         cairo_rectangle(c, l + 3.5, t + 3.5, r - l - 6, b - t - 6);
         cairo_stroke(c);
         cairo_move_to(c, m.text_x, m.text_y + 12);
-        cairo_show_text(c, caption);
+        cairo_show_text(c, demo_caption);
         cairo_surface_flush(pages[1 - page]);
         // Showing the page: the copy to the screen that a paint makes.
         if (shown)
@@ -190,7 +128,7 @@ void BM_DemoRing(benchmark::State& state) {
     int window = initwindow(500, 500);
     setactivepage(1);
     setcolor(LIGHTBLUE);
-    const auto centres = ring(getmaxx());
+    const auto centres = demo_ring(getmaxx());
     for (auto _ : state) {
         for (auto [x, y] : centres)
             circle(x, y, 50);
@@ -205,7 +143,7 @@ void BM_DemoRingCairo(benchmark::State& state) {
     cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(c, 1.0);
     set_rgb(c, 0x8080FF);
-    const auto centres = ring(499);
+    const auto centres = demo_ring(499);
     for (auto _ : state) {
         for (auto [x, y] : centres) {
             cairo_new_sub_path(c);
