@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -101,16 +102,36 @@ template <int Pairs>
 __attribute__((target("avx2"))) void sum_rows_avx2(uint16_t* out, const RowTaps& taps,
                                                    size_t bytes) {
     const int pairs = Pairs > 0 ? Pairs : taps.count / 2;
+    // Local copies: stores to `out` may not alias them.
+    constexpr int kLocal = Pairs > 0 ? Pairs : 1;
+    const uint8_t* local_rows[2 * kLocal];
+    uint32_t local_weights[kLocal];
+    std::vector<const uint8_t*> many_rows;
+    std::vector<uint32_t> many_weights;
+    const uint8_t* const* rows = local_rows;
+    const uint32_t* weights = local_weights;
+    if (Pairs > 0) {
+        for (int p = 0; p < pairs; ++p) {
+            local_rows[2 * p] = taps.rows[2 * p];
+            local_rows[2 * p + 1] = taps.rows[2 * p + 1];
+            local_weights[p] = weight_pair(taps.weights + 2 * p);
+        }
+    } else {
+        many_rows.assign(taps.rows, taps.rows + 2 * pairs);
+        for (int p = 0; p < pairs; ++p)
+            many_weights.push_back(weight_pair(taps.weights + 2 * p));
+        rows = many_rows.data();
+        weights = many_weights.data();
+    }
     const __m256i round = _mm256_set1_epi32(64);
     size_t k = 0;
     for (; k + 16 <= bytes; k += 16) {
         __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
         for (int p = 0; p < pairs; ++p) {
-            const int t = 2 * p;
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.rows[t] + k));
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * p] + k));
             const __m128i b =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.rows[t + 1] + k));
-            const __m256i w = _mm256_set1_epi32(static_cast<int>(weight_pair(taps.weights + t)));
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * p + 1] + k));
+            const __m256i w = _mm256_set1_epi32(static_cast<int>(weights[p]));
             lo = _mm256_add_epi32(
                 lo, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(a, b)), w));
             hi = _mm256_add_epi32(
@@ -127,6 +148,8 @@ __attribute__((target("avx2"))) void sum_rows_avx2(uint16_t* out, const RowTaps&
 
 // Two destination pixels at a time, one per 128-bit lane; each step takes two
 // neighbouring columns, their channels interleaved for one multiply-add.
+// Count > 0 fixes the number of columns per pixel; 0 takes it from `taps`.
+template <int Count>
 __attribute__((target("avx2"))) void sum_columns_avx2(uint32_t* out, const uint16_t* summed,
                                                       const ColumnTaps& taps, int n,
                                                       uint32_t mask) {
@@ -135,21 +158,23 @@ __attribute__((target("avx2"))) void sum_columns_avx2(uint32_t* out, const uint1
                          11, 4, 5, 12, 13, 6, 7, 14, 15);
     const __m256i round = _mm256_set1_epi32(1 << 20);
     const __m128i m = _mm_set1_epi32(static_cast<int>(mask));
+    // Local copies: stores to `out` may alias what `taps` points at.
+    const int count = Count > 0 ? Count : taps.count;
+    const int* const start = taps.start;
+    const int16_t* const weights = taps.weights;
     int i = 0;
     for (; i + 2 <= n; i += 2) {
-        const uint16_t* s0 = summed + static_cast<size_t>(taps.start[i]) * 4;
-        const uint16_t* s1 = summed + static_cast<size_t>(taps.start[i + 1]) * 4;
-        const int16_t* w0 = taps.weights + static_cast<size_t>(i) * taps.count;
-        const int16_t* w1 = w0 + taps.count;
+        const uint16_t* s0 = summed + static_cast<size_t>(start[i]) * 4;
+        const uint16_t* s1 = summed + static_cast<size_t>(start[i + 1]) * 4;
+        const int16_t* w0 = weights + static_cast<size_t>(i) * count;
+        const int16_t* w1 = w0 + count;
         __m256i acc = _mm256_setzero_si256();
-        for (int k = 0; k < taps.count; k += 2) {
-            const __m256i px = _mm256_inserti128_si256(
-                _mm256_castsi128_si256(
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + k * 4))),
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + k * 4)), 1);
-            const __m256i w = _mm256_inserti128_si256(
-                _mm256_castsi128_si256(_mm_set1_epi32(static_cast<int>(weight_pair(w0 + k)))),
-                _mm_set1_epi32(static_cast<int>(weight_pair(w1 + k))), 1);
+        for (int k = 0; k < count; k += 2) {
+            const __m256i px = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(s1 + k * 4),
+                                                   reinterpret_cast<const __m128i*>(s0 + k * 4));
+            const __m256i w =
+                _mm256_blend_epi32(_mm256_set1_epi32(static_cast<int>(weight_pair(w0 + k))),
+                                   _mm256_set1_epi32(static_cast<int>(weight_pair(w1 + k))), 0xF0);
             acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_shuffle_epi8(px, interleave), w));
         }
         acc = _mm256_srai_epi32(_mm256_add_epi32(acc, round), 21);
@@ -195,7 +220,18 @@ void sum_rows(uint16_t* out, const RowTaps& taps, size_t bytes) {
 void sum_columns(uint32_t* out, const uint16_t* summed, const ColumnTaps& taps, int n,
                  uint32_t mask) {
 #ifdef TW_STRETCH_AVX2
-    if (avx2()) return sum_columns_avx2(out, summed, taps, n, mask);
+    if (avx2()) {
+        switch (taps.count) {
+        case 2:
+            return sum_columns_avx2<2>(out, summed, taps, n, mask);
+        case 4:
+            return sum_columns_avx2<4>(out, summed, taps, n, mask);
+        case 6:
+            return sum_columns_avx2<6>(out, summed, taps, n, mask);
+        default:
+            return sum_columns_avx2<0>(out, summed, taps, n, mask);
+        }
+    }
 #endif
     sum_columns_generic(out, summed, taps, 0, n, mask);
 }
