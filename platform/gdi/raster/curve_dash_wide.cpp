@@ -136,6 +136,17 @@ bool WideCurveDash::drawn(double pos) const {
     return runs_.on(pos) || (pos > perimeter_ - half_ && runs_.on(pos - perimeter_));
 }
 
+// What drawn() gives for every position of [lo, hi] as WideDashRuns::uniform
+// does: the first dash's reach back over the end counts beyond the wrap.
+int WideCurveDash::uniform(double lo, double hi) const {
+    const double wrap = perimeter_ - half_;
+    const int here = runs_.uniform(lo, hi);
+    if (here == 1 || hi <= wrap) return here;
+    const int back = runs_.uniform(std::max(lo, wrap) - perimeter_, hi - perimeter_);
+    if (lo > wrap && back == 1) return 1;
+    return here == 0 && back == 0 ? 0 : -1;
+}
+
 // Pixels x0 .. x1 - 1 of one side of row y, whose parameters change
 // monotonically along the row: where the ends fall in one dash or one gap
 // and the start ray does not pass between them, so does every pixel between.
@@ -157,8 +168,8 @@ void WideCurveDash::add_run(int64_t y, int64_t x0, int64_t x1, Sample first, Sam
     const double tlo = std::min(first.t, last.t), thi = std::max(first.t, last.t);
     const bool crosses = start_t_ >= tlo && start_t_ <= thi;
     const double lo = std::min(first.pos, last.pos), hi = std::max(first.pos, last.pos);
-    if (!crosses && hi <= perimeter_ - half_) {
-        const int u = runs_.uniform(lo, hi);
+    if (!crosses) {
+        const int u = uniform(lo, hi);
         if (u == 1) emit(x0, x1);
         if (u >= 0) return;
     }

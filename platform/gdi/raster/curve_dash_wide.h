@@ -57,6 +57,7 @@ class WideCurveDash {
     };
     Sample sample(int64_t x, int64_t y) const;
     bool drawn(double pos) const;
+    int uniform(double lo, double hi) const; // as WideDashRuns::uniform, for drawn()
     void add_run(int64_t y, int64_t x0, int64_t x1, Sample first, Sample last, Spans& out) const;
     double length_at(double t) const; // from parameter 0 to t in [0, 2 pi)
     double parameter(double dx, double dy) const;

@@ -21,8 +21,9 @@ PolygonScan::PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_l
     }
     std::sort(edges_.begin(), edges_.end(),
               [](const Edge& l, const Edge& r) { return l.first < r.first; });
-    begin_ = edges_.empty() ? row_hi : edges_.front().first;
-    end_ = row_lo;
+    // No edges: an empty range, even when row_lo > row_hi.
+    begin_ = edges_.empty() ? row_lo : edges_.front().first;
+    end_ = begin_;
     for (const Edge& e : edges_)
         end_ = std::max(end_, e.last);
 }
