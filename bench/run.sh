@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
 shift || true
 (cd "$root" && cmake --preset release -B "$build") >/dev/null
-jobs=$(nproc)
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 status=0
 unset DISPLAY
 for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out_bench \

@@ -4,24 +4,46 @@
 
 #include <cstdlib>
 
-// Copies the paint rectangle from the visual page, device pixel for device
-// pixel, holding only that page's lock: drawing on other pages goes on. A
-// program that draws on the shown page waits for its paints, so whole
-// repaints of it are spaced four paint times apart, partial ones sixteen; a
-// flipped page is shown after one.
+// Whether the screen shows the visual page `page` in place for this paint:
+// it may already (the page is unchanged since, as drawing on it ends that
+// first), or it may start to for a paint of the whole window of a page that
+// the program does not draw on, a page flip without a copy. Otherwise the
+// screen is given pixels of its own to copy into.
+static bool shown_in_place(HWND hwnd, WindowData* data, int page, bool drawn_on) {
+    HDC source = data->page_dc[page];
+    if (data->shown_in_place.load() == page && TwShowInPlace(hwnd, source, source)) return true;
+    RECT update, client;
+    if (!drawn_on && GetUpdateRect(hwnd, &update, FALSE) && GetClientRect(hwnd, &client) &&
+        update.left <= 0 && update.top <= 0 && update.right >= client.right &&
+        update.bottom >= client.bottom && TwShowInPlace(hwnd, source, NULL)) {
+        data->shown_in_place = page;
+        return true;
+    }
+    if (TwKeepOwnScreen(hwnd, NULL)) data->shown_in_place = -1;
+    return false;
+}
+
+// Shows the paint rectangle of the visual page, device pixel for device
+// pixel, holding only that page's lock: drawing on other pages goes on. The
+// lock comes first, so that no picture of the screen waits on a paint that
+// waits for the program. A program that draws on the shown page waits for
+// its paints, so whole repaints of it are spaced four paint times apart,
+// partial ones sixteen; a flipped page is shown after one.
 static void paint(HWND hwnd, WindowData* data) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
     const int page = data != NULL ? data->visual_page.load() : 0;
-    if (data != NULL && data->page_dc[page] != NULL) {
-        std::lock_guard<PageGate> shown(data->page_mutex[page]);
-        TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
+    if (data == NULL || data->page_dc[page] == NULL) {
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        return;
     }
+    std::lock_guard<PageGate> shown(data->page_mutex[page]);
+    const bool drawn_on = data->active_page.load() == page;
+    const bool in_place = shown_in_place(hwnd, data, page, drawn_on);
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (!in_place) TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
     EndPaint(hwnd, &ps);
-    if (data != NULL) {
-        const bool drawn_on = data->active_page.load() == page;
-        TwSetPaintSpacing(hwnd, drawn_on ? 4 : 1, 16);
-    }
+    TwSetPaintSpacing(hwnd, drawn_on ? 4 : 1, 16);
 }
 
 // Marks the window closed and releases its pages under the lock, wakes a
@@ -37,6 +59,9 @@ static void destroy(WindowData* data) {
     const bool locked =
         WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load()) == WAIT_OBJECT_0;
     data->closed = true;
+    // The screen keeps its own copy of a page it shows before the pages go.
+    TwKeepOwnScreen(data->hwnd, NULL);
+    data->shown_in_place = -1;
     if (locked) {
         BGI__ReleasePages(data);
         ReleaseMutex(data->dc_mutex);

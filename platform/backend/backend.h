@@ -9,7 +9,8 @@
 //
 // Threading: a Connection and its Windows are used only on the thread that
 // created them, except Window::surface() pixels, which the test controls copy
-// while the window thread is idle. Backend's own functions may be called from
+// while the window thread is idle, and show_in_place / show_own, which any
+// thread may call (the window service serialises them). Backend's own functions may be called from
 // any thread.
 //
 // Input goes the other way: pump() calls the input_* functions below (on the
@@ -51,6 +52,15 @@ class Window {
     // The window's screen pixels: client size, 0x00RRGGBB, stable address
     // for the window's lifetime.
     virtual raster::Surface surface() = 0;
+    // Screens that are plain memory may show other pixels of the client's
+    // size in place: surface() answers `pixels` from then on, until
+    // show_own(), which copies them into the screen's own memory first.
+    // False (nothing changes) when the screen must keep its own pixels.
+    virtual bool show_in_place(const raster::Surface& pixels) {
+        (void)pixels;
+        return false;
+    }
+    virtual void show_own() {}
     virtual void show(bool visible) = 0;
     // Makes `r` (client coordinates, half-open, already clipped to the
     // client area) of surface() visible on the display.

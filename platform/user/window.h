@@ -89,6 +89,10 @@ struct Window final : Object {
     std::mutex paint_mutex;
     std::condition_variable paint_done;
     int paints = 0;
+    // The context whose pixels the screen shows in place (TwShowInPlace),
+    // null for none; guarded by paint_mutex, as is `screen` against its
+    // release.
+    HDC in_place = nullptr;
 
     // Contexts handed out by GetDC, destroyed with the window at the latest.
     std::mutex dcs_mutex;

@@ -80,7 +80,11 @@ void discard_window(HWND h) {
     }
     if (w->system_menu) handle_erase(w->system_menu);
     w->system_menu = nullptr;
-    w->screen.reset();
+    {
+        std::lock_guard lock(w->paint_mutex);
+        w->in_place = nullptr;
+        w->screen.reset();
+    }
     handle_detach(h);
     bury(w);
 }

@@ -4,6 +4,8 @@
 
 #include "tw/user_codes.h"
 
+#include <cstring>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -21,12 +23,26 @@ class HeadlessWindow final : public Window {
           pixels_(static_cast<size_t>(d.client_width) * static_cast<size_t>(d.client_height)) {}
 
     raster::Surface surface() override {
-        raster::Surface s;
-        s.pixels = pixels_.empty() ? nullptr : pixels_.data();
-        s.width = width_;
-        s.height = height_;
-        s.stride = width_;
-        return s;
+        std::lock_guard lock(m_);
+        if (in_place_.pixels) return in_place_;
+        return own();
+    }
+    // A page flip of the screen memory: the pixels are shown where they are.
+    bool show_in_place(const raster::Surface& pixels) override {
+        if (!pixels.pixels || pixels.width != width_ || pixels.height != height_ ||
+            pixels.stride < width_)
+            return false;
+        std::lock_guard lock(m_);
+        in_place_ = pixels;
+        return true;
+    }
+    void show_own() override {
+        std::lock_guard lock(m_);
+        if (!in_place_.pixels) return;
+        const raster::Surface to = own();
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(to.row(y), in_place_.row(y), static_cast<size_t>(width_) * 4);
+        in_place_ = raster::Surface{};
     }
     void show(bool) override {}
     void present(const raster::IRect&) override {}
@@ -38,8 +54,19 @@ class HeadlessWindow final : public Window {
     void popup_system_menu(const std::vector<MenuItem>&) override {}
 
   private:
+    raster::Surface own() {
+        raster::Surface s;
+        s.pixels = pixels_.empty() ? nullptr : pixels_.data();
+        s.width = width_;
+        s.height = height_;
+        s.stride = width_;
+        return s;
+    }
+
     int width_, height_;
     std::vector<uint32_t> pixels_;
+    std::mutex m_;
+    raster::Surface in_place_; // pixels shown in place of pixels_ (null: none)
 };
 
 class HeadlessConnection final : public Connection {

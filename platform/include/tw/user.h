@@ -102,6 +102,18 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
  * any other paint (defaults 1 and 16; at least 1). */
 BOOL WINAPI TwSetPaintSpacing(HWND hWnd, int full, int partial);
 
+/* This layer's own: the window's screen shows the pixels of the bitmap
+ * selected into `page` (client size) in place, without copying them, until
+ * TwKeepOwnScreen. With `insteadOf` non-null only when the screen shows that
+ * context's pixels in place now. FALSE when nothing changed: the display
+ * keeps pixels of its own, the sizes differ or the condition failed. The
+ * caller keeps the bitmap unchanged while it is shown in place. */
+BOOL WINAPI TwShowInPlace(HWND hWnd, HDC page, HDC insteadOf);
+/* This layer's own: when the screen shows the pixels of `page` (null: of any
+ * context) in place, it takes a copy of them into its own memory and shows
+ * that from now on. TRUE when it did. */
+BOOL WINAPI TwKeepOwnScreen(HWND hWnd, HDC page);
+
 #ifdef __cplusplus
 }
 #endif

@@ -73,9 +73,9 @@ TEST_F(Pages, SwapBuffersAlternatesBetweenPagesZeroAndOne) {
     }
 }
 
-TEST_F(Pages, PageChangesRepaintTheWholeWindowEvenForTheSamePage) {
+TEST_F(Pages, PageChangesRepaintTheWholeWindow) {
     twtest_invalidation_log_start(64);
-    setvisualpage(0); // already visual
+    setvisualpage(0); // already visual, but not marked whole since the window opened
     swapbuffers();
     setactivepage(2); // changes no picture
     const std::vector<RECT> marked = invalidations_of(window);
