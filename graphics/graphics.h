@@ -43,6 +43,36 @@ enum colors {
 #endif
 #define MAXCOLORS 15
 
+/* RGB values as windows.h makes them (0x00BBGGRR); the drawing calls take
+ * them beside the colour numbers and COLOR(). windows.h replaces this one
+ * with its own, of the same value. */
+#ifndef RGB
+#define BGI__RGB_MACRO
+#define RGB(r, g, b)                                                                               \
+    ((int)(((unsigned)(unsigned char)(r)) | ((unsigned)(unsigned char)(g) << 8) |                  \
+           ((unsigned)(unsigned char)(b) << 16)))
+#endif
+
+/* The EGA colour codes that setpalette and setallpalette take. */
+enum EGA_colors {
+    EGA_BLACK = 0,
+    EGA_BLUE = 1,
+    EGA_GREEN = 2,
+    EGA_CYAN = 3,
+    EGA_RED = 4,
+    EGA_MAGENTA = 5,
+    EGA_LIGHTGRAY = 7,
+    EGA_BROWN = 20,
+    EGA_DARKGRAY = 56,
+    EGA_LIGHTBLUE = 57,
+    EGA_LIGHTGREEN = 58,
+    EGA_LIGHTCYAN = 59,
+    EGA_LIGHTRED = 60,
+    EGA_LIGHTMAGENTA = 61,
+    EGA_YELLOW = 62,
+    EGA_WHITE = 63
+};
+
 /* The palette of the classic interface: sixteen EGA colour codes (0..63),
  * one per colour number. On true-colour pages a palette change gives the
  * colour number another colour for all later drawing. */

@@ -96,4 +96,7 @@ for src in samples/*.c samples/*.C samples/*.cpp; do
     "$prefix/bin/bgi" build "$src" -o "$prefix/bgi-sample"
     echo "built $src with the installed bgi"
 done
+# The classic corpus, built with gcc/g++ and pkg-config as a user would and
+# run on the headless screen.
+bash tests/classic/corpus/run.sh pkg-config
 echo "install check passed"

@@ -108,7 +108,12 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
     const fs::path classic(layout.classic_dir);
     std::vector<std::string> f = {"-x", s.is_c ? "c" : "c++",
                                   s.is_c ? "-std=gnu11" : "-std=gnu++14"};
-    if (!s.is_c) f.push_back("-fpermissive");
+    // Turbo C++ took char patterns written as {0xAA, ...}.
+    if (!s.is_c) f.insert(f.end(), {"-fpermissive", "-Wno-narrowing"});
+    if (s.facts.includes_math) {
+        f.push_back("-include");
+        f.push_back((classic / "tarnwick_math.h").string());
+    }
     for (const std::string& name : s.facts.own_library_names)
         f.push_back("-DBGI__OWN_" + name);
     f.push_back("-include");

@@ -74,8 +74,13 @@ SourceFacts scan_source(const std::string& text) {
             const size_t word = line.find_first_not_of(" \t");
             Include inc;
             if (word != std::string::npos && line.compare(word, 7, "include") == 0 &&
-                parse_include(line.substr(word + 7), &inc))
+                parse_include(line.substr(word + 7), &inc)) {
+                std::string base = inc.name.substr(inc.name.find_last_of("/\\") + 1);
+                for (char& ch : base)
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                facts.includes_math |= base == "math.h" || base == "cmath";
                 facts.includes.push_back(inc);
+            }
             i = end;
         } else if (ident_start(c)) {
             size_t end = i;

@@ -19,6 +19,7 @@ struct SourceFacts {
     VoidMain void_main = VoidMain::None;
     bool uses_windows_names = false; // GetAsyncKeyState, Sleep, VK_..., ...
     bool uses_pointer_sizes = false; // far, near, huge as Turbo C keywords
+    bool includes_math = false;      // math.h or cmath
     // Turbo C library names (itoa, random, ...) the program declares itself.
     std::vector<std::string> own_library_names;
 };

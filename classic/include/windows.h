@@ -44,6 +44,10 @@ typedef struct tagPOINT {
     LONG y;
 } POINT, *LPPOINT;
 
+#ifdef BGI__RGB_MACRO /* graphics.h's, of the same value */
+#undef RGB
+#undef BGI__RGB_MACRO
+#endif
 #define RGB(r, g, b)                                                                               \
     ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(rgb) ((BYTE)(rgb))

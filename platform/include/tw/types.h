@@ -86,6 +86,10 @@ typedef struct tagLOGBRUSH {
     ULONG_PTR lbHatch;
 } LOGBRUSH;
 
+#ifdef BGI__RGB_MACRO /* graphics.h's, of the same value */
+#undef RGB
+#undef BGI__RGB_MACRO
+#endif
 #define RGB(r, g, b)                                                                               \
     ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(c) ((BYTE)(c))

@@ -1,0 +1,119 @@
+#!/bin/bash
+# Builds every program of cases.txt unchanged and runs it on the headless
+# screen with its script of input and picture checks (driver/driver.c).
+#
+#   run.sh bgi BGI INCLUDE_DIR [FILE...]   build with the bgi command
+#   run.sh pkg-config [FILE...]            build with gcc/g++ and pkg-config
+#                                          (tarnwick-classic when the program
+#                                          includes a classic header)
+# INCLUDE_DIR holds tarnwick_test.h. TW_CORPUS_KEEP=DIR keeps the programs,
+# their logs and a PNG of each program's screen at its last check.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+mode=${1:?mode: bgi or pkg-config}
+shift
+if [ "$mode" = bgi ]; then
+    bgi=${1:?path of bgi}
+    include=${2:?folder of tarnwick_test.h}
+    shift 2
+elif [ "$mode" != pkg-config ]; then
+    echo "unknown mode $mode" >&2
+    exit 2
+fi
+only=("$@")
+work=${TW_CORPUS_KEEP:-$(mktemp -d)}
+mkdir -p "$work"
+[ -n "${TW_CORPUS_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+jobs=${TW_CORPUS_JOBS:-$(nproc 2>/dev/null || echo 2)}
+[ "$jobs" -gt 8 ] && jobs=8
+
+if [ "$mode" = bgi ]; then
+    cflags=(-I"$include")
+else
+    read -ra cflags <<<"$(pkg-config --cflags tarnwick)" || exit 1
+fi
+gcc -O1 -c "$here/driver/driver.c" -o "$work/driver.o" "${cflags[@]}" || exit 1
+
+# The table without comments and blank lines, the fields trimmed.
+cases="$work/cases"
+sed -e '/^#/d' -e '/^[[:space:]]*$/d' "$here/cases.txt" |
+    awk -F'|' '{ for (i = 1; i <= NF; ++i) { gsub(/^[ \t]+|[ \t]+$/, "", $i) }
+                 print $1 "\037" $2 "\037" $3 "\037" $4 "\037" $5 }' >"$cases"
+if [ ${#only[@]} -gt 0 ]; then
+    grep -F -f <(printf '%s\037\n' "${only[@]}") "$cases" >"$cases.only"
+    mv "$cases.only" "$cases"
+fi
+
+build_one() { # file ways
+    local file=$1 ways=$2 name=${1%.*} src="$here/$1" out="$work/${1%.*}"
+    if [ "$mode" = bgi ]; then
+        "$bgi" build "$src" "$work/driver.o" -o "$out" >"$out.build" 2>&1
+        return
+    fi
+    [ "$ways" = both ] || return 0
+    local pkg=tarnwick cc=gcc
+    grep -qiE '#include[[:space:]]*<(conio|dos|bios|alloc|windows|iostream)\.h>' "$src" &&
+        pkg=tarnwick-classic
+    case $file in *.cpp | *.CPP) cc=g++ ;; esac
+    # shellcheck disable=SC2046
+    $cc -x $([ $cc = g++ ] && echo c++ || echo c) "$src" -x none "$work/driver.o" -o "$out" \
+        $(pkg-config --cflags --libs $pkg) >"$out.build" 2>&1
+}
+
+run_one() { # file ways stdin script pattern
+    local file=$1 ways=$2 input=$3 script=$4 pattern=$5 out="$work/${1%.*}"
+    if [ "$mode" = pkg-config ] && [ "$ways" != both ]; then
+        echo "skip $file (builds with bgi only)"
+        return 0
+    fi
+    if [ ! -x "$out" ]; then
+        echo "FAIL $file: does not build"
+        sed 's/^/    /' "$out.build"
+        return 1
+    fi
+    [ -n "${TW_CORPUS_KEEP:-}" ] && script="$script; png $out.png"
+    mkdir -p "$out.dir"
+    local status=0
+    (cd "$out.dir" && printf '%b' "$input" |
+        DISPLAY= TW_CORPUS_SCRIPT="$script" timeout 60 "$out" >"$out.log" 2>&1) || status=$?
+    local checks oks problem=""
+    checks=$(tr ';' '\n' <<<"$script" | grep -cE '^[[:space:]]*(pix|find|none) ')
+    oks=$(grep -o 'corpus: ok ' "$out.log" | wc -l)
+    if [ $status -eq 124 ]; then
+        problem="did not end within 60 s"
+    elif [ $status -ne 0 ]; then
+        problem="ended with status $status"
+    elif grep -q 'corpus: FAIL' "$out.log"; then
+        problem="a check failed"
+    elif [ "$oks" -ne "$checks" ]; then
+        problem="ended after $oks of $checks checks"
+    elif [ -n "$pattern" ] && ! grep -qE "$pattern" "$out.log"; then
+        problem="output lacks /$pattern/"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL $file: $problem"
+        sed 's/^/    /' "$out.log"
+        return 1
+    fi
+    echo "ok   $file"
+}
+export -f build_one run_one
+export mode here work
+[ "$mode" = bgi ] && export bgi
+
+while IFS=$'\037' read -r file ways _; do
+    printf '%s\0%s\0' "$file" "$ways"
+done <"$cases" | xargs -0 -n2 -P"$jobs" bash -c 'build_one "$@"' _
+
+failed=0
+while IFS=$'\037' read -r file ways input script pattern; do
+    printf '%s\0%s\0%s\0%s\0%s\0' "$file" "$ways" "$input" "$script" "$pattern"
+done <"$cases" | xargs -0 -n5 -P"$jobs" bash -c 'run_one "$@" >"$work/${1%.*}.result"' _ ||
+    failed=1
+passed=0
+while IFS=$'\037' read -r file _; do
+    cat "$work/${file%.*}.result"
+    grep -q '^ok' "$work/${file%.*}.result" && passed=$((passed + 1))
+done <"$cases"
+echo "$passed of $(grep -c . "$cases") programs passed ($mode)"
+exit $failed
