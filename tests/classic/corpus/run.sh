@@ -60,6 +60,9 @@ build_one() { # file ways
         $(pkg-config --cflags --libs $pkg) >"$out.build" 2>&1
 }
 
+# gcc gives a C main returning void no exit status of its own (bgi does).
+void_main() { grep -qE '^[[:space:]]*void[[:space:]]+main[[:space:]]*\(' "$1"; }
+
 run_one() { # file ways stdin script pattern
     local file=$1 ways=$2 input=$3 script=$4 pattern=$5 out="$work/${1%.*}"
     if [ "$mode" = pkg-config ] && [ "$ways" != both ]; then
@@ -81,7 +84,7 @@ run_one() { # file ways stdin script pattern
     oks=$(grep -o 'corpus: ok ' "$out.log" | wc -l)
     if [ $status -eq 124 ]; then
         problem="did not end within 60 s"
-    elif [ $status -ne 0 ]; then
+    elif [ $status -ne 0 ] && ! { [ "$mode" = pkg-config ] && void_main "$here/$file"; }; then
         problem="ended with status $status"
     elif grep -q 'corpus: FAIL' "$out.log"; then
         problem="a check failed"
@@ -97,7 +100,7 @@ run_one() { # file ways stdin script pattern
     fi
     echo "ok   $file"
 }
-export -f build_one run_one
+export -f build_one run_one void_main
 export mode here work
 [ "$mode" = bgi ] && export bgi
 
@@ -110,10 +113,11 @@ while IFS=$'\037' read -r file ways input script pattern; do
     printf '%s\0%s\0%s\0%s\0%s\0' "$file" "$ways" "$input" "$script" "$pattern"
 done <"$cases" | xargs -0 -n5 -P"$jobs" bash -c 'run_one "$@" >"$work/${1%.*}.result"' _ ||
     failed=1
-passed=0
+passed=0 skipped=0
 while IFS=$'\037' read -r file _; do
     cat "$work/${file%.*}.result"
     grep -q '^ok' "$work/${file%.*}.result" && passed=$((passed + 1))
+    grep -q '^skip' "$work/${file%.*}.result" && skipped=$((skipped + 1))
 done <"$cases"
-echo "$passed of $(grep -c . "$cases") programs passed ($mode)"
+echo "$passed of $(grep -c . "$cases") programs passed ($mode), $skipped skipped"
 exit $failed

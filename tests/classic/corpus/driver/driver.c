@@ -21,7 +21,8 @@
  *   png FILE          saves the screen
  *
  * Colours are the sixteen BGI names (as in graphics.h, any case) or RRGGBB
- * in hex. Every passed check prints "corpus: ok", a failed one
+ * in hex. A check waits up to two seconds for the picture to show what it
+ * asks. Every passed check prints "corpus: ok", a failed one
  * "corpus: FAIL ..."; the runner counts them. */
 #include <ctype.h>
 #include <pthread.h>
@@ -145,6 +146,20 @@ static int scan(uint32_t c, int x0, int y0, int x1, int y1, int want) {
     return found == want;
 }
 
+/* Whether the pixel at (x, y) has colour `name`; what it has goes to got. */
+static int pixel_is(int x, int y, const char* name, char* got, size_t got_size) {
+    uint32_t want = 0;
+    int w = 0, h = 0, ok = 0;
+    uint32_t* p = screen(&w, &h);
+    if (p && x >= 0 && y >= 0 && x < w && y < h) {
+        uint32_t v = p[(size_t)y * w + x] & 0xFFFFFF;
+        snprintf(got, got_size, "%06X", (unsigned)v);
+        ok = colour(name, &want) && v == want;
+    }
+    free(p);
+    return ok;
+}
+
 static void check(const char* line, int ok, const char* detail) {
     say(ok ? "corpus: ok %s%s\n" : "corpus: FAIL %s%s\n", line, detail);
 }
@@ -206,24 +221,24 @@ static void command(char* cmd) {
     } else if (!strcmp(word, "png") && a[0]) {
         twtest_save_png(window, a[0]);
     } else if (!strcmp(word, "pix") && a[2]) {
-        uint32_t want = 0;
-        int w = 0, h = 0, x = atoi(a[0]), y = atoi(a[1]);
-        uint32_t* p = screen(&w, &h);
+        /* Animations show frames part drawn now and then: a check passes
+         * once the picture shows what it asks, within two seconds. */
         char got[32] = "no screen";
         int ok = 0;
-        if (p && x >= 0 && y >= 0 && x < w && y < h) {
-            uint32_t v = p[(size_t)y * w + x] & 0xFFFFFF;
-            snprintf(got, sizeof got, "%06X", (unsigned)v);
-            ok = colour(a[2], &want) && v == want;
+        for (int tries = 0; tries < 100 && !ok; ++tries) {
+            if (tries) pause_ms(20);
+            ok = pixel_is(atoi(a[0]), atoi(a[1]), a[2], got, sizeof got);
         }
-        free(p);
         char detail[48];
         snprintf(detail, sizeof detail, " (got %s)", got);
         check(line, ok, ok ? "" : detail);
     } else if ((!strcmp(word, "find") || !strcmp(word, "none")) && a[4]) {
         uint32_t c = 0;
-        int ok = colour(a[0], &c) &&
-                 scan(c, atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]), word[0] == 'f');
+        int ok = 0;
+        for (int tries = 0; tries < 100 && !ok && colour(a[0], &c); ++tries) {
+            if (tries) pause_ms(20);
+            ok = scan(c, atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]), word[0] == 'f');
+        }
         check(line, ok, "");
     } else {
         say("corpus: FAIL bad command '%s'%s\n", line, "");
