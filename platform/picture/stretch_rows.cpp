@@ -26,20 +26,25 @@ void gather_generic(uint32_t* out, const uint32_t* in, const int* index, int fro
         out[i] = in[index[i]] & mask;
 }
 
+// acc[k] += wa * a[k] + wb * b[k]: 16 x 16 -> 32-bit products in pairs,
+// which vector units have.
+void accumulate(int32_t* __restrict acc, const uint8_t* __restrict a, const uint8_t* __restrict b,
+                int16_t wa, int16_t wb, size_t m) {
+    for (size_t k = 0; k < m; ++k)
+        acc[k] += wa * static_cast<int16_t>(a[k]) + wb * static_cast<int16_t>(b[k]);
+}
+
 // Bytes [from, to) of the summed row; a local block of 32-bit sums lets the
-// compiler vectorise the loop over the row for each source row.
+// compiler vectorise the loop over the row for each pair of source rows.
 void sum_rows_generic(uint16_t* out, const RowTaps& taps, size_t from, size_t to) {
     constexpr size_t kBlock = 256;
     int32_t acc[kBlock];
     for (size_t k0 = from; k0 < to; k0 += kBlock) {
         const size_t m = std::min(kBlock, to - k0);
         std::fill(acc, acc + m, 0);
-        for (int t = 0; t < taps.count; ++t) {
-            const uint8_t* in = taps.rows[t] + k0;
-            const int32_t w = taps.weights[t];
-            for (size_t k = 0; k < m; ++k)
-                acc[k] += w * in[k];
-        }
+        for (int t = 0; t < taps.count; t += 2)
+            accumulate(acc, taps.rows[t] + k0, taps.rows[t + 1] + k0, taps.weights[t],
+                       taps.weights[t + 1], m);
         for (size_t k = 0; k < m; ++k)
             out[k0 + k] = static_cast<uint16_t>((acc[k] + 64) >> 7);
     }
@@ -47,16 +52,26 @@ void sum_rows_generic(uint16_t* out, const RowTaps& taps, size_t from, size_t to
 
 void sum_columns_generic(uint32_t* out, const uint16_t* summed, const ColumnTaps& taps, int from,
                          int n, uint32_t mask) {
+    // Local copies: stores to `out` may alias what `taps` points at.
+    const int count = taps.count;
+    const int* const start = taps.start;
+    const int16_t* const weights = taps.weights;
     for (int i = from; i < n; ++i) {
-        const uint16_t* s = summed + static_cast<size_t>(taps.start[i]) * 4;
-        const int16_t* w = taps.weights + static_cast<size_t>(i) * taps.count;
-        int32_t c[4] = {0, 0, 0, 0};
-        for (int k = 0; k < taps.count; ++k)
-            for (int ch = 0; ch < 4; ++ch)
-                c[ch] += w[k] * s[k * 4 + ch];
-        uint32_t p = 0;
-        for (int ch = 0; ch < 4; ++ch)
-            p |= static_cast<uint32_t>(std::clamp((c[ch] + (1 << 20)) >> 21, 0, 255)) << (8 * ch);
+        const uint16_t* s = summed + static_cast<size_t>(start[i]) * 4;
+        const int16_t* w = weights + static_cast<size_t>(i) * count;
+        int32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+        for (int k = 0; k < count; ++k) {
+            const int32_t wk = w[k];
+            const uint16_t* p = s + k * 4;
+            c0 += wk * p[0];
+            c1 += wk * p[1];
+            c2 += wk * p[2];
+            c3 += wk * p[3];
+        }
+        auto byte = [](int32_t v) {
+            return static_cast<uint32_t>(std::clamp((v + (1 << 20)) >> 21, 0, 255));
+        };
+        const uint32_t p = byte(c0) | byte(c1) << 8 | byte(c2) << 16 | byte(c3) << 24;
         out[i] = p & mask;
     }
 }
