@@ -1,6 +1,7 @@
 // conio.h: keys from the window or the terminal, text on the terminal.
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -41,6 +42,10 @@ void control(const std::string& sequence) {
     if (!tw::classic::terminal::output_is_terminal()) return;
     fputs(sequence.c_str(), stdout);
     fflush(stdout);
+}
+
+void show_cursor() {
+    control("\x1b[?25h");
 }
 
 } // namespace
@@ -136,6 +141,24 @@ void highvideo(void) {
 
 void lowvideo(void) {
     attribute &= ~0x08;
+}
+
+void textmode(int mode) {
+    (void)mode;
+    attribute = 0x07;
+    clrscr();
+}
+
+void _setcursortype(int type) {
+    static bool restore_registered = false;
+    if (type == _NOCURSOR && !restore_registered) {
+        restore_registered = true;
+        atexit(show_cursor);
+    }
+    if (type == _NOCURSOR)
+        control("\x1b[?25l");
+    else
+        show_cursor();
 }
 
 } // extern "C"

@@ -33,6 +33,12 @@ enum colors {
 #endif
 #define BLINK 128
 
+/* Text modes (textmode) and cursor shapes (_setcursortype). */
+enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7, C4350 = 64 };
+#define _NOCURSOR 0
+#define _SOLIDCURSOR 1
+#define _NORMALCURSOR 2
+
 #define getch BGI__ConsoleGetch
 #define kbhit BGI__ConsoleKbhit
 
@@ -59,6 +65,10 @@ void textattr(int attribute);
 void normvideo(void);
 void highvideo(void);
 void lowvideo(void);
+/* The terminal keeps its size: textmode resets the colours and clears it. */
+void textmode(int mode);
+/* Hides the cursor (_NOCURSOR) or shows it; it shows again at exit. */
+void _setcursortype(int type);
 
 #ifdef __cplusplus
 }

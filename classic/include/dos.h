@@ -39,9 +39,27 @@ struct SREGS {
     unsigned short es, cs, ss, ds;
 };
 
+/* The local time of day and date. */
+struct time {
+    unsigned char ti_min;
+    unsigned char ti_hour;
+    unsigned char ti_hund;
+    unsigned char ti_sec;
+};
+struct date {
+    int da_year;
+    char da_day;
+    char da_mon;
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+void gettime(struct time* timep);
+/* The C library's time.h (included above) has a getdate of its own. */
+#define getdate BGI__getdate
+void getdate(struct date* datep);
 
 /* Copies *in to *out, serves the interrupt and returns out->x.ax. */
 int int86(int intno, union REGS* in, union REGS* out);

@@ -9,6 +9,11 @@
 #include <stdlib.h>
 #include <time.h>
 
+/* Turbo C's name for the clock() ticks in a second. */
+#ifndef CLK_TCK
+#define CLK_TCK CLOCKS_PER_SEC
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif

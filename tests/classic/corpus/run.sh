@@ -7,7 +7,7 @@
 #                                          (tarnwick-classic when the program
 #                                          includes a classic header)
 # INCLUDE_DIR holds tarnwick_test.h. TW_CORPUS_KEEP=DIR keeps the programs,
-# their logs and a PNG of each program's screen at its last check.
+# their logs and a PNG of each program's screen before its last command.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=${1:?mode: bgi or pkg-config}
@@ -74,7 +74,8 @@ run_one() { # file ways stdin script pattern
         sed 's/^/    /' "$out.build"
         return 1
     fi
-    [ -n "${TW_CORPUS_KEEP:-}" ] && script="$script; png $out.png"
+    # The picture as the last command (which usually ends the program) comes.
+    [ -n "${TW_CORPUS_KEEP:-}" ] && script="${script%;*}; png $out.png;${script##*;}"
     mkdir -p "$out.dir"
     local status=0
     (cd "$out.dir" && printf '%b' "$input" |
