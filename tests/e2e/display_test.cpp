@@ -252,6 +252,41 @@ TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindow) {
     }
 }
 
+// Page flips on a screen whose rows are converted read the page shown in
+// place; drawing on that page then gives the screen its own copy again.
+TEST(DisplayDepthTest, SixteenBitScreenShowsFlippedPagesAndDrawingOnThem) {
+    auto server = OwnServer::start("320x240x16");
+    ASSERT_TRUE(server);
+    auto c = server->spawn(probe("flips16"));
+    ASSERT_TRUE(c);
+    auto lines = lines_until(*c, "ready", 10000);
+    ASSERT_TRUE(ended_with(lines, "ready")) << joined(lines);
+    struct Step {
+        const char* command;
+        uint32_t rgb;
+    };
+    const Step steps[] = {{"flip 255 0 0", 0xF80000},    {"flip 0 0 255", 0x0000F8},
+                          {"onshown 0 255 0", 0x00FC00}, {"flip 255 255 0", 0xF8FC00},
+                          {"fill 0 255 255", 0xF8FC00},  {"flip 0 0 0", 0x000000}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        c->send(step.command);
+        ASSERT_TRUE(c->expect("ok", 3000).has_value());
+        // Every pixel of the window, once the paint has come.
+        long wrong = -1;
+        for (int tries = 0; tries < 30 && wrong != 0; tries++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            Picture pic = window_picture(*server, "flips16");
+            if (pic.width != 200 || pic.height != 100) continue;
+            wrong = 0;
+            for (int y = 0; y < 100; y++)
+                for (int x = 0; x < 200; x++)
+                    wrong += (pic.at(x, y) & 0xF8FCF8) != step.rgb;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(DisplayDepthTest, UnusableScreenSaysWhyAndFallsBack) {
     auto server = OwnServer::start("320x240x8");
     ASSERT_TRUE(server);

@@ -26,6 +26,23 @@ ScreenImage::ScreenImage(Connection& conn, int width, int height, bool allow_shm
             pixels_ = nullptr;
         }
     }
+    read_from(nullptr, 0);
+}
+
+bool ScreenImage::reads_other_pixels() const {
+    return !(shmseg_ && conn_.format().native());
+}
+
+bool ScreenImage::read_from(const uint32_t* pixels, size_t stride) {
+    if (!pixels) {
+        source_ = pixels_;
+        source_stride_ = static_cast<size_t>(width_);
+        return true;
+    }
+    if (!reads_other_pixels() || stride < static_cast<size_t>(width_)) return false;
+    source_ = pixels;
+    source_stride_ = stride;
+    return true;
 }
 
 bool ScreenImage::attach_shm(size_t bytes) {
@@ -74,7 +91,7 @@ void ScreenImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int left, int 
         if (!format.native()) {
             const size_t offset = static_cast<size_t>(left) * format.bytes_per_pixel();
             for (int y = top; y < bottom; y++)
-                format.convert_row(pixels_ + static_cast<size_t>(y) * width_ + left,
+                format.convert_row(source_ + static_cast<size_t>(y) * source_stride_ + left,
                                    static_cast<size_t>(w),
                                    shm_ + static_cast<size_t>(y) * shm_row_bytes_ + offset);
         }
@@ -100,15 +117,16 @@ void ScreenImage::put_plain(xcb_drawable_t drawable, xcb_gcontext_t gc, int x, i
     size_t row_bytes = format.row_bytes(w);
     size_t room = conn_.max_request_bytes() > header ? conn_.max_request_bytes() - header : 0;
     int rows_per_put = static_cast<int>(std::clamp<size_t>(room / row_bytes, 1, h));
-    bool whole_rows = format.native() && x == 0 && w == width_;
+    bool whole_rows =
+        format.native() && x == 0 && w == width_ && source_stride_ == static_cast<size_t>(width_);
     for (int r = 0; r < h; r += rows_per_put) {
         int n = std::min(rows_per_put, h - r);
-        const uint32_t* src = pixels_ + static_cast<size_t>(y + r) * width_ + x;
+        const uint32_t* src = source_ + static_cast<size_t>(y + r) * source_stride_ + x;
         const uint8_t* data = reinterpret_cast<const uint8_t*>(src);
         if (!whole_rows) {
             staging_.resize(row_bytes * n);
             for (int i = 0; i < n; i++)
-                format.convert_row(src + static_cast<size_t>(i) * width_, static_cast<size_t>(w),
+                format.convert_row(src + i * source_stride_, static_cast<size_t>(w),
                                    staging_.data() + row_bytes * i);
             data = staging_.data();
         }

@@ -98,13 +98,36 @@ X11Window::~X11Window() {
     xcb_flush(c);
 }
 
-raster::Surface X11Window::surface() {
+raster::Surface X11Window::own_surface() {
     raster::Surface s;
     s.pixels = image_->pixels();
     s.width = image_->width();
     s.height = image_->height();
     s.stride = image_->width();
     return s;
+}
+
+raster::Surface X11Window::surface() {
+    std::lock_guard lock(source_m_);
+    return in_place_.pixels ? in_place_ : own_surface();
+}
+
+bool X11Window::show_in_place(const raster::Surface& pixels) {
+    if (!pixels.pixels || pixels.width != image_->width() || pixels.height != image_->height() ||
+        pixels.stride < pixels.width)
+        return false;
+    std::lock_guard lock(source_m_);
+    if (!image_->read_from(pixels.pixels, static_cast<size_t>(pixels.stride))) return false;
+    in_place_ = pixels;
+    return true;
+}
+
+void X11Window::show_own() {
+    std::lock_guard lock(source_m_);
+    if (!in_place_.pixels) return;
+    raster::copy_rect(own_surface(), 0, 0, in_place_, 0, 0, in_place_.width, in_place_.height);
+    image_->read_from(nullptr, 0);
+    in_place_ = raster::Surface{};
 }
 
 void X11Window::show(bool visible) {
@@ -119,7 +142,10 @@ void X11Window::present(const raster::IRect& r) {
     // put() clips to the image; the offset places the client inside our frame.
     PresentRecord rec;
     rec.begin_ns = present_clock_ns();
-    image_->put(win_, gc_, r.left, r.top, r.right, r.bottom, frame_x_, frame_y_);
+    {
+        std::lock_guard lock(source_m_);
+        image_->put(win_, gc_, r.left, r.top, r.right, r.bottom, frame_x_, frame_y_);
+    }
     rec.end_ns = present_clock_ns();
     rec.pixels = int64_t{r.right - r.left} * (r.bottom - r.top);
     present_log_add(rec);

@@ -10,6 +10,7 @@
 #include "backend/x11/screen_image.h"
 
 #include <memory>
+#include <mutex>
 
 namespace tw::x11 {
 
@@ -26,6 +27,11 @@ class X11Window : public backend::Window {
     ~X11Window() override;
 
     raster::Surface surface() override;
+    // Screens whose rows are converted, or sent with PutImage, read the
+    // pixels shown in place when presenting: one copy less per page flip.
+    // The shared segment of a 24-bit screen is its own pixels.
+    bool show_in_place(const raster::Surface& pixels) override;
+    void show_own() override;
     void show(bool visible) override;
     void present(const raster::IRect& r) override;
     void move(int x, int y) override;
@@ -54,6 +60,7 @@ class X11Window : public backend::Window {
     void popup_event_button(bool down, int root_x, int root_y);
     void close_popup(const MenuPopup::Outcome& out);
     void draw_frame();
+    raster::Surface own_surface();
 
     Connection& conn_;
     const CoreFont& font_;
@@ -64,6 +71,10 @@ class X11Window : public backend::Window {
     xcb_window_t win_ = 0;
     xcb_gcontext_t gc_ = 0;
     std::unique_ptr<ScreenImage> image_;
+    // Pixels shown in place of the image's own (null: none), and the lock
+    // of the switch, which other threads make.
+    std::mutex source_m_;
+    raster::Surface in_place_;
     std::unique_ptr<MenuPopup> popup_;
     // Outer corner on the screen, as the window service counts it.
     int outer_x_ = 0;

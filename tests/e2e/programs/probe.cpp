@@ -15,7 +15,9 @@
 //   menu               "menu <count>", then "item <flags> <id> <text>" per item
 //   errorbox <text>    showerrorbox; "closed" once it is dismissed
 //   closeall           closegraph() of every window; "ok"
-//   fill <r> <g> <b>   fills the window with that RGB colour; "ok"
+//   fill <r> <g> <b>   fills the active page with that RGB colour; "ok"
+//   flip <r> <g> <b>   fills the page not shown and swaps the pages; "ok"
+//   onshown <r> <g> <b> fills the page shown; "ok"
 //   spin               "spinning", then draws pixels until the program ends
 //   quit               ends the program with status 0
 #include <graphics.h>
@@ -118,11 +120,14 @@ int main(int argc, char** argv) {
         } else if (cmd == "closeall") {
             closegraph();
             std::printf("ok\n");
-        } else if (cmd == "fill") {
+        } else if (cmd == "fill" || cmd == "flip" || cmd == "onshown") {
             int r = 0, g = 0, b = 0;
             in >> r >> g >> b;
+            if (cmd == "flip") setactivepage(getvisualpage() == 0 ? 1 : 0);
+            if (cmd == "onshown") setactivepage(getvisualpage());
             setfillstyle(SOLID_FILL, COLOR(r, g, b));
             bar(0, 0, getmaxx() + 1, getmaxy() + 1);
+            if (cmd == "flip") swapbuffers();
             std::printf("ok\n");
         } else if (cmd == "spin") {
             std::printf("spinning\n");
