@@ -96,7 +96,7 @@ void polygon(const Surface& surface, const IRect& clip_rect, const Point64* pts,
     const Paint* fill = fill_paint ? &paint : nullptr;
     pen_paint = &ink;
     if (!std::all_of(pts, pts + n, [](Point64 p) { return in_limit(p); })) return;
-    PolygonScan scan(pts, fill ? n : 0, 0, clip.top, clip.bottom);
+    PolygonScan scan(pts, fill ? n : 0, 0, clip.top, clip.bottom, clip.left, clip.right);
 
     if (!outline) {
         fill_rows(s, clip, scan, nullptr, *fill);

@@ -6,8 +6,9 @@
 
 namespace tw::raster::curve {
 
-PolygonScan::PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_lo, int64_t row_hi)
-    : shift_(shift) {
+PolygonScan::PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_lo, int64_t row_hi,
+                         int64_t col_lo, int64_t col_hi)
+    : col_lo_(col_lo), col_hi_(std::max(col_lo, col_hi)), shift_(shift) {
     const i128 unit = i128{1} << shift;
     for (int64_t i = 0; i < n; ++i) {
         Point64 a = pts[i], b = pts[(i + 1) % n];
@@ -91,12 +92,26 @@ void PolygonScan::row(int64_t y, Spans& out) {
                 active_[j] = active_[j - 1];
             active_[j] = v;
         }
-    } else {
-        std::sort(active_.begin(), active_.end(),
-                  [](const Active& l, const Active& r) { return l.x < r.x; });
+        for (size_t i = 0; i + 1 < active_.size(); i += 2)
+            if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
+        return;
     }
-    for (size_t i = 0; i + 1 < active_.size(); i += 2)
-        if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
+    // Many crossings: those left of the columns count as col_lo and those
+    // right of them as col_hi, which cuts every span to the columns; only the
+    // crossings between are sorted.
+    inside_.clear();
+    size_t left = 0;
+    for (const Active& a : active_) {
+        if (a.x <= col_lo_)
+            ++left;
+        else if (a.x < col_hi_)
+            inside_.push_back(a.x);
+    }
+    std::sort(inside_.begin(), inside_.end());
+    const size_t end = left + inside_.size();
+    auto at = [&](size_t i) { return i < left ? col_lo_ : i < end ? inside_[i - left] : col_hi_; };
+    for (size_t i = left & ~size_t{1}; i < end && i + 1 < active_.size(); i += 2)
+        if (at(i) < at(i + 1)) out.push_back({at(i), at(i + 1)});
 }
 
 } // namespace tw::raster::curve
