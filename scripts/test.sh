@@ -64,7 +64,7 @@ for t in graphics/window/window_pages_test graphics/draw/draw_figures_test; do
     run build-headless/tests/$t --gtest_brief=1
 done
 
-step "arm64 cross build of raster, kernel and gdi, tests under qemu-user"
+step "arm64 cross build (headless screen), unit tests under qemu-user"
 run bash scripts/arm64.sh build-arm64
 
 step "install and build a program with pkg-config"
