@@ -26,9 +26,9 @@ namespace {
 // before the next paint of the same window, so that painting takes a bounded
 // share of its time however fast a program asks for it. A window whose last
 // paint is that long past is painted at once. The multiples are the
-// window's (TwSetPaintSpacing): a page flip may come after one such time,
-// while a program that draws on the shown page leaves it to the drawing
-// thread many times as long as a paint holds it.
+// window's (TwSetPaintSpacing): one for a paint of the whole client area,
+// one for any other paint (1 and 16 unless set; the BGI window sets them
+// from which page is shown and drawn on).
 constexpr auto kPaintOverhead = std::chrono::microseconds(20);
 
 bool in_range(UINT message, UINT lo, UINT hi) {

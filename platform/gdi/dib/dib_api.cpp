@@ -1,5 +1,6 @@
 // GetDIBits, SetDIBits and CreateDIBitmap.
 #include "gdi/dib/dib_format.h"
+#include "gdi/objects.h"
 
 #include "tw/kernel.h"
 

@@ -2,12 +2,17 @@
 // converting rows between DIB pixel formats and 32-bit device pixels.
 #pragma once
 
-#include "gdi/objects.h"
 #include "gdi/raster/raster.h"
+#include "tw/gdi.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+namespace tw::gdi {
+struct BitmapObj;
+struct PaletteObj;
+} // namespace tw::gdi
 
 namespace tw::gdi::dib {
 

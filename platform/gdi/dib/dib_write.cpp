@@ -1,5 +1,6 @@
 // Writing device pixels as DIB rows: colour tables, colour matching, RLE.
 #include "gdi/dib/dib_format.h"
+#include "gdi/objects.h"
 
 #include <cstring>
 
