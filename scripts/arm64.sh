@@ -47,6 +47,10 @@ if [ "$(cat "$sysroot/.packages" 2>/dev/null)" != "$wanted" ]; then
         case $own_runtime in *" $name "*) continue ;; esac
         dpkg-deb -x "$deb" "$sysroot"
     done
+    # Links to absolute paths (libz.so -> /lib/...) point into the tree.
+    find "$sysroot" -type l -lname '/*' | while read -r link; do
+        ln -sfn "$sysroot$(readlink "$link")" "$link"
+    done
     rm -rf "$apt"
     echo "$wanted" >"$sysroot/.packages"
 fi
