@@ -244,6 +244,12 @@ extern "C" int int86(int intno, union REGS* in, union REGS* out) {
     return out->x.ax;
 }
 
+union REGS BGI__pseudo_registers;
+
+extern "C" void geninterrupt(int intno) {
+    int86(intno, &BGI__pseudo_registers, &BGI__pseudo_registers);
+}
+
 extern "C" int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs) {
     (void)segs;
     return int86(intno, in, out);

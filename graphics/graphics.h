@@ -53,6 +53,14 @@ enum colors {
            ((unsigned)(unsigned char)(b) << 16)))
 #endif
 
+/* The red, green and blue parts (0..255) of a colour number or RGB value,
+ * and which of the two a value is. */
+#define RED_VALUE(v) ((int)(converttorgb(v) & 0xFFu))
+#define GREEN_VALUE(v) ((int)((converttorgb(v) >> 8) & 0xFFu))
+#define BLUE_VALUE(v) ((int)((converttorgb(v) >> 16) & 0xFFu))
+#define IS_BGI_COLOR(v) ((unsigned)(v) <= 15u)
+#define IS_RGB_COLOR(v) ((unsigned)(v) > 15u)
+
 /* The EGA colour codes that setpalette and setallpalette take. */
 enum EGA_colors {
     EGA_BLACK = 0,
@@ -322,6 +330,9 @@ void setgraphmode(int mode_number);
 void getaspectratio(int* xasp, int* yasp);
 void setaspectratio(int xasp, int yasp);
 void graphdefaults(void);
+/* The size of the flood-fill buffer of old drivers; answers the previous
+ * size and changes nothing else (the fill needs no such buffer). */
+unsigned setgraphbufsize(unsigned bufsize);
 
 /* Drivers and stroked fonts linked into a program, and font or driver files
  * installed at run time. Every driver and font is built in: registering

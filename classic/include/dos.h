@@ -65,6 +65,25 @@ void getdate(struct date* datep);
 int int86(int intno, union REGS* in, union REGS* out);
 int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
 
+/* Turbo C's pseudo-registers (_AX = 3; geninterrupt(0x33); x = _CX;):
+ * geninterrupt serves them as int86 serves a REGS. */
+extern union REGS BGI__pseudo_registers;
+#define _AX BGI__pseudo_registers.x.ax
+#define _BX BGI__pseudo_registers.x.bx
+#define _CX BGI__pseudo_registers.x.cx
+#define _DX BGI__pseudo_registers.x.dx
+#define _SI BGI__pseudo_registers.x.si
+#define _DI BGI__pseudo_registers.x.di
+#define _AL BGI__pseudo_registers.h.al
+#define _AH BGI__pseudo_registers.h.ah
+#define _BL BGI__pseudo_registers.h.bl
+#define _BH BGI__pseudo_registers.h.bh
+#define _CL BGI__pseudo_registers.h.cl
+#define _CH BGI__pseudo_registers.h.ch
+#define _DL BGI__pseudo_registers.h.dl
+#define _DH BGI__pseudo_registers.h.dh
+void geninterrupt(int intno);
+
 void delay(int milliseconds);
 /* The PC speaker: a tone of hz until nosound. */
 void sound(unsigned hz);
