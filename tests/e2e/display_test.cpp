@@ -231,7 +231,11 @@ Picture window_picture(const OwnServer& server, const std::string& title) {
     return display->picture(w);
 }
 
-TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindow) {
+// The window on a 16-bit screen, whose rows are converted: what is drawn on
+// the page shown, page flips (presented from the page itself), drawing on
+// the flipped page shown (the screen takes its own copy again) and on the
+// hidden one (nothing changes). 5-6-5 keeps the top bits of each channel.
+TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindowAndItsFlips) {
     auto server = OwnServer::start("320x240x16");
     ASSERT_TRUE(server);
     auto c = server->spawn(probe("deep16"));
@@ -239,35 +243,14 @@ TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindow) {
     auto lines = lines_until(*c, "ready", 10000);
     ASSERT_TRUE(ended_with(lines, "ready")) << joined(lines);
     EXPECT_FALSE(mentions(lines, "headless")) << joined(lines);
-    c->send("fill 255 128 40");
-    ASSERT_TRUE(c->expect("ok", 3000).has_value());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Picture pic = window_picture(*server, "deep16");
-    ASSERT_EQ(pic.width, 200);
-    ASSERT_EQ(pic.height, 100);
-    // 5-6-5 keeps the top bits of each channel.
-    for (auto [x, y] : {std::pair{0, 0}, {100, 50}, {199, 99}}) {
-        uint32_t p = pic.at(x, y);
-        EXPECT_EQ(p & 0xF8FCF8, 0xF88028u) << std::hex << "pixel " << p << " at " << x << "," << y;
-    }
-}
-
-// Page flips on a screen whose rows are converted read the page shown in
-// place; drawing on that page then gives the screen its own copy again.
-TEST(DisplayDepthTest, SixteenBitScreenShowsFlippedPagesAndDrawingOnThem) {
-    auto server = OwnServer::start("320x240x16");
-    ASSERT_TRUE(server);
-    auto c = server->spawn(probe("flips16"));
-    ASSERT_TRUE(c);
-    auto lines = lines_until(*c, "ready", 10000);
-    ASSERT_TRUE(ended_with(lines, "ready")) << joined(lines);
     struct Step {
         const char* command;
         uint32_t rgb;
     };
-    const Step steps[] = {{"flip 255 0 0", 0xF80000},    {"flip 0 0 255", 0x0000F8},
-                          {"onshown 0 255 0", 0x00FC00}, {"flip 255 255 0", 0xF8FC00},
-                          {"fill 0 255 255", 0xF8FC00},  {"flip 0 0 0", 0x000000}};
+    const Step steps[] = {{"fill 255 128 40", 0xF88028}, {"flip 255 0 0", 0xF80000},
+                          {"flip 0 0 255", 0x0000F8},    {"onshown 0 255 0", 0x00FC00},
+                          {"flip 255 255 0", 0xF8FC00},  {"fill 0 255 255", 0xF8FC00},
+                          {"flip 0 0 0", 0x000000}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         c->send(step.command);
@@ -276,7 +259,7 @@ TEST(DisplayDepthTest, SixteenBitScreenShowsFlippedPagesAndDrawingOnThem) {
         long wrong = -1;
         for (int tries = 0; tries < 30 && wrong != 0; tries++) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            Picture pic = window_picture(*server, "flips16");
+            Picture pic = window_picture(*server, "deep16");
             if (pic.width != 200 || pic.height != 100) continue;
             wrong = 0;
             for (int y = 0; y < 100; y++)
