@@ -36,6 +36,30 @@ char* ltoa(long value, char* str, int radix);
 char* ultoa(unsigned long value, char* str, int radix);
 #endif
 
+/* Turbo C's string.h additions: case changes and reversal in place (the
+ * string is returned), and comparisons that ignore case (ASCII letters). */
+#ifndef BGI__OWN_strupr
+char* strupr(char* s);
+#endif
+#ifndef BGI__OWN_strlwr
+char* strlwr(char* s);
+#endif
+#ifndef BGI__OWN_strrev
+char* strrev(char* s);
+#endif
+#ifndef BGI__OWN_stricmp
+int stricmp(const char* a, const char* b);
+#endif
+#ifndef BGI__OWN_strcmpi
+int strcmpi(const char* a, const char* b);
+#endif
+#ifndef BGI__OWN_strnicmp
+int strnicmp(const char* a, const char* b, size_t n);
+#endif
+#ifndef BGI__OWN_strncmpi
+int strncmpi(const char* a, const char* b, size_t n);
+#endif
+
 /* Reads a line of standard input without its newline. When the compiler
  * knows the size of the buffer, the line is cut to fit it. */
 char* BGI__gets(char* str, size_t size);
