@@ -6,6 +6,8 @@
 // Reported: cpu_ms, the CPU time of the process's other threads (the
 // window thread) during the ten seconds, and cpu_share, that time over
 // the wall time. The reference for both is zero.
+#include "demo_scene.h"
+
 #include <benchmark/benchmark.h>
 #include <graphics.h>
 #include <tarnwick_test.h>
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 namespace {
@@ -66,26 +67,18 @@ BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_DemoWindowThread(benchmark::State& state) {
     int window = initwindow(500, 500, "demo-cpu");
     twtest_wait_idle(window, 5000);
+    tw::bench::DemoScene scene;
     for (auto _ : state) {
         double p0 = process_cpu(), t0 = this_thread_cpu();
         auto start = std::chrono::steady_clock::now();
         long frames = 0;
-        int page = 0, r = 5, dr = 1;
+        int page = 0;
         while (std::chrono::steady_clock::now() - start < span) {
-            setvisualpage(page);
-            setactivepage(1 - page);
-            cleardevice();
-            setcolor(LIGHTBLUE);
-            for (int i = 0; i < 40; i++)
-                circle(249 + static_cast<int>(99 * std::cos(i * 3.141592653589793 / 18)),
-                       249 + static_cast<int>(99 * std::sin(i * 3.141592653589793 / 18)), 50);
-            setcolor(YELLOW);
-            circle(100 + frames % 300, 200, r);
+            scene.draw(page);
             delay(20);
             page = 1 - page;
             swapbuffers();
-            r += dr;
-            if (r > 30 || r <= 4) dr = -dr;
+            scene.step();
             frames++;
         }
         double wall =
