@@ -55,11 +55,11 @@ if [ "$(cat "$sysroot/.packages" 2>/dev/null)" != "$wanted" ]; then
     echo "$wanted" >"$sysroot/.packages"
 fi
 
-# The test folders of every module but the dialogs, the classic layer (its
-# tests run the host compiler through bgi) and X11. Without debug
-# information: a third less compile time.
+# Every test folder but the classic layer (its tests run the host compiler
+# through bgi), X11 and e2e. Without debug information: a third less compile
+# time.
 folders="platform/kernel;platform/gdi;platform/gdi/raster;platform/gdi/text;platform/user"
-folders+=";platform/picture"
+folders+=";platform/dialogs;platform/picture"
 folders+=";graphics/window;graphics/state;graphics/draw;graphics/text;graphics/image"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
@@ -69,8 +69,8 @@ cmake --build "$build" -j"$jobs" --target tw_tests
 # Left out here: death tests that run the test program again as a new
 # process (that needs the kernel to start arm64 programs, binfmt_misc, which
 # qemu-user alone does not give); the setter loop of LiveObjects, a minute
-# under emulation; printing through CUPS, which needs its server
-# (scripts/test.sh runs all of these natively).
+# under emulation; printing through CUPS and the desktop dialogs, which need
+# their servers (scripts/test.sh runs all of these natively).
 skip='^(ColorEncodingDeathTest|LazyFonts|NoFontsDeathTest|NoCurrentWindow|CloseRequest'
 skip+='|ClosingWhileInUse)\.|^LiveObjects\.SettersReplaceTheirObjectsWithoutLeaking$'
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -LE cups -E "$skip"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -LE 'cups|e2e' -E "$skip"
