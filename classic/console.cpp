@@ -9,6 +9,7 @@
 #include "graphics.h"
 #include "terminal.h"
 #include "conio.h"
+#include "windows.h"
 
 namespace {
 
@@ -46,6 +47,35 @@ void control(const std::string& sequence) {
 
 void show_cursor() {
     control("\x1b[?25h");
+}
+
+void reset_colours() {
+    control("\x1b[0m");
+}
+
+// The calls below share these rather than calling each other: programs
+// often define a gotoxy, clrscr or textcolor of their own (over the Windows
+// console calls), which would take the place of ours.
+void clear_screen() {
+    control((attribute != 0x07 ? sgr() : std::string()) + "\x1b[2J\x1b[H" +
+            (attribute != 0x07 ? "\x1b[0m" : ""));
+}
+
+void move_cursor(int x, int y) {
+    if (x < 1 || y < 1) return;
+    control("\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H");
+}
+
+void cursor_shown(bool shown) {
+    static bool restore_registered = false;
+    if (!shown && !restore_registered) {
+        restore_registered = true;
+        atexit(show_cursor);
+    }
+    if (shown)
+        show_cursor();
+    else
+        control("\x1b[?25l");
 }
 
 } // namespace
@@ -106,8 +136,7 @@ int cprintf(const char* format, ...) {
 }
 
 void clrscr(void) {
-    control((attribute != 0x07 ? sgr() : std::string()) + "\x1b[2J\x1b[H" +
-            (attribute != 0x07 ? "\x1b[0m" : ""));
+    clear_screen();
 }
 
 void clreol(void) {
@@ -115,8 +144,7 @@ void clreol(void) {
 }
 
 void gotoxy(int x, int y) {
-    if (x < 1 || y < 1) return;
-    control("\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H");
+    move_cursor(x, y);
 }
 
 void textcolor(int color) {
@@ -146,19 +174,49 @@ void lowvideo(void) {
 void textmode(int mode) {
     (void)mode;
     attribute = 0x07;
-    clrscr();
+    clear_screen();
 }
 
 void _setcursortype(int type) {
-    static bool restore_registered = false;
-    if (type == _NOCURSOR && !restore_registered) {
-        restore_registered = true;
-        atexit(show_cursor);
+    cursor_shown(type != _NOCURSOR);
+}
+
+HANDLE GetStdHandle(DWORD nStdHandle) {
+    return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(nStdHandle));
+}
+
+BOOL SetConsoleCursorPosition(HANDLE, COORD position) {
+    if (position.X < 0 || position.Y < 0) return FALSE;
+    move_cursor(position.X + 1, position.Y + 1);
+    return TRUE;
+}
+
+// Unlike textattr, the console's attribute colours everything written
+// after it, printf and cout included, until the program ends.
+BOOL SetConsoleTextAttribute(HANDLE, WORD attributes) {
+    static bool reset_registered = false;
+    if (!reset_registered) {
+        reset_registered = true;
+        atexit(reset_colours);
     }
-    if (type == _NOCURSOR)
-        control("\x1b[?25l");
-    else
-        show_cursor();
+    attribute = attributes & 0x7F; // bit 7 is a bright background there, not blinking
+    control(sgr());
+    return TRUE;
+}
+
+BOOL SetConsoleCursorInfo(HANDLE, const CONSOLE_CURSOR_INFO* info) {
+    if (!info) return FALSE;
+    cursor_shown(info->bVisible != 0);
+    return TRUE;
+}
+
+BOOL SetConsoleTitleA(LPCSTR title) {
+    if (!title) return FALSE;
+    std::string clean(title);
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    control("\x1b]0;" + clean + "\x07");
+    return TRUE;
 }
 
 } // extern "C"

@@ -41,6 +41,14 @@ enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7,
 
 #define getch BGI__ConsoleGetch
 #define kbhit BGI__ConsoleKbhit
+/* The names of later compilers' conio.h. */
+#define _getch getch
+#define _getche getche
+#define _kbhit kbhit
+#define _putch putch
+#define _cputs cputs
+#define _cprintf cprintf
+#define _ungetch ungetch
 
 #ifdef __cplusplus
 extern "C" {
