@@ -288,6 +288,9 @@ void hidden_fill_bgi(benchmark::State& st, int w, int h, bool clear) {
     setactivepage(1);
     setbkcolor(BLUE);
     setfillstyle(SOLID_FILL, CYAN);
+    // The page's memory is touched once before the clock runs, as the
+    // floors' buffers are when they are made.
+    cleardevice();
     for (auto _ : st) {
         if (clear)
             cleardevice();

@@ -46,9 +46,10 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
         by_figure[fig][impl] = &s;
     }
     std::printf("\nmedians of every repetition; spread = (max - min) / median, the largest of "
-                "the row\n");
-    std::printf("%-28s %12s %10s %7s %10s %10s %-7s  %s\n", "figure", "ours/s", "ns each", "spread",
-                "vs cairo", "vs floor", "floor", "goal");
+                "the row;\nbest: the same ratios of each side's fastest repetition, least moved by "
+                "other load\n");
+    std::printf("%-28s %12s %10s %7s %10s %10s %-7s %10s %10s  %s\n", "figure", "ours/s", "ns each",
+                "spread", "vs cairo", "vs floor", "floor", "best cairo", "best floor", "goal");
     for (const auto& [fig, impls] : by_figure) {
         auto ours = impls.find("tarnwick");
         if (ours == impls.end()) ours = impls.find("ours");
@@ -60,15 +61,22 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
             worst_spread = std::max(worst_spread, s->spread_rate());
             fewest = std::min(fewest, s->rate.size());
         }
-        double vc = 0, vf = 0;
+        double vc = 0, vf = 0, bc = 0, bf = 0;
+        const double best = ours->second->max_rate();
         std::string floor_name = "-";
-        if (auto it = impls.find("cairo"); it != impls.end()) vc = r / it->second->median_rate();
-        double best_floor = 0;
+        if (auto it = impls.find("cairo"); it != impls.end()) {
+            vc = r / it->second->median_rate();
+            bc = best / it->second->max_rate();
+        }
+        double best_floor = 0, fastest_floor = 0;
         for (const char* f : kFloors)
-            if (auto it = impls.find(f);
-                it != impls.end() && it->second->median_rate() > best_floor)
-                best_floor = it->second->median_rate(), floor_name = f;
+            if (auto it = impls.find(f); it != impls.end()) {
+                if (it->second->median_rate() > best_floor)
+                    best_floor = it->second->median_rate(), floor_name = f;
+                fastest_floor = std::max(fastest_floor, it->second->max_rate());
+            }
         if (best_floor > 0) vf = r / best_floor;
+        if (fastest_floor > 0) bf = best / fastest_floor;
         std::string goal_text = "-";
         if (auto g = goals.find(fig); g != goals.end()) {
             const Goal& gl = g->second;
@@ -92,9 +100,10 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
             }
             goal_text += ")";
         }
-        std::printf("%-28s %12.4g %10.1f %7s %10s %10s %-7s  %s\n", fig.c_str(), r, 1e9 / r,
-                    spread_text(worst_spread, fewest).c_str(), cell(vc).c_str(), cell(vf).c_str(),
-                    floor_name.c_str(), goal_text.c_str());
+        std::printf("%-28s %12.4g %10.1f %7s %10s %10s %-7s %10s %10s  %s\n", fig.c_str(), r,
+                    1e9 / r, spread_text(worst_spread, fewest).c_str(), cell(vc).c_str(),
+                    cell(vf).c_str(), floor_name.c_str(), cell(bc).c_str(), cell(bf).c_str(),
+                    goal_text.c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -29,6 +29,12 @@ double Samples::median_rate() const {
 double Samples::spread_ns() const {
     return spread(ns);
 }
+double Samples::min_ns() const {
+    return ns.empty() ? 0 : *std::min_element(ns.begin(), ns.end());
+}
+double Samples::max_rate() const {
+    return rate.empty() ? 0 : *std::max_element(rate.begin(), rate.end());
+}
 double Samples::spread_rate() const {
     return spread(rate);
 }

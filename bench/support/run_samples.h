@@ -19,7 +19,9 @@ struct Samples {
     double median_ns() const;
     double median_rate() const;
     double spread_ns() const; // 0 for a single sample
+    double min_ns() const;    // the quietest sample: least disturbed by other load
     double spread_rate() const;
+    double max_rate() const; // the quietest sample of a rate
 };
 
 double median(std::vector<double> v);

@@ -4,11 +4,14 @@
 //                                 much page memory (goal <= 3x)
 //   painting a 640 x 480 page     vs memcpy of the same bytes (goal <= 1.5x)
 //   RefreshWindow of a small rect vs the 200 ns goal
+//   swapbuffers of an idle 1920 x 1080 window until the screen shows the
+//                                 page vs the 1 ms goal
 // Ratios use the median with --benchmark_repetitions=N.
 #include "run_samples.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -150,6 +153,27 @@ void BM_RefreshSmallRect(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshSmallRect);
 
+// A double-buffered 1920 x 1080 window whose thread is idle, as during the
+// demo's delay: from swapbuffers until the window thread has shown the page
+// and sleeps again.
+void BM_SwapToScreen(benchmark::State& state) {
+    const int window = initwindow(big_width, big_height, "", 0, 0, true);
+    twtest_wait_idle(window, 5000);
+    int y = 0;
+    for (auto _ : state) {
+        line(0, y, big_width - 1, y);
+        y = (y + 1) % big_height;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto start = std::chrono::steady_clock::now();
+        swapbuffers();
+        twtest_wait_idle(window, 5000);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    closegraph(window);
+}
+BENCHMARK(BM_SwapToScreen)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
+
 void print_ratio(const tw::bench::SampleReporter& c, const char* what, const char* ours,
                  const char* reference, const char* goal) {
     const tw::bench::Samples *a = c.find(ours), *b = c.find(reference);
@@ -179,6 +203,11 @@ int main(int argc, char** argv) {
     if (const tw::bench::Samples* refresh = collector.find("BM_RefreshSmallRect"))
         std::printf("%-34s %10.1f ns vs 200 ns goal  ratio %6.2f  (goal <= 1)\n",
                     "RefreshWindow small rect", refresh->median_ns(), refresh->median_ns() / 200.0);
+    if (const tw::bench::Samples* swap =
+            collector.find("BM_SwapToScreen/iterations:50/manual_time"))
+        std::printf("%-34s %10.1f ns vs 1 ms goal  ratio %6.2f  spread %s  (goal <= 1)\n",
+                    "swapbuffers to screen, idle 1080p", swap->median_ns(), swap->median_ns() / 1e6,
+                    tw::bench::spread_text(swap->spread_ns(), swap->ns.size()).c_str());
     benchmark::Shutdown();
     return 0;
 }
