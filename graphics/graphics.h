@@ -478,6 +478,17 @@ inline void getmouseclick(int kind, int& x, int& y) {
     getmouseclick(kind, &x, &y);
 }
 
+/* Fill patterns are often kept as unsigned or constant bytes (a template,
+ * so that a null pointer still means the char form). */
+template <typename Byte> inline void setfillpattern(Byte* upattern, int color) {
+    static_assert(sizeof(Byte) == 1, "a fill pattern is 8 bytes");
+    setfillpattern((char*)upattern, color);
+}
+template <typename Byte> inline void getfillpattern(Byte* pattern) {
+    static_assert(sizeof(Byte) == 1, "a fill pattern is 8 bytes");
+    getfillpattern((char*)pattern);
+}
+
 /* The library's text stream. It lives until the process ends: a window's
  * close box may end the program from the window's thread while the program
  * is still writing to it. */
