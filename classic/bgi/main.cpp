@@ -110,6 +110,11 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
                                   s.is_c ? "-std=gnu11" : "-std=gnu++14"};
     // Turbo C++ took char patterns written as {0xAA, ...}.
     if (!s.is_c) f.insert(f.end(), {"-fpermissive", "-Wno-narrowing"});
+    // Turbo C's stdlib.h gave C programs max and min.
+    if (s.is_c && s.facts.uses_min_max) {
+        f.push_back("-include");
+        f.push_back((classic / "tarnwick_min_max.h").string());
+    }
     if (s.facts.includes_math) {
         f.push_back("-include");
         f.push_back((classic / "tarnwick_math.h").string());

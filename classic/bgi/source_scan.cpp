@@ -101,7 +101,8 @@ SourceFacts scan_source(const std::string& text) {
     // for DOS) keeps its own and gets none of ours.
     static const std::set<std::string> return_types = {
         "void", "int", "unsigned", "long", "short", "char", "DWORD", "BOOL", "double", "float"};
-    bool uses_windows = false, declares_windows = false;
+    bool uses_windows = false, declares_windows = false, calls_min_max = false,
+         declares_min_max = false;
     for (size_t t = 0; t < tokens.size(); ++t) {
         const std::string& tok = tokens[t];
         const std::string next = t + 1 < tokens.size() ? tokens[t + 1] : "";
@@ -113,6 +114,8 @@ SourceFacts scan_source(const std::string& text) {
              (tokens[t - 1] == "*" && t > 1 && return_types.count(tokens[t - 2])));
         if (windows_names.count(tok) && declared) declares_windows = true;
         if (turbo_names.count(tok) && declared) facts.own_library_names.push_back(tok);
+        if ((tok == "max" || tok == "min") && next == "(")
+            (declared ? declares_min_max : calls_min_max) = true;
         if ((tok == "far" || tok == "near" || tok == "huge") &&
             (next == "*" || (!next.empty() && ident_start(next[0]))))
             facts.uses_pointer_sizes = true;
@@ -124,6 +127,7 @@ SourceFacts scan_source(const std::string& text) {
         }
     }
     facts.uses_windows_names = uses_windows && !declares_windows;
+    facts.uses_min_max = calls_min_max && !declares_min_max;
     return facts;
 }
 

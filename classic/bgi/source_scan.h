@@ -20,6 +20,7 @@ struct SourceFacts {
     bool uses_windows_names = false; // GetAsyncKeyState, Sleep, VK_..., ...
     bool uses_pointer_sizes = false; // far, near, huge as Turbo C keywords
     bool includes_math = false;      // math.h or cmath
+    bool uses_min_max = false;       // calls max() or min() it does not declare
     // Turbo C library names (itoa, random, ...) the program declares itself.
     std::vector<std::string> own_library_names;
 };
