@@ -21,7 +21,8 @@ static void append_menu_items(HWND hwnd) {
     AppendMenuA(menu, MF_SEPARATOR, 0, NULL);
 }
 
-// Creates the four pages; false (last error set) when one cannot be made.
+// Creates the four pages, in memory the screen can show in place where it
+// has such memory; false (last error set) when one cannot be made.
 static bool create_pages(WindowData* data, HDC window_dc) {
     for (int page = 0; page < 4; ++page) {
         HDC dc = CreateCompatibleDC(window_dc);
@@ -31,7 +32,7 @@ static bool create_pages(WindowData* data, HDC window_dc) {
             SetLastError(ERROR_INVALID_PARAMETER);
             return false;
         }
-        HBITMAP bitmap = CreateCompatibleBitmap(window_dc, data->width, data->height);
+        HBITMAP bitmap = TwCreatePageBitmap(data->hwnd, data->width, data->height);
         if (bitmap == NULL) return false;
         data->page_bitmap[page] = static_cast<HBITMAP>(SelectObject(dc, bitmap));
         if (data->page_bitmap[page] == NULL) {

@@ -61,6 +61,19 @@ class Window {
         return false;
     }
     virtual void show_own() {}
+    // Memory for a page that the screen can show in place without a copy:
+    // zero-filled 0x00RRGGBB pixels of `width` x `height`, rows packed. Null
+    // where plain memory serves as well. `release` frees it, on any thread,
+    // also after the window is gone.
+    struct PagePixels {
+        uint32_t* pixels = nullptr;
+        void (*release)(uint32_t* pixels) = nullptr;
+    };
+    virtual PagePixels page_pixels(int width, int height) {
+        (void)width;
+        (void)height;
+        return {};
+    }
     virtual void show(bool visible) = 0;
     // Makes `r` (client coordinates, half-open, already clipped to the
     // client area) of surface() visible on the display.

@@ -1,4 +1,5 @@
 // Device bitmaps: creation with bounded sizes, and their packed bits.
+#include "gdi/dc.h"
 #include "gdi/objects.h"
 
 #include "tw/kernel.h"
@@ -48,6 +49,21 @@ HBITMAP bitmap_create(int w, int h, int bpp) {
             return nullptr;
         }
     }
+    return static_cast<HBITMAP>(handle_insert(bm));
+}
+
+HBITMAP bitmap_adopt(int w, int h, uint32_t* pixels, void (*release)(uint32_t* p)) {
+    if (!pixels || !release) return nullptr;
+    auto* bm = new (std::nothrow) BitmapObj;
+    if (!bm || w <= 0 || h <= 0) {
+        delete bm;
+        release(pixels);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    bm->width = w;
+    bm->height = h;
+    bm->pixels = std::unique_ptr<uint32_t[], FreeDeleter>(pixels, FreeDeleter{release});
     return static_cast<HBITMAP>(handle_insert(bm));
 }
 

@@ -117,4 +117,9 @@ raster::Paint brush_paint(const Dc& dc);
 bool has_pen(const Dc& dc);
 bool has_brush(const Dc& dc);
 
+// A 32-bit bitmap on zero-filled `pixels` (w * h, rows packed), which
+// `release` frees with the bitmap, or at once when none can be made (null):
+// pages in memory a display shares.
+HBITMAP bitmap_adopt(int w, int h, uint32_t* pixels, void (*release)(uint32_t* p));
+
 } // namespace tw::gdi

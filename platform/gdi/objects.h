@@ -33,8 +33,15 @@ struct BrushObj : Object {
     uint8_t rows[8] = {};
 };
 
+// Pixels come from calloc, or from an owner that frees them its own way.
 struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
+    void (*release)(uint32_t* p) = nullptr;
+    void operator()(uint32_t* p) const {
+        if (release)
+            release(p);
+        else
+            std::free(p);
+    }
 };
 
 // Every bitmap keeps 32-bit pixels 0x00RRGGBB. A monochrome bitmap (bpp 1)

@@ -231,14 +231,17 @@ Picture window_picture(const OwnServer& server, const std::string& title) {
     return display->picture(w);
 }
 
-// The window on a 16-bit screen, whose rows are converted: what is drawn on
+// The window on a 16-bit screen, whose rows are converted, and on a 24-bit
+// one, whose pages live in memory shared with the server: what is drawn on
 // the page shown, page flips (presented from the page itself), drawing on
 // the flipped page shown (the screen takes its own copy again) and on the
 // hidden one (nothing changes). 5-6-5 keeps the top bits of each channel.
-TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindowAndItsFlips) {
-    auto server = OwnServer::start("320x240x16");
+struct DisplayFlipTest : ::testing::TestWithParam<int> {};
+
+TEST_P(DisplayFlipTest, ScreenShowsTheWindowAndItsFlips) {
+    auto server = OwnServer::start("320x240x" + std::to_string(GetParam()));
     ASSERT_TRUE(server);
-    auto c = server->spawn(probe("deep16"));
+    auto c = server->spawn(probe("flips"));
     ASSERT_TRUE(c);
     auto lines = lines_until(*c, "ready", 10000);
     ASSERT_TRUE(ended_with(lines, "ready")) << joined(lines);
@@ -259,7 +262,7 @@ TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindowAndItsFlips) {
         long wrong = -1;
         for (int tries = 0; tries < 30 && wrong != 0; tries++) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            Picture pic = window_picture(*server, "deep16");
+            Picture pic = window_picture(*server, "flips");
             if (pic.width != 200 || pic.height != 100) continue;
             wrong = 0;
             for (int y = 0; y < 100; y++)
@@ -269,6 +272,9 @@ TEST(DisplayDepthTest, SixteenBitScreenShowsTheWindowAndItsFlips) {
         EXPECT_EQ(wrong, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, DisplayFlipTest, ::testing::Values(16, 24),
+                         [](const auto& info) { return std::to_string(info.param) + "bit"; });
 
 TEST(DisplayDepthTest, UnusableScreenSaysWhyAndFallsBack) {
     auto server = OwnServer::start("320x240x8");

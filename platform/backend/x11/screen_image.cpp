@@ -1,9 +1,8 @@
 #include "backend/x11/screen_image.h"
 
-#include <xcb/shm.h>
+#include "backend/x11/shared_segment.h"
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
+#include <xcb/shm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,46 +25,32 @@ ScreenImage::ScreenImage(Connection& conn, int width, int height, bool allow_shm
             pixels_ = nullptr;
         }
     }
-    read_from(nullptr, 0);
+    read_from(nullptr, 0, 0);
 }
 
-bool ScreenImage::reads_other_pixels() const {
-    return !(shmseg_ && conn_.format().native());
-}
-
-bool ScreenImage::read_from(const uint32_t* pixels, size_t stride) {
+bool ScreenImage::read_from(const uint32_t* pixels, size_t stride, uint32_t segment) {
     if (!pixels) {
         source_ = pixels_;
         source_stride_ = static_cast<size_t>(width_);
+        source_segment_ = shmseg_;
         return true;
     }
-    if (!reads_other_pixels() || stride < static_cast<size_t>(width_)) return false;
+    // The server reads a 24-bit screen's rows where they are: in a segment.
+    const bool in_segment = shmseg_ && conn_.format().native();
+    if (in_segment ? !segment || stride != static_cast<size_t>(width_)
+                   : stride < static_cast<size_t>(width_))
+        return false;
     source_ = pixels;
     source_stride_ = stride;
+    source_segment_ = in_segment ? segment : shmseg_;
     return true;
 }
 
 bool ScreenImage::attach_shm(size_t bytes) {
-    int shmid = shmget(IPC_PRIVATE, std::max<size_t>(4, bytes), IPC_CREAT | 0600);
-    if (shmid < 0) return false;
-    void* addr = shmat(shmid, nullptr, 0);
-    if (addr == reinterpret_cast<void*>(-1)) {
-        shmctl(shmid, IPC_RMID, nullptr);
-        return false;
-    }
-    uint32_t seg = xcb_generate_id(conn_.xcb());
-    xcb_generic_error_t* err =
-        xcb_request_check(conn_.xcb(), xcb_shm_attach_checked(conn_.xcb(), seg, shmid, 0));
-    // Once the server holds it, the segment goes away with its last user.
-    shmctl(shmid, IPC_RMID, nullptr);
-    if (err) {
-        std::free(err);
-        shmdt(addr);
-        return false;
-    }
-    // A new segment is zero-filled: black, with no page touched yet.
-    shmseg_ = seg;
-    shm_ = static_cast<uint8_t*>(addr);
+    const SharedSegment seg = segment_create(conn_, bytes);
+    if (!seg.addr) return false;
+    shmseg_ = seg.id;
+    shm_ = seg.addr;
     return true;
 }
 
@@ -73,7 +58,7 @@ ScreenImage::~ScreenImage() {
     if (shmseg_) {
         xcb_shm_detach(conn_.xcb(), shmseg_);
         conn_.sync();
-        shmdt(shm_);
+        segment_release(shm_);
     }
 }
 
@@ -100,7 +85,7 @@ void ScreenImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int left, int 
                           static_cast<uint16_t>(top), static_cast<uint16_t>(w),
                           static_cast<uint16_t>(h), static_cast<int16_t>(left + dx),
                           static_cast<int16_t>(top + dy), format.depth(), XCB_IMAGE_FORMAT_Z_PIXMAP,
-                          0, shmseg_, 0);
+                          0, source_segment_, 0);
     } else {
         put_plain(drawable, gc, left, top, w, h, dx, dy);
     }

@@ -29,13 +29,12 @@ class ScreenImage {
     int height() const { return height_; }
     bool uses_shm() const { return shmseg_ != 0; }
 
-    // Whether put() can send other pixels than the image's own: on screens
-    // whose rows are converted or sent with PutImage; not where the shared
-    // segment is the image.
-    bool reads_other_pixels() const;
     // put() sends `pixels` (the image's size, `stride` pixels a row) from now
-    // on, or the image's own again for null; false when it cannot.
-    bool read_from(const uint32_t* pixels, size_t stride);
+    // on, or the image's own again for null; false when it cannot. Screens
+    // whose rows are converted or sent with PutImage read any pixels; where
+    // the shared segment is the image, only a segment of the image's size
+    // attached to the same server (`segment`, its id) will do.
+    bool read_from(const uint32_t* pixels, size_t stride, uint32_t segment);
 
     // Sends the rectangle [left, right) x [top, bottom) (clipped to the image)
     // to `drawable`, moved by (dx, dy), and waits until the server has read
@@ -54,6 +53,7 @@ class ScreenImage {
     uint32_t* pixels_ = nullptr;
     const uint32_t* source_ = nullptr; // what put() sends
     size_t source_stride_ = 0;
+    uint32_t source_segment_ = 0;
     std::vector<uint32_t> plain_;
     std::vector<uint8_t> staging_; // rows in the server's layout (PutImage)
     uint8_t* shm_ = nullptr;       // the segment, rows in the server's layout

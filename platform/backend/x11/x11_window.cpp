@@ -6,6 +6,8 @@
 
 #include <tw/user_codes.h>
 
+#include <xcb/shm.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -94,6 +96,8 @@ X11Window::~X11Window() {
     xcb_connection_t* c = conn_.xcb();
     xcb_free_gc(c, gc_);
     xcb_destroy_window(c, win_);
+    for (const SharedSegment& p : pages_)
+        xcb_shm_detach(c, p.id);
     image_.reset();
     xcb_flush(c);
 }
@@ -117,16 +121,37 @@ bool X11Window::show_in_place(const raster::Surface& pixels) {
         pixels.stride < pixels.width)
         return false;
     std::lock_guard lock(source_m_);
-    if (!image_->read_from(pixels.pixels, static_cast<size_t>(pixels.stride))) return false;
+    uint32_t segment = 0;
+    for (const SharedSegment& p : pages_) {
+        if (p.addr == reinterpret_cast<const uint8_t*>(pixels.pixels)) segment = p.id;
+    }
+    if (!image_->read_from(pixels.pixels, static_cast<size_t>(pixels.stride), segment))
+        return false;
     in_place_ = pixels;
     return true;
+}
+
+backend::Window::PagePixels X11Window::page_pixels(int width, int height) {
+    if (!image_->uses_shm() || !conn_.format().native() || width != image_->width() ||
+        height != image_->height() || width <= 0 || height <= 0)
+        return {};
+    const SharedSegment seg =
+        segment_create(conn_, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (!seg.addr) return {};
+    {
+        std::lock_guard lock(source_m_);
+        pages_.push_back(seg);
+    }
+    // The server's side goes with the window; this side with the page.
+    return PagePixels{reinterpret_cast<uint32_t*>(seg.addr),
+                      [](uint32_t* p) { segment_release(reinterpret_cast<uint8_t*>(p)); }};
 }
 
 void X11Window::show_own() {
     std::lock_guard lock(source_m_);
     if (!in_place_.pixels) return;
     raster::copy_rect(own_surface(), 0, 0, in_place_, 0, 0, in_place_.width, in_place_.height);
-    image_->read_from(nullptr, 0);
+    image_->read_from(nullptr, 0, 0);
     in_place_ = raster::Surface{};
 }
 

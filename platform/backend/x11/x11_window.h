@@ -8,9 +8,11 @@
 #include "backend/x11/keyboard.h"
 #include "backend/x11/menu_popup.h"
 #include "backend/x11/screen_image.h"
+#include "backend/x11/shared_segment.h"
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace tw::x11 {
 
@@ -27,11 +29,13 @@ class X11Window : public backend::Window {
     ~X11Window() override;
 
     raster::Surface surface() override;
-    // Screens whose rows are converted, or sent with PutImage, read the
-    // pixels shown in place when presenting: one copy less per page flip.
-    // The shared segment of a 24-bit screen is its own pixels.
+    // Presents read the pixels shown in place, with no copy per page flip:
+    // any pixels on screens whose rows are converted or sent with PutImage,
+    // and the pages of page_pixels() on a 24-bit screen with MIT-SHM.
     bool show_in_place(const raster::Surface& pixels) override;
     void show_own() override;
+    // On a 24-bit screen with MIT-SHM: pages in segments the server reads.
+    PagePixels page_pixels(int width, int height) override;
     void show(bool visible) override;
     void present(const raster::IRect& r) override;
     void move(int x, int y) override;
@@ -75,6 +79,8 @@ class X11Window : public backend::Window {
     // of the switch, which other threads make.
     std::mutex source_m_;
     raster::Surface in_place_;
+    // Segments of page_pixels(), detached from the server with the window.
+    std::vector<SharedSegment> pages_;
     std::unique_ptr<MenuPopup> popup_;
     // Outer corner on the screen, as the window service counts it.
     int outer_x_ = 0;

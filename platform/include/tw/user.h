@@ -113,6 +113,10 @@ BOOL WINAPI TwShowInPlace(HWND hWnd, HDC page, HDC insteadOf);
  * context) in place, it takes a copy of them into its own memory and shows
  * that from now on. TRUE when it did. */
 BOOL WINAPI TwKeepOwnScreen(HWND hWnd, HDC page);
+/* This layer's own: a bitmap of cx x cy for a page of the window, zero-filled,
+ * like CreateCompatibleBitmap; where the display can show such a page in
+ * place only from memory it shares (an X server), the bitmap lives there. */
+HBITMAP WINAPI TwCreatePageBitmap(HWND hWnd, int cx, int cy);
 
 #ifdef __cplusplus
 }
