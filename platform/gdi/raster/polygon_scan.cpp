@@ -82,36 +82,29 @@ void PolygonScan::row(int64_t y, Spans& out) {
         start(a, y);
         take_and_step(a);
     }
-    // The order of the last row is nearly right for this one.
-    if (active_.size() <= 32) {
-        for (size_t i = 1; i < active_.size(); ++i) {
-            if (active_[i].x >= active_[i - 1].x) continue;
-            const Active v = active_[i];
-            size_t j = i;
-            for (; j > 0 && v.x < active_[j - 1].x; --j)
-                active_[j] = active_[j - 1];
-            active_[j] = v;
-        }
-        for (size_t i = 0; i + 1 < active_.size(); i += 2)
-            if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
-        return;
+    // The order of the last row is nearly right for this one: an insertion
+    // sort, unless the crossings moved too much for it.
+    const size_t budget = active_.size() <= 32 ? SIZE_MAX : 4 * active_.size();
+    size_t moves = 0;
+    for (size_t i = 1; i < active_.size() && moves <= budget; ++i) {
+        if (active_[i].x >= active_[i - 1].x) continue;
+        const Active v = active_[i];
+        size_t j = i;
+        for (; j > 0 && v.x < active_[j - 1].x; --j)
+            active_[j] = active_[j - 1];
+        active_[j] = v;
+        moves += i - j;
     }
-    // Many crossings: those left of the columns count as col_lo and those
-    // right of them as col_hi, which cuts every span to the columns; only the
-    // crossings between are sorted.
-    inside_.clear();
-    size_t left = 0;
-    for (const Active& a : active_) {
-        if (a.x <= col_lo_)
-            ++left;
-        else if (a.x < col_hi_)
-            inside_.push_back(a.x);
-    }
-    std::sort(inside_.begin(), inside_.end());
-    const size_t end = left + inside_.size();
-    auto at = [&](size_t i) { return i < left ? col_lo_ : i < end ? inside_[i - left] : col_hi_; };
-    for (size_t i = left & ~size_t{1}; i < end && i + 1 < active_.size(); i += 2)
-        if (at(i) < at(i + 1)) out.push_back({at(i), at(i + 1)});
+    if (moves > budget)
+        std::sort(active_.begin(), active_.end(),
+                  [](const Active& l, const Active& r) { return l.x < r.x; });
+    // Pairs left of the columns are empty once cut to them.
+    size_t i = 0;
+    if (active_.size() > 32)
+        while (i + 1 < active_.size() && active_[i + 1].x <= col_lo_)
+            i += 2;
+    for (; i + 1 < active_.size() && active_[i].x < col_hi_; i += 2)
+        if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
 }
 
 } // namespace tw::raster::curve

@@ -19,8 +19,8 @@ namespace tw::raster::curve {
 
 class PolygonScan {
   public:
-    // Rows limited to [row_lo, row_hi). Spans may be cut to the columns
-    // [col_lo, col_hi): crossings outside them then cost no sorting.
+    // Rows limited to [row_lo, row_hi). Spans wholly outside the columns
+    // [col_lo, col_hi) may be left out.
     PolygonScan(const Point64* pts, int64_t n, int shift, int64_t row_lo, int64_t row_hi,
                 int64_t col_lo = INT64_MIN, int64_t col_hi = INT64_MAX);
     // First row that may hold pixels, and the end of the rows.
@@ -46,7 +46,6 @@ class PolygonScan {
     void start(Active& a, int64_t y) const;
     std::vector<Edge> edges_;
     std::vector<Active> active_;
-    std::vector<int64_t> inside_; // crossings within the columns, per row
     int64_t col_lo_, col_hi_;
     size_t next_ = 0;
     int64_t row_ = INT64_MIN; // last row asked for
