@@ -86,7 +86,7 @@ static const struct key keys[] = {
     {"esc", 0x1B, 27},  {"enter", 0x0D, 13}, {"space", 0x20, ' '}, {"tab", 0x09, 9},
     {"bksp", 0x08, 8},  {"left", 0x25, -1},  {"up", 0x26, -1},     {"right", 0x27, -1},
     {"down", 0x28, -1}, {"home", 0x24, -1},  {"end", 0x23, -1},    {"pgup", 0x21, -1},
-    {"pgdn", 0x22, -1}, {"ins", 0x2D, -1},   {"del", 0x2E, -1},   {"f1", 0x70, -1},
+    {"pgdn", 0x22, -1}, {"ins", 0x2D, -1},   {"del", 0x2E, -1},    {"f1", 0x70, -1},
     {"f2", 0x71, -1},   {"f3", 0x72, -1},    {"f4", 0x73, -1},     {"f5", 0x74, -1},
     {"f6", 0x75, -1},   {"f7", 0x76, -1},    {"f8", 0x77, -1},     {"f9", 0x78, -1},
     {"f10", 0x79, -1}};
@@ -117,18 +117,19 @@ static void wait_window(void) {
     twtest_wait_idle(window, 5000);
 }
 
+/* Still for 200 ms, looked at every 40 ms (a blink of 50 ms shows). */
 static void stable(void) {
-    int w = 0, h = 0, w2 = 0, h2 = 0;
+    int w = 0, h = 0, w2 = 0, h2 = 0, still = 0;
     uint32_t* last = screen(&w, &h);
-    for (int i = 0; i < 100; ++i) {
-        pause_ms(100);
+    for (int i = 0; i < 250 && still < 5; ++i) {
+        pause_ms(40);
         uint32_t* now = screen(&w2, &h2);
         int same = last && now && w == w2 && h == h2 &&
                    !memcmp(last, now, (size_t)w * (size_t)h * sizeof *now);
+        still = same ? still + 1 : 0;
         free(last);
         last = now;
         w = w2, h = h2;
-        if (same) break;
     }
     free(last);
 }
