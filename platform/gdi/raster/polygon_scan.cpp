@@ -58,6 +58,25 @@ template <class A> inline void take_and_step(A& a) {
     a.rem -= carry * a.den;
 }
 
+// Sorts by crossing with insertions; with `Bounded`, gives up (false) once
+// more than `budget` moves were needed, leaving some order.
+template <bool Bounded, class A> bool insertion_sort(std::vector<A>& v, size_t budget) {
+    size_t moves = 0;
+    for (size_t i = 1; i < v.size(); ++i) {
+        if (v[i].x >= v[i - 1].x) continue;
+        const A a = v[i];
+        size_t j = i;
+        for (; j > 0 && a.x < v[j - 1].x; --j)
+            v[j] = v[j - 1];
+        v[j] = a;
+        if constexpr (Bounded) {
+            moves += i - j;
+            if (moves > budget) return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void PolygonScan::row(int64_t y, Spans& out) {
@@ -82,27 +101,21 @@ void PolygonScan::row(int64_t y, Spans& out) {
         start(a, y);
         take_and_step(a);
     }
-    // The order of the last row is nearly right for this one: an insertion
-    // sort, unless the crossings moved too much for it.
-    const size_t budget = active_.size() <= 32 ? SIZE_MAX : 4 * active_.size();
-    size_t moves = 0;
-    for (size_t i = 1; i < active_.size() && moves <= budget; ++i) {
-        if (active_[i].x >= active_[i - 1].x) continue;
-        const Active v = active_[i];
-        size_t j = i;
-        for (; j > 0 && v.x < active_[j - 1].x; --j)
-            active_[j] = active_[j - 1];
-        active_[j] = v;
-        moves += i - j;
+    // The order of the last row is nearly right for this one.
+    if (active_.size() <= 32) {
+        insertion_sort<false>(active_, 0);
+        for (size_t i = 0; i + 1 < active_.size(); i += 2)
+            if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
+        return;
     }
-    if (moves > budget)
+    // Many crossings: unless they moved too much for an insertion sort, and
+    // without the pairs that lie wholly outside the columns.
+    if (!insertion_sort<true>(active_, 4 * active_.size()))
         std::sort(active_.begin(), active_.end(),
                   [](const Active& l, const Active& r) { return l.x < r.x; });
-    // Pairs left of the columns are empty once cut to them.
     size_t i = 0;
-    if (active_.size() > 32)
-        while (i + 1 < active_.size() && active_[i + 1].x <= col_lo_)
-            i += 2;
+    while (i + 1 < active_.size() && active_[i + 1].x <= col_lo_)
+        i += 2;
     for (; i + 1 < active_.size() && active_[i].x < col_hi_; i += 2)
         if (active_[i].x < active_[i + 1].x) out.push_back({active_[i].x, active_[i + 1].x});
 }
