@@ -8,36 +8,13 @@
 #include "console_input.h"
 #include "graphics.h"
 #include "terminal.h"
+#include "text_screen.h"
 #include "conio.h"
 #include "windows.h"
 
+namespace screen = tw::classic::text_screen;
+
 namespace {
-
-// The text attribute of DOS: foreground in bits 0-3, background in 4-6,
-// blinking in bit 7. Light gray on black at start.
-int attribute = 0x07;
-
-// ANSI colour index of each CGA colour 0..7.
-const int ansi_of[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-std::string sgr() {
-    const int fg = attribute & 0x0F, bg = (attribute >> 4) & 0x07;
-    std::string s = "\x1b[0;" + std::to_string((fg & 8 ? 90 : 30) + ansi_of[fg & 7]) + ";" +
-                    std::to_string(40 + ansi_of[bg]);
-    if (attribute & 0x80) s += ";5";
-    return s + "m";
-}
-
-// Writes text in the current attribute; plain text when output is no
-// terminal.
-int write_text(const char* text, size_t length) {
-    const bool colour = tw::classic::terminal::output_is_terminal() && attribute != 0x07;
-    if (colour) fputs(sgr().c_str(), stdout);
-    const size_t written = fwrite(text, 1, length, stdout);
-    if (colour) fputs("\x1b[0m", stdout);
-    fflush(stdout);
-    return static_cast<int>(written);
-}
 
 void control(const std::string& sequence) {
     if (!tw::classic::terminal::output_is_terminal()) return;
@@ -51,19 +28,6 @@ void show_cursor() {
 
 void reset_colours() {
     control("\x1b[0m");
-}
-
-// The calls below share these rather than calling each other: programs
-// often define a gotoxy, clrscr or textcolor of their own (over the Windows
-// console calls), which would take the place of ours.
-void clear_screen() {
-    control((attribute != 0x07 ? sgr() : std::string()) + "\x1b[2J\x1b[H" +
-            (attribute != 0x07 ? "\x1b[0m" : ""));
-}
-
-void move_cursor(int x, int y) {
-    if (x < 1 || y < 1) return;
-    control("\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H");
 }
 
 void cursor_shown(bool shown) {
@@ -80,6 +44,9 @@ void cursor_shown(bool shown) {
 
 } // namespace
 
+// The calls below do not call each other: programs often define a gotoxy,
+// clrscr or textcolor of their own (over the Windows console calls), which
+// would take the place of ours.
 extern "C" {
 
 int BGI__ConsoleGetch(void) {
@@ -104,7 +71,7 @@ int ungetch(int ch) {
 
 int putch(int ch) {
     const char c = static_cast<char>(ch);
-    write_text(&c, 1);
+    screen::write(&c, 1);
     return static_cast<unsigned char>(c);
 }
 
@@ -113,7 +80,7 @@ int cputs(const char* str) {
     size_t length = 0;
     while (str[length] != '\0')
         ++length;
-    write_text(str, length);
+    screen::write(str, length);
     return static_cast<unsigned char>(length ? str[length - 1] : 0);
 }
 
@@ -132,49 +99,67 @@ int cprintf(const char* format, ...) {
     std::string text(static_cast<size_t>(length) + 1, '\0');
     vsnprintf(&text[0], text.size(), format, again);
     va_end(again);
-    return write_text(text.data(), static_cast<size_t>(length));
+    return static_cast<int>(screen::write(text.data(), static_cast<size_t>(length)));
 }
 
 void clrscr(void) {
-    clear_screen();
+    screen::clear_window();
 }
 
 void clreol(void) {
-    control("\x1b[K");
+    screen::clear_to_end_of_line();
+}
+
+void delline(void) {
+    screen::delete_line();
+}
+
+void insline(void) {
+    screen::insert_line();
 }
 
 void gotoxy(int x, int y) {
-    move_cursor(x, y);
+    screen::move_to(x, y);
+}
+
+int wherex(void) {
+    return screen::cursor_x();
+}
+
+int wherey(void) {
+    return screen::cursor_y();
+}
+
+void BGI__ConioWindow(int left, int top, int right, int bottom) {
+    screen::set_window(left, top, right, bottom);
 }
 
 void textcolor(int color) {
-    attribute = (attribute & 0x70) | (color & 0x8F);
+    screen::set_attribute((screen::attribute() & 0x70) | (color & 0x8F));
 }
 
 void textbackground(int color) {
-    attribute = (attribute & 0x8F) | ((color & 0x07) << 4);
+    screen::set_attribute((screen::attribute() & 0x8F) | ((color & 0x07) << 4));
 }
 
 void textattr(int attr) {
-    attribute = attr & 0xFF;
+    screen::set_attribute(attr);
 }
 
 void normvideo(void) {
-    attribute = 0x07;
+    screen::set_attribute(0x07);
 }
 
 void highvideo(void) {
-    attribute |= 0x08;
+    screen::set_attribute(screen::attribute() | 0x08);
 }
 
 void lowvideo(void) {
-    attribute &= ~0x08;
+    screen::set_attribute(screen::attribute() & ~0x08);
 }
 
 void textmode(int mode) {
-    (void)mode;
-    attribute = 0x07;
-    clear_screen();
+    screen::set_mode(mode);
 }
 
 void _setcursortype(int type) {
@@ -187,7 +172,7 @@ HANDLE GetStdHandle(DWORD nStdHandle) {
 
 BOOL SetConsoleCursorPosition(HANDLE, COORD position) {
     if (position.X < 0 || position.Y < 0) return FALSE;
-    move_cursor(position.X + 1, position.Y + 1);
+    screen::place(position.X + 1, position.Y + 1);
     return TRUE;
 }
 
@@ -199,8 +184,8 @@ BOOL SetConsoleTextAttribute(HANDLE, WORD attributes) {
         reset_registered = true;
         atexit(reset_colours);
     }
-    attribute = attributes & 0x7F; // bit 7 is a bright background there, not blinking
-    control(sgr());
+    screen::set_attribute(attributes & 0x7F); // bit 7 is a bright background there
+    control(screen::colour_sequence());
     return TRUE;
 }
 

@@ -1,7 +1,12 @@
 /* Tarnwick classic: bioskey, the keyboard services of Turbo C's bios.h.
  * bioskey(0) waits for a key and returns its scan code (high byte) and
  * character (low byte); bioskey(1) returns the waiting key without taking
- * it, or 0; bioskey(2) returns the shift flags. */
+ * it, or 0; bioskey(2) returns the shift flags.
+ *
+ * biostime(0, 0) returns the timer ticks since local midnight, 18.2 a
+ * second (1193180 / 65536) as the PC's timer counted them;
+ * biostime(1, ticks) makes the count go on from ticks for this program
+ * (the system clock is left alone) and returns it. */
 #ifndef TARNWICK_BIOS_H
 #define TARNWICK_BIOS_H
 
@@ -10,6 +15,7 @@ extern "C" {
 #endif
 
 int bioskey(int cmd);
+long biostime(int cmd, long newtime);
 
 #ifdef __cplusplus
 }

@@ -41,6 +41,8 @@ enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7,
 
 #define getch BGI__ConsoleGetch
 #define kbhit BGI__ConsoleKbhit
+/* As a call only, so that variables named window stay free. */
+#define window(left, top, right, bottom) BGI__ConioWindow(left, top, right, bottom)
 /* The names of later compilers' conio.h. */
 #define _getch getch
 #define _getche getche
@@ -63,17 +65,33 @@ int putch(int ch);
 int cputs(const char* str);
 int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-/* Cursor and screen; columns and rows count from 1. */
+/* Cursor and screen; columns and rows count from 1, inside the text window.
+ * The cursor follows the text of these calls (not that of printf or cout):
+ * '\r' returns to the window's left, '\n' goes one line down, text wraps at
+ * the window's right and the window scrolls at its bottom. */
 void clrscr(void);
 void clreol(void);
 void gotoxy(int x, int y);
+int wherex(void);
+int wherey(void);
+/* The text window in screen columns and rows (80 x 25, or as textmode set);
+ * ignored when it does not fit. The cursor goes to its top left. On a
+ * terminal, a window narrower than the screen scrolls, deletes and inserts
+ * whole terminal lines. */
+void window(int left, int top, int right, int bottom);
+/* Deletes the cursor's line of the window, the lines below moving up, or
+ * inserts a blank line there, the lines below moving down. */
+void delline(void);
+void insline(void);
 void textcolor(int color);
 void textbackground(int color);
 void textattr(int attribute);
 void normvideo(void);
 void highvideo(void);
 void lowvideo(void);
-/* The terminal keeps its size: textmode resets the colours and clears it. */
+/* The terminal keeps its size: textmode sets the size the window calls
+ * count with (C40 40 x 25, C4350 80 x 50, the others 80 x 25), resets the
+ * colours and the window, and clears the screen. */
 void textmode(int mode);
 /* Hides the cursor (_NOCURSOR) or shows it; it shows again at exit. */
 void _setcursortype(int type);

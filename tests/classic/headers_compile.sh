@@ -11,11 +11,12 @@ failures=0
 
 # header | languages | a statement using its names
 cases=(
-    "conio.h|c c++|clrscr(); gotoxy(1, 2); textcolor(RED); (void)kbhit; (void)getche; cprintf(\"%d\", BLINK);"
+    "conio.h|c c++|clrscr(); gotoxy(1, 2); textcolor(RED); (void)kbhit; (void)getche; cprintf(\"%d\", BLINK); window(1, 1, 40, 10); delline(); insline(); int window = wherex() + wherey(); (void)window;"
     "dos.h|c c++|union REGS r; r.x.ax = 0; r.h.bl = 1; int86(0x33, &r, &r); sound(440); nosound(); char far* p = 0; (void)p;"
     "windows.h|c c++|POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
     "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s);"
-    "bios.h|c c++|(void)(bioskey(1) >> 8);"
+    "bios.h|c c++|(void)(bioskey(1) >> 8); long t = biostime(0, 0L); (void)t;"
+    "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + HIBITI + DMAXEXP + i + l + s + d);"
     "alloc.h|c c++|char far* p = (char far*)farmalloc(4); farfree(p);"
     "mem.h|c c++|char b[4]; memset(b, 0, sizeof b);"
     "process.h|c c++|if (0) exit(getpid() ? 0 : 1);"

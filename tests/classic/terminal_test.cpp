@@ -76,3 +76,40 @@ TEST(Terminal, KeysArriveRawWithoutEchoAndTheTerminalIsRestored) {
 }
 
 } // namespace
+
+// The text window calls on a pseudo-terminal: one program run a case, the
+// bytes it writes up to "<done>", with the cursor it reports after each step.
+TEST(Terminal, TextWindowCallsDrawInsideTheWindowAndTrackTheCursor) {
+    const struct {
+        const char* name;
+        const char* bytes;
+    } cases[] = {
+        {"window", "\x1b[5;10Hab<at 3 1>\x1b[6;14H<at 5 2><at 5 2>"},
+        {"wrap", "\x1b[5;10Habcde\x1b[6;10Hfg<at 3 2>hij\x1b[5;6r\x1b[5;1H\x1b[M\x1b[r<at 1 2>"},
+        {"newline", "\x1b[3;5Hx\x1b[4;6Hy<at 7 4>\x1b[4;1Hz       w<at 10 4>\x1b[4;8Hv<at 9 4>"},
+        {"clear", "\x1b[2;3H\x1b[3;4H\x1b[0;37;44m\x1b[2;3H    \x1b[3;3H    \x1b[2;3H\x1b[0m<at 1 1>"
+                  "\x1b[2;4H\x1b[0;37;44m\x1b[2;4H   \x1b[0m\x1b[2;4H<at 2 1>"},
+        {"lines", "\x1b[3;4H\x1b[3;25r\x1b[3;1H\x1b[M\x1b[r\x1b[3;4H<at 4 3>"
+                  "\x1b[3;25r\x1b[3;1H\x1b[L\x1b[r\x1b[3;4H<at 4 3>"
+                  "\x1b[20;1H\x1b[20;1H\x1b[2K\x1b[20;1H<at 1 1>"},
+        {"bottom", "\x1b[25;79Hab\x1b[1;25r\x1b[1;1H\x1b[M\x1b[r<at 1 25>"},
+        {"refused", "\x1b[20;70H<at 70 20>\x1b[2J\x1b[H<at 1 1>\x1b[1;1H\x1b[5;40H<at 40 5>"},
+        {"unplaced", "hi\r\n<at 3 2>"},
+    };
+    for (const auto& c : cases) {
+        int master = -1;
+        const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("DISPLAY", "", 1);
+            execl(TW_TEXT_WINDOW, "text_window", c.name, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string out = read_until(master, "<done>", 10000);
+        EXPECT_EQ(out.substr(0, out.find("<done>")), c.bytes) << c.name;
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+        close(master);
+    }
+}

@@ -1,0 +1,262 @@
+#include "text_screen.h"
+
+#include <stdio.h>
+
+#include <mutex>
+
+#include "conio.h"
+#include "terminal.h"
+
+namespace tw::classic::text_screen {
+
+namespace {
+
+struct Window {
+    int left, top, right, bottom;
+};
+
+std::mutex screen_mutex;
+int current_attribute = 0x07;
+int columns = 80, rows = 25;
+Window win = {1, 1, 80, 25};
+int cx = 1, cy = 1; // the cursor on the screen
+// The program has placed the cursor; before, its text passes unchanged.
+bool anchored = false;
+// The terminal's cursor stands at (cx, cy).
+bool placed = false;
+int last_mode = C80;
+
+// ANSI colour index of each CGA colour 0..7.
+const int ansi_of[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+bool terminal() {
+    return terminal::output_is_terminal();
+}
+
+std::string sequence() {
+    const int fg = current_attribute & 0x0F, bg = (current_attribute >> 4) & 0x07;
+    std::string s = "\x1b[0;" + std::to_string((fg & 8 ? 90 : 30) + ansi_of[fg & 7]) + ";" +
+                    std::to_string(40 + ansi_of[bg]);
+    if (current_attribute & 0x80) s += ";5";
+    return s + "m";
+}
+
+bool coloured() {
+    return current_attribute != 0x07;
+}
+
+void emit(const std::string& s) {
+    if (!terminal() || s.empty()) return;
+    fwrite(s.data(), 1, s.size(), stdout);
+    fflush(stdout);
+}
+
+std::string go(int x, int y) {
+    return "\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H";
+}
+
+bool full_width() {
+    return win.left == 1 && win.right >= columns;
+}
+
+// Blanks of the attribute's background from column x to the window's right.
+std::string blank_from(int x, int y) {
+    if (x == 1 && full_width()) return go(x, y) + "\x1b[2K";
+    if (full_width()) return go(x, y) + "\x1b[K";
+    return go(x, y) + std::string(static_cast<size_t>(win.right - x + 1), ' ');
+}
+
+// The window's lines from row y down move up one (delete) or down one
+// (insert), a blank line coming in; whole terminal lines move.
+std::string shift_lines(int y, bool up) {
+    std::string s = coloured() ? sequence() : "";
+    if (y == win.bottom) {
+        s += blank_from(win.left, y);
+    } else {
+        s += "\x1b[" + std::to_string(y) + ";" + std::to_string(win.bottom) + "r" + go(1, y) +
+             (up ? "\x1b[M" : "\x1b[L") + "\x1b[r";
+    }
+    if (coloured()) s += "\x1b[0m";
+    placed = false;
+    return s;
+}
+
+// The cursor one line down, the window scrolling at its bottom.
+std::string line_feed() {
+    if (cy < win.bottom) {
+        ++cy;
+        placed = false;
+        return "";
+    }
+    return anchored ? shift_lines(win.top, true) : "";
+}
+
+} // namespace
+
+int attribute() {
+    std::lock_guard lock(screen_mutex);
+    return current_attribute;
+}
+
+void set_attribute(int attribute) {
+    std::lock_guard lock(screen_mutex);
+    current_attribute = attribute & 0xFF;
+}
+
+std::string colour_sequence() {
+    std::lock_guard lock(screen_mutex);
+    return sequence();
+}
+
+size_t write(const char* text, size_t length) {
+    std::lock_guard lock(screen_mutex);
+    std::string out;
+    const auto feed = [&out] {
+        std::string f = line_feed();
+        if (!f.empty() && coloured()) f += sequence();
+        out += f;
+    };
+    const auto put = [&out, &feed](char c) {
+        if (anchored && !placed) out += go(cx, cy);
+        placed = true;
+        out += c;
+        if (++cx > win.right) {
+            cx = win.left;
+            feed();
+            placed = false;
+        }
+    };
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r') {
+            cx = win.left;
+            placed = false;
+        } else if (c == '\n') {
+            feed();
+        } else if (c == '\b') {
+            if (cx > win.left) {
+                --cx;
+                placed = false;
+            }
+        } else if (c == '\a') {
+            out += '\a';
+        } else if (c == '\t' && anchored) {
+            do
+                put(' ');
+            while ((cx - 1) % 8 != 0 && cx != win.left);
+        } else if ((c & 0xC0) == 0x80) {
+            out += static_cast<char>(c); // the rest of a UTF-8 character
+        } else {
+            put(static_cast<char>(c));
+        }
+    }
+    if (!terminal()) {
+        const size_t written = fwrite(text, 1, length, stdout);
+        fflush(stdout);
+        return written;
+    }
+    if (!anchored) out.assign(text, length); // as the program wrote it
+    if (coloured()) out = sequence() + out + "\x1b[0m";
+    emit(out);
+    return length;
+}
+
+bool move_to(int x, int y) {
+    std::lock_guard lock(screen_mutex);
+    if (x < 1 || y < 1 || x > win.right - win.left + 1 || y > win.bottom - win.top + 1)
+        return false;
+    cx = win.left + x - 1;
+    cy = win.top + y - 1;
+    anchored = placed = true;
+    emit(go(cx, cy));
+    return true;
+}
+
+int cursor_x() {
+    std::lock_guard lock(screen_mutex);
+    return cx - win.left + 1;
+}
+
+int cursor_y() {
+    std::lock_guard lock(screen_mutex);
+    return cy - win.top + 1;
+}
+
+void place(int x, int y) {
+    std::lock_guard lock(screen_mutex);
+    cx = x < columns ? x : columns;
+    cy = y < rows ? y : rows;
+    anchored = placed = true;
+    emit(go(x, y));
+}
+
+bool set_window(int left, int top, int right, int bottom) {
+    std::lock_guard lock(screen_mutex);
+    if (left < 1 || top < 1 || right > columns || bottom > rows || left > right || top > bottom)
+        return false;
+    win = {left, top, right, bottom};
+    cx = left;
+    cy = top;
+    anchored = placed = true;
+    emit(go(cx, cy));
+    return true;
+}
+
+void set_mode(int mode) {
+    {
+        std::lock_guard lock(screen_mutex);
+        if (mode == LASTMODE) mode = last_mode;
+        last_mode = mode;
+        columns = mode == BW40 || mode == C40 ? 40 : 80;
+        rows = mode == C4350 ? 50 : 25;
+        win = {1, 1, columns, rows};
+        current_attribute = 0x07;
+    }
+    clear_window();
+}
+
+void clear_window() {
+    std::lock_guard lock(screen_mutex);
+    std::string s = coloured() ? sequence() : "";
+    if (win.left == 1 && win.top == 1 && win.right >= columns && win.bottom >= rows) {
+        s += "\x1b[2J\x1b[H";
+    } else {
+        for (int y = win.top; y <= win.bottom; ++y)
+            s += blank_from(win.left, y);
+        s += go(win.left, win.top);
+    }
+    if (coloured()) s += "\x1b[0m";
+    cx = win.left;
+    cy = win.top;
+    anchored = placed = true;
+    emit(s);
+}
+
+void clear_to_end_of_line() {
+    std::lock_guard lock(screen_mutex);
+    if (!anchored) {
+        emit("\x1b[K");
+        return;
+    }
+    std::string s = coloured() ? sequence() : "";
+    s += blank_from(cx, cy);
+    if (coloured()) s += "\x1b[0m";
+    emit(s + go(cx, cy));
+    placed = true;
+}
+
+void delete_line() {
+    std::lock_guard lock(screen_mutex);
+    if (!anchored) return emit("\x1b[M");
+    emit(shift_lines(cy, true) + go(cx, cy));
+    placed = true;
+}
+
+void insert_line() {
+    std::lock_guard lock(screen_mutex);
+    if (!anchored) return emit("\x1b[L");
+    emit(shift_lines(cy, false) + go(cx, cy));
+    placed = true;
+}
+
+} // namespace tw::classic::text_screen

@@ -1,0 +1,53 @@
+// The DOS text screen of conio.h on a terminal: the text attribute, the
+// text window and the cursor, drawn with ANSI sequences when standard
+// output is a terminal (plain text otherwise, the cursor still counted).
+//
+// Coordinates count from 1. The cursor follows conio's own output and
+// positioning only: text written by printf or cout is not counted. Until
+// the program first places the cursor (gotoxy, clrscr, window, textmode),
+// its text passes to the terminal unchanged, wherever the terminal's
+// cursor is. Lines of a window narrower than the screen scroll, delete and
+// insert across the terminal's whole width.
+#pragma once
+
+#include <stddef.h>
+
+#include <string>
+
+namespace tw::classic::text_screen {
+
+// The DOS attribute: foreground in bits 0-3, background in 4-6, blinking
+// in bit 7. Light gray on black at start.
+int attribute();
+void set_attribute(int attribute);
+// The ANSI colour sequence of the attribute.
+std::string colour_sequence();
+
+// Writes text at the cursor in the current attribute: '\r' returns to the
+// window's left column, '\n' moves one line down, '\b' one column left, '\a'
+// rings; text wraps at the window's right edge and the window scrolls up
+// past its bottom. Returns the bytes taken.
+size_t write(const char* text, size_t length);
+
+// The cursor inside the current window (false when outside, unchanged).
+bool move_to(int x, int y);
+int cursor_x();
+int cursor_y();
+// The cursor at a place of the whole screen, from Windows console calls.
+void place(int x, int y);
+
+// Text window in screen coordinates; false (and unchanged) when it does not
+// fit the screen. The cursor goes to its top left.
+bool set_window(int left, int top, int right, int bottom);
+
+// Screen size of a text mode (40 or 80 columns, 25 or 50 rows); the window
+// becomes the whole screen, the attribute light gray on black, the screen
+// cleared.
+void set_mode(int mode);
+
+void clear_window();
+void clear_to_end_of_line();
+void delete_line();
+void insert_line();
+
+} // namespace tw::classic::text_screen
