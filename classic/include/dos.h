@@ -84,6 +84,20 @@ extern union REGS BGI__pseudo_registers;
 #define _DH BGI__pseudo_registers.h.dh
 void geninterrupt(int intno);
 
+/* Segment:offset pointers name DOS memory (text memory at 0xB800:0000, the
+ * BIOS data at 0x0040:0000), which does not exist here; a program that
+ * uses them stops at compile time with this message instead of crashing
+ * when it runs. */
+#define BGI__NO_DOS_MEMORY(name)                                                                   \
+    __attribute__((error(name ": DOS memory addresses do not exist on this machine; "              \
+                              "use the conio.h or graphics.h calls instead")))
+void* BGI__MK_FP(unsigned segment, unsigned offset) BGI__NO_DOS_MEMORY("MK_FP");
+unsigned BGI__FP_SEG(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_SEG");
+unsigned BGI__FP_OFF(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_OFF");
+#define MK_FP(segment, offset) BGI__MK_FP(segment, offset)
+#define FP_SEG(pointer) BGI__FP_SEG((const volatile void*)(pointer))
+#define FP_OFF(pointer) BGI__FP_OFF((const volatile void*)(pointer))
+
 void delay(int milliseconds);
 /* The PC speaker: a tone of hz until nosound. */
 void sound(unsigned hz);

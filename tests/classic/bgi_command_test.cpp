@@ -183,6 +183,31 @@ TEST_F(Bgi, FailuresArePlainAndLeaveNoHalfBuiltProgram) {
     EXPECT_EQ(bgi("run").code, 2);
 }
 
+// Segment:offset pointers name memory that does not exist here: the build
+// stops and says why, in both languages, instead of a crash at run time.
+TEST_F(Bgi, DosMemoryStopsTheBuildWithItsReason) {
+    const struct {
+        const char* file;
+        const char* use;
+        const char* name;
+    } cases[] = {
+        {"video.c", "char far* v = (char far*)MK_FP(0xB800, 0); *v = 'A';", "MK_FP"},
+        {"mouse.cpp", "char b[4]; union REGS r; r.x.dx = FP_OFF(b); int86(0x33, &r, &r);",
+         "FP_OFF"},
+        {"seg.c", "char b[4]; struct SREGS s; s.es = FP_SEG(b); (void)s;", "FP_SEG"},
+    };
+    for (const auto& c : cases) {
+        write(c.file,
+              std::string("#include <dos.h>\nint main(void) { ") + c.use + " return 0; }\n");
+        const Result r = bgi(std::string("build ") + c.file + " -o prog");
+        EXPECT_EQ(r.code, 1) << c.file;
+        EXPECT_NE(r.output.find(std::string(c.name) + ": DOS memory addresses do not exist"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_FALSE(fs::exists(dir_ / "prog")) << c.file;
+    }
+}
+
 TEST_F(Bgi, HelpIsShort) {
     const Result r = bgi("--help");
     EXPECT_EQ(r.code, 0);
