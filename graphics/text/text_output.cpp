@@ -43,11 +43,19 @@ void DrawText(int state, int x, int y, const char* text) {
     if (!lock.held()) return;
     EnsureTextAlignState(*wd, state);
     const int n = length_of(text);
-    POINT at = {x, y};
-    if (state == 1) GetCurrentPositionEx(lock.dc(), &at);
-    RECT box = TextBox(lock.dc(), *wd, at.x, at.y, text, n);
+    // Text on a page the screen does not show needs no box: NULL stands for
+    // all of the page should that change meanwhile.
+    const int page = wd->active_page;
+    RECT box;
+    RECT* mark = NULL;
+    if (page == wd->visual_page || page == wd->marked_page) {
+        POINT at = {x, y};
+        if (state == 1) GetCurrentPositionEx(lock.dc(), &at);
+        box = TextBox(lock.dc(), *wd, at.x, at.y, text, n);
+        mark = &box;
+    }
     TextOutA(lock.dc(), x, y, text, n);
-    lock.show_text_and_release(&box);
+    lock.show_text_and_release(mark);
 }
 
 SIZE Measure(const char* text) {

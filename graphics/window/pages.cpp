@@ -133,7 +133,7 @@ static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follo
     const int page = data->locked_page;
     BGI__UnlockPages(data);
     const bool shown = shows_active_page(data);
-    if (with_unmarked && shown) {
+    if (with_unmarked && shown && rect != NULL) {
         mark_with_unmarked(data, rect);
     } else if (rect == NULL) {
         if (shown)

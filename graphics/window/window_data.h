@@ -150,7 +150,7 @@ void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect);
 // As BGI__RefreshAndUnlock for text, which the screen shows whatever
 // automatic refreshing is: when the active page is shown, marks `rect`
 // together with every drawing on that page not marked yet (or the whole
-// window when the screen may show another page).
+// window when the screen may show another page, or for a NULL `rect`).
 void BGI__ShowTextAndUnlock(WindowData* data, HDC dc, RECT* rect);
 
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window
