@@ -134,6 +134,17 @@ void BGI__ConioWindow(int left, int top, int right, int bottom) {
     screen::set_window(left, top, right, bottom);
 }
 
+int _wscroll = 1;
+int directvideo = 1;
+
+void gettextinfo(struct text_info* info) {
+    if (info == NULL) return;
+    const screen::State s = screen::state();
+    const auto byte = [](int v) { return static_cast<unsigned char>(v); };
+    *info = {byte(s.left), byte(s.top),    byte(s.right), byte(s.bottom), byte(s.attribute), 0x07,
+             byte(s.mode), byte(s.height), byte(s.width), byte(s.x),      byte(s.y)};
+}
+
 void textcolor(int color) {
     screen::set_attribute((screen::attribute() & 0x70) | (color & 0x8F));
 }

@@ -88,7 +88,7 @@ std::string line_feed() {
         placed = false;
         return "";
     }
-    return anchored ? shift_lines(win.top, true) : "";
+    return anchored && _wscroll ? shift_lines(win.top, true) : "";
 }
 
 } // namespace
@@ -213,6 +213,12 @@ void set_mode(int mode) {
         current_attribute = 0x07;
     }
     clear_window();
+}
+
+State state() {
+    std::lock_guard lock(screen_mutex);
+    return {win.left,  win.top, win.right, win.bottom,        current_attribute,
+            last_mode, columns, rows,      cx - win.left + 1, cy - win.top + 1};
 }
 
 void clear_window() {

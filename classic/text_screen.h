@@ -26,7 +26,7 @@ std::string colour_sequence();
 // Writes text at the cursor in the current attribute: '\r' returns to the
 // window's left column, '\n' moves one line down, '\b' one column left, '\a'
 // rings; text wraps at the window's right edge and the window scrolls up
-// past its bottom. Returns the bytes taken.
+// past its bottom (unless conio's _wscroll is 0). Returns the bytes taken.
 size_t write(const char* text, size_t length);
 
 // The cursor inside the current window (false when outside, unchanged).
@@ -44,6 +44,14 @@ bool set_window(int left, int top, int right, int bottom);
 // becomes the whole screen, the attribute light gray on black, the screen
 // cleared.
 void set_mode(int mode);
+
+// Everything at once, for gettextinfo; the cursor inside the window.
+struct State {
+    int left, top, right, bottom;
+    int attribute, mode, width, height;
+    int x, y;
+};
+State state();
 
 void clear_window();
 void clear_to_end_of_line();

@@ -83,6 +83,27 @@ void window(int left, int top, int right, int bottom);
  * inserts a blank line there, the lines below moving down. */
 void delline(void);
 void insline(void);
+
+/* The window, attribute, mode, screen size and cursor, as gettextinfo
+ * fills them in. */
+struct text_info {
+    unsigned char winleft;
+    unsigned char wintop;
+    unsigned char winright;
+    unsigned char winbottom;
+    unsigned char attribute;
+    unsigned char normattr;
+    unsigned char currmode;
+    unsigned char screenheight;
+    unsigned char screenwidth;
+    unsigned char curx;
+    unsigned char cury;
+};
+void gettextinfo(struct text_info* info);
+/* 0 stops text at a window's bottom from scrolling it; 1 at start. */
+extern int _wscroll;
+/* Direct screen writes or BIOS calls: the same here. */
+extern int directvideo;
 void textcolor(int color);
 void textbackground(int color);
 void textattr(int attribute);

@@ -95,6 +95,8 @@ TEST(Terminal, TextWindowCallsDrawInsideTheWindowAndTrackTheCursor) {
                   "\x1b[20;1H\x1b[20;1H\x1b[2K\x1b[20;1H<at 1 1>"},
         {"bottom", "\x1b[25;79Hab\x1b[1;25r\x1b[1;1H\x1b[M\x1b[r<at 1 25>"},
         {"refused", "\x1b[20;70H<at 70 20>\x1b[2J\x1b[H<at 1 1>\x1b[1;1H\x1b[5;40H<at 40 5>"},
+        {"info", "\x1b[3;5H\x1b[4;7H<info 5 3 40 12 30 7 3 25 80 3 2>"},
+        {"noscroll", "\x1b[25;79Hab\x1b[25;1Hc<at 2 25>"},
         {"unplaced", "hi\r\n<at 3 2>"},
     };
     for (const auto& c : cases) {

@@ -69,6 +69,21 @@ int main(int argc, char** argv) {
         window(1, 1, 40, 5);
         gotoxy(40, 5);
         at();
+    } else if (!strcmp(c, "info")) {
+        struct text_info t;
+        window(5, 3, 40, 12);
+        textattr(0x1E);
+        gotoxy(3, 2);
+        gettextinfo(&t);
+        printf("<info %d %d %d %d %d %d %d %d %d %d %d>", t.winleft, t.wintop, t.winright,
+               t.winbottom, t.attribute, t.normattr, t.currmode, t.screenheight, t.screenwidth,
+               t.curx, t.cury);
+    } else if (!strcmp(c, "noscroll")) {
+        _wscroll = 0;
+        directvideo = 0;
+        gotoxy(79, 25);
+        cprintf("abc");
+        at();
     } else if (!strcmp(c, "unplaced")) {
         cprintf("hi\n");
         at();
