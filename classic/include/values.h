@@ -10,6 +10,14 @@
 
 #define BITSPERBYTE CHAR_BIT
 #define BITS(type) (BITSPERBYTE * (int)sizeof(type))
+/* The Unix names of the same counts. */
+#define CHARBITS BITS(char)
+#define SHORTBITS BITS(short)
+#define INTBITS BITS(int)
+#define LONGBITS BITS(long)
+#define PTRBITS BITS(char*)
+#define DOUBLEBITS BITS(double)
+#define FLOATBITS BITS(float)
 
 #define MAXSHORT SHRT_MAX
 #define MAXINT INT_MAX

@@ -16,7 +16,7 @@ cases=(
     "windows.h|c c++|POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
     "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s);"
     "bios.h|c c++|(void)(bioskey(1) >> 8); long t = biostime(0, 0L); (void)t;"
-    "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + HIBITI + DMAXEXP + i + l + s + d);"
+    "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + INTBITS + HIBITI + DMAXEXP + i + l + s + d);"
     "alloc.h|c c++|char far* p = (char far*)farmalloc(4); farfree(p);"
     "mem.h|c c++|char b[4]; memset(b, 0, sizeof b);"
     "process.h|c c++|if (0) exit(getpid() ? 0 : 1);"
