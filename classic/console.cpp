@@ -59,7 +59,10 @@ int BGI__ConsoleKbhit(void) {
 
 int getche(void) {
     const int c = BGI__ConsoleGetch();
-    if (c > 0) putch(c);
+    if (c != 0 && c != EOF) {
+        const char echo = static_cast<char>(c); // in the keyboard's own encoding
+        screen::write(&echo, 1, false);
+    }
     return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "code_page.h"
 #include "conio.h"
 #include "terminal.h"
 
@@ -108,18 +109,19 @@ std::string colour_sequence() {
     return sequence();
 }
 
-size_t write(const char* text, size_t length) {
+size_t write(const char* text, size_t length, bool code_page_437) {
     std::lock_guard lock(screen_mutex);
-    std::string out;
+    std::string out, plain;
     const auto feed = [&out] {
         std::string f = line_feed();
         if (!f.empty() && coloured()) f += sequence();
         out += f;
     };
-    const auto put = [&out, &feed](char c) {
+    const auto put = [&out, &plain, &feed](const std::string& glyph) {
         if (anchored && !placed) out += go(cx, cy);
         placed = true;
-        out += c;
+        out += glyph;
+        plain += glyph;
         if (++cx > win.right) {
             cx = win.left;
             feed();
@@ -128,6 +130,7 @@ size_t write(const char* text, size_t length) {
     };
     for (size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n' || c == '\b' || c == '\a') plain += static_cast<char>(c);
         if (c == '\r') {
             cx = win.left;
             placed = false;
@@ -142,12 +145,21 @@ size_t write(const char* text, size_t length) {
             out += '\a';
         } else if (c == '\t' && anchored) {
             do
-                put(' ');
+                put(" ");
             while ((cx - 1) % 8 != 0 && cx != win.left);
-        } else if ((c & 0xC0) == 0x80) {
-            out += static_cast<char>(c); // the rest of a UTF-8 character
+        } else if (c == '\t') {
+            plain += '\t';
+        } else if (c >= 0x80) {
+            // UTF-8 characters pass whole; other bytes are code page 437.
+            const size_t n = code_page::utf8_length(text + i, length - i);
+            if (n) {
+                put(std::string(text + i, n));
+                i += n - 1;
+            } else {
+                put(code_page_437 ? code_page::glyph(c) : std::string(1, static_cast<char>(c)));
+            }
         } else {
-            put(static_cast<char>(c));
+            put(std::string(1, static_cast<char>(c)));
         }
     }
     if (!terminal()) {
@@ -155,7 +167,7 @@ size_t write(const char* text, size_t length) {
         fflush(stdout);
         return written;
     }
-    if (!anchored) out.assign(text, length); // as the program wrote it
+    if (!anchored) out = plain; // where the terminal's cursor is
     if (coloured()) out = sequence() + out + "\x1b[0m";
     emit(out);
     return length;

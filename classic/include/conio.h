@@ -4,7 +4,9 @@
  * open, and the terminal before initgraph and after closegraph (without
  * echo; the terminal is restored when the program ends). The text calls
  * write to the terminal with ANSI sequences; cprintf, cputs and putch use
- * the colours set by textcolor and textbackground. */
+ * the colours set by textcolor and textbackground, and show bytes 0x80 to
+ * 0xFF that are no UTF-8 character as the DOS code page 437 drew them (box
+ * lines, blocks, accented letters). */
 #ifndef TARNWICK_CONIO_H
 #define TARNWICK_CONIO_H
 

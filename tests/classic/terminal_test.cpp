@@ -97,7 +97,8 @@ TEST(Terminal, TextWindowCallsDrawInsideTheWindowAndTrackTheCursor) {
         {"refused", "\x1b[20;70H<at 70 20>\x1b[2J\x1b[H<at 1 1>\x1b[1;1H\x1b[5;40H<at 40 5>"},
         {"info", "\x1b[3;5H\x1b[4;7H<info 5 3 40 12 30 7 3 25 80 3 2>"},
         {"noscroll", "\x1b[25;79Hab\x1b[25;1Hc<at 2 25>"},
-        {"unplaced", "hi\r\n<at 3 2>"},
+        {"cp437", "\x1b[1;1H\u2554\u2550\u00e9\u2588\u2500\u2591<at 7 1>"},
+        {"unplaced", "hi\u2502\r\n<at 4 2>"},
     };
     for (const auto& c : cases) {
         int master = -1;

@@ -84,8 +84,14 @@ int main(int argc, char** argv) {
         gotoxy(79, 25);
         cprintf("abc");
         at();
+    } else if (!strcmp(c, "cp437")) {
+        gotoxy(1, 1);
+        putch(201);
+        putch(205);
+        cputs("\xc3\xa9\xdb\xe2\x94\x80\xb0");
+        at();
     } else if (!strcmp(c, "unplaced")) {
-        cprintf("hi\n");
+        cprintf("hi\xb3\n");
         at();
     }
     printf("<done>\n");
