@@ -43,8 +43,10 @@ enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7,
 
 #define getch BGI__ConsoleGetch
 #define kbhit BGI__ConsoleKbhit
-/* As a call only, so that variables named window stay free. */
-#define window(left, top, right, bottom) BGI__ConioWindow(left, top, right, bottom)
+/* As a call only, so that variables named window stay free, and with any
+ * arguments, so that a C++ program's own window of other parameters stays
+ * its own overload. */
+#define window(...) BGI__ConioWindow(__VA_ARGS__)
 /* The names of later compilers' conio.h. */
 #define _getch getch
 #define _getche getche

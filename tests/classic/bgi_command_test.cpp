@@ -115,6 +115,20 @@ TEST_F(Bgi, AProgramsOwnWindowsAndTurboNamesStayItsOwn) {
     EXPECT_NE(r.output.find("own sleep 5\n<5>"), std::string::npos) << r.output;
 }
 
+// conio's window beside a C++ program's own window of other parameters, a
+// member named window and a variable named window.
+TEST_F(Bgi, AProgramsOwnWindowBesideConios) {
+    write("frame.cpp", "#include <conio.h>\n#include <stdio.h>\n"
+                       "struct Box { int window(int n) { return n * 2; } };\n"
+                       "int window(int a, int b, const char* t) { return a + b + t[0]; }\n"
+                       "int main() { Box b; window(1, 1, 40, 10); int window = b.window(3);\n"
+                       "  printf(\"%d %d %d\\n\", window, ::window(1, 2, \"A\"), wherex());\n"
+                       "  return 0; }\n");
+    const Result r = bgi("run frame.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("6 68 1\n"), std::string::npos) << r.output;
+}
+
 TEST_F(Bgi, FindsIncludesWhateverTheirCase) {
     write("sub/data.h", "#define VALUE 41\n");
     write("Util.H", "#include \"sub/DATA.H\"\n#define MORE (VALUE + 1)\n");
