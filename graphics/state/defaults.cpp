@@ -40,7 +40,6 @@ extern "C" void graphdefaults(void) {
     wd->line_thickness = NORM_WIDTH;
     wd->active_page = wd->double_buffered ? 1 : 0;
     wd->visual_page = 0;
-    wd->marked_page = -1; // the screen may show another page: the next mark is whole
     wd->aspect_x = 10000;
     wd->aspect_y = 10000;
 }

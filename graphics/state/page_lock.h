@@ -28,13 +28,6 @@ class PageLock {
         dc_ = NULL;
     }
 
-    // The same for text: marks also what is left unmarked of the shown page
-    // (see BGI__ShowTextAndUnlock).
-    void show_text_and_release(RECT* rect) {
-        if (dc_ != NULL) BGI__ShowTextAndUnlock(data_, dc_, rect);
-        dc_ = NULL;
-    }
-
   private:
     WindowData* data_;
     HDC dc_;

@@ -72,93 +72,25 @@ static bool shows_active_page(const WindowData* data) {
            data->visual_page.load(std::memory_order_relaxed);
 }
 
-static bool is_empty(const RECT& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
-static void add_to(RECT& box, const RECT& r) {
-    if (is_empty(r)) return;
-    if (is_empty(box)) {
-        box = r;
-        return;
-    }
-    box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
-           std::max(box.bottom, r.bottom)};
-}
-
-// Marks the whole window for the visual page: nothing of it is left unmarked.
-static void mark_whole(WindowData* data) {
-    std::lock_guard<std::mutex> lock(data->screen_mutex);
-    data->marked_page = data->visual_page.load();
-    data->unmarked = RECT{0, 0, 0, 0};
-    InvalidateRect(data->hwnd, NULL, FALSE);
-}
-
-// Marks `rect` (window coordinates, NULL for none) and whatever of the visual
-// page no mark has asked for yet, so the screen shows all of that page as a
-// whole-window mark would; a page that the screen is not known to show is
-// marked whole.
-static void mark_with_unmarked(WindowData* data, const RECT* rect) {
-    std::lock_guard<std::mutex> lock(data->screen_mutex);
-    if (data->marked_page.load() != data->visual_page.load()) {
-        data->marked_page = data->visual_page.load();
-        data->unmarked = RECT{0, 0, 0, 0};
-        InvalidateRect(data->hwnd, NULL, FALSE);
-        return;
-    }
-    RECT box = data->unmarked;
-    if (rect != NULL) add_to(box, *rect);
-    data->unmarked = RECT{0, 0, 0, 0};
-    if (!is_empty(box)) InvalidateRect(data->hwnd, &box, FALSE);
-}
-
-// Drawing on `page` (window coordinates, NULL for all of it) that no mark
-// asked for: kept when the screen shows that page.
-static void note_unmarked(WindowData* data, int page, const RECT* rect) {
-    if (data->marked_page.load() != page) return;
-    const RECT all = {0, 0, data->width, data->height};
-    std::lock_guard<std::mutex> lock(data->screen_mutex);
-    if (data->marked_page.load() == page) add_to(data->unmarked, rect != NULL ? *rect : all);
-}
-
 // The one refresh path, for the holder of the lock whose active page is
 // `dc`: turns `rect` into window coordinates, releases the lock, and marks
 // the rectangle (NULL: the whole window) when the active page is the one
 // shown and, for a rectangle that follows automatic refreshing, that is on.
-// A text asks for its box together with what is left unmarked of the shown
-// page, which shows what a whole-window mark would.
-static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follows_refreshing,
-                                bool with_unmarked = false) {
+static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follows_refreshing) {
     if (rect != NULL) LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
-    const int page = data->locked_page;
     BGI__UnlockPages(data);
-    const bool shown = shows_active_page(data);
-    if (with_unmarked && shown && rect != NULL) {
-        mark_with_unmarked(data, rect);
-    } else if (rect == NULL) {
-        if (shown)
-            mark_whole(data);
-        else
-            note_unmarked(data, page, NULL);
-    } else if (shown && (!follows_refreshing || data->refreshing)) {
-        InvalidateRect(data->hwnd, rect, FALSE);
-    } else {
-        note_unmarked(data, page, rect);
-    }
+    const bool wanted = rect == NULL || !follows_refreshing || data->refreshing;
+    if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
 }
 
 void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect) {
     convert_unlock_mark(data, dc, rect, true);
 }
 
-void BGI__ShowTextAndUnlock(WindowData* data, HDC dc, RECT* rect) {
-    convert_unlock_mark(data, dc, rect, true, true);
-}
-
 void RefreshWindow(RECT* rect) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     if (rect == NULL) {
-        if (shows_active_page(data)) mark_whole(data);
+        if (shows_active_page(data)) InvalidateRect(data->hwnd, NULL, FALSE);
         return;
     }
     // Without the lock the rectangle cannot be converted; a drawing whose own
@@ -178,13 +110,11 @@ void setactivepage(int page) {
     if (is_page(page)) data->active_page = page;
 }
 
-// The page already shown asks only for what of it is not yet on its way to
-// the screen; another page for the whole window.
 void setvisualpage(int page) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     if (!is_page(page)) return;
     data->visual_page = page;
-    mark_with_unmarked(data, NULL);
+    InvalidateRect(data->hwnd, NULL, FALSE);
 }
 
 void swapbuffers(void) {
@@ -196,7 +126,7 @@ void swapbuffers(void) {
         data->visual_page = 0;
         data->active_page = 1;
     }
-    mark_whole(data);
+    InvalidateRect(data->hwnd, NULL, FALSE);
 }
 
 void refreshbgi(int left, int top, int right, int bottom) {

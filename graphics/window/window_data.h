@@ -97,14 +97,6 @@ struct WindowData {
     // whoever makes the screen show a page, under that page's lock or
     // dc_mutex; drawing on that page first gives the screen its own copy.
     std::atomic<int> shown_in_place{-1};
-    // What of the shown page is not on its way to the screen: `marked_page`
-    // is the page of the last whole-window mark (-1: none since the visual
-    // page last changed without one), `unmarked` the box (window
-    // coordinates) of drawing on that page that no mark has asked for since.
-    // Guarded by screen_mutex; marks that change them are made under it.
-    std::mutex screen_mutex;
-    std::atomic<int> marked_page{-1};
-    RECT unmarked = {0, 0, 0, 0};
 };
 
 // Entry n is the window of window number n; NULL marks a closed window.
@@ -147,11 +139,6 @@ void BGI__UnlockPages(WindowData* data);
 // `rect` (as for RefreshWindow) while the lock is still held, releases it,
 // then marks the rectangle exactly as RefreshWindow does.
 void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect);
-// As BGI__RefreshAndUnlock for text, which the screen shows whatever
-// automatic refreshing is: when the active page is shown, marks `rect`
-// together with every drawing on that page not marked yet (or the whole
-// window when the screen may show another page, or for a NULL `rect`).
-void BGI__ShowTextAndUnlock(WindowData* data, HDC dc, RECT* rect);
 
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window
 // coordinates) or, for NULL, the whole current window for repainting.

@@ -52,7 +52,9 @@ TEST_F(Flip, DrawingOnThePageFlippedAwayShowsTheNewVisualPage) {
         ASSERT_EQ(shown(30, 10), yellow_on_screen);
         setactivepage(1);
         setvisualpage(0);
-        if (c.wait_before_drawing) ASSERT_TRUE(twtest_wait_idle(window, 5000));
+        if (c.wait_before_drawing) {
+            ASSERT_TRUE(twtest_wait_idle(window, 5000));
+        }
         putpixel(5, 5, RED);
         EXPECT_EQ(shown(30, 10), 0u);
         EXPECT_EQ(shown(5, 5), 0u);

@@ -73,9 +73,9 @@ TEST_F(Pages, SwapBuffersAlternatesBetweenPagesZeroAndOne) {
     }
 }
 
-TEST_F(Pages, PageChangesRepaintTheWholeWindow) {
+TEST_F(Pages, PageChangesRepaintTheWholeWindowEvenForTheSamePage) {
     twtest_invalidation_log_start(64);
-    setvisualpage(0); // already visual, but not marked whole since the window opened
+    setvisualpage(0); // already visual
     swapbuffers();
     setactivepage(2); // changes no picture
     const std::vector<RECT> marked = invalidations_of(window);
