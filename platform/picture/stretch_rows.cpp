@@ -101,6 +101,7 @@ gather_avx2(uint32_t* out, const uint32_t* in, const int* index, int n, int in_l
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_and_si256(v, m));
     }
+    _mm256_zeroupper(); // the tail and the caller may run SSE code
     gather_generic(out, in, index, i, n, mask);
 }
 
@@ -158,6 +159,7 @@ __attribute__((target("avx2"))) void sum_rows_avx2(uint16_t* out, const RowTaps&
             _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), _MM_SHUFFLE(3, 1, 2, 0));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), packed);
     }
+    _mm256_zeroupper(); // the tail and the caller may run SSE code
     sum_rows_generic(out, taps, k, bytes);
 }
 
@@ -198,6 +200,7 @@ __attribute__((target("avx2"))) void sum_columns_avx2(uint32_t* out, const uint1
         const __m128i c8 = _mm_and_si128(_mm_packus_epi16(c16, c16), m);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), c8);
     }
+    _mm256_zeroupper(); // the tail and the caller may run SSE code
     sum_columns_generic(out, summed, taps, i, n, mask);
 }
 
