@@ -196,7 +196,7 @@ class Fill {
   private:
     // Closed pixels of word k of row y: border colour, taken, or past the end.
     // Short runs are looked at pixel by pixel, this far, before whole words.
-    static constexpr int kNear = 8;
+    static constexpr int kNear = 16;
     bool open(int y, int x) const {
         return base_[y * stride_ + x] != border_ &&
                !((taken_[y * words_ + (x >> 6)] >> (x & 63)) & 1);
