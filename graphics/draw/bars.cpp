@@ -9,7 +9,10 @@ extern "C" void bar(int left, int top, int right, int bottom) {
     DrawFrame frame;
     if (!frame) return;
     HBRUSH brush = static_cast<HBRUSH>(GetCurrentObject(frame.dc(), OBJ_BRUSH));
-    const RECT area = {left, top, right, bottom};
+    // Corners in any order fill the same bar (charts often draw upwards
+    // from their base line).
+    const RECT area = {std::min(left, right), std::min(top, bottom), std::max(left, right),
+                       std::max(top, bottom)};
     {
         FillColorSwap swap(frame);
         FillRect(frame.dc(), &area, brush);

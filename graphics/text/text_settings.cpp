@@ -147,7 +147,11 @@ extern "C" void settextstyle(int font, int direction, int charsize) {
     wd->text_font = font;
     wd->text_direction = direction;
     wd->text_charsize = charsize;
-    if (lock.held()) BuildAndApplyFont(*wd);
+    if (!lock.held()) return;
+    BuildAndApplyFont(*wd);
+    // The justification flags depend on the direction: text after a turn
+    // keeps the justification the program set.
+    ApplyTextAlign(*wd, wd->text_align == 1);
 }
 
 extern "C" void setusercharsize(int multx, int divx, int multy, int divy) {

@@ -25,6 +25,18 @@ TEST_F(Filled, BarFillsWithoutOutlineAndLeavesOutTheLastRowAndColumn) {
     EXPECT_EQ(CountPage(0, kRed, 0, 0, 40, 40), 0);
 }
 
+TEST_F(Filled, BarCornersInAnyOrderFillTheSameBar) {
+    const RECT orders[] = {{20, 10, 10, 20}, {10, 20, 20, 10}, {20, 20, 10, 10}};
+    for (const RECT& r : orders) {
+        setfillstyle(SOLID_FILL, GREEN);
+        bar(r.left, r.top, r.right, r.bottom);
+        EXPECT_EQ(CountPage(0, kGreen, 10, 10, 20, 20), 100) << r.left << "," << r.top;
+        EXPECT_EQ(CountPage(0, kGreen, 0, 0, 40, 40), 100) << r.left << "," << r.top;
+        setfillstyle(SOLID_FILL, BLACK);
+        bar(0, 0, 40, 40);
+    }
+}
+
 TEST(Bar3dRise, IsDepthTimesTan30CutTowardZero) {
     const struct {
         int depth, dy;

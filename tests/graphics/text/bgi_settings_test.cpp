@@ -371,18 +371,21 @@ TEST_F(TextSettings, OutputSwitchesPositionModeWithCurrentFlags) {
     outtext("");
     for (HDC dc : wd->page_dc)
         EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM | TA_UPDATECP));
-    // A change of direction is not reapplied by settextstyle...
+    // A change of direction takes the flags of the same justification for
+    // the new direction, in the same position mode...
     settextstyle(DEFAULT_FONT, VERT_DIR, 1);
     for (HDC dc : wd->page_dc)
-        EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM | TA_UPDATECP));
-    // ...but the next switch recomputes the flags for it.
+        EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP | TA_UPDATECP));
+    // ...which the next switch of mode keeps.
     outtextxy(0, 0, "");
     for (HDC dc : wd->page_dc)
         EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP));
-    outtextxy(0, 0, ""); // same state: flags kept
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1); // and back
+    for (HDC dc : wd->page_dc)
+        EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM));
     outtext("");
     for (HDC dc : wd->page_dc)
-        EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP | TA_UPDATECP));
+        EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM | TA_UPDATECP));
     EXPECT_EQ(wd->text_align, 1);
 }
 
