@@ -27,7 +27,16 @@ size_t utf8_length(const char* text, size_t length) {
     return n;
 }
 
-std::string glyph(unsigned char c) {
+namespace {
+
+// The symbols DOS drew for bytes 0x00 to 0x1F.
+const char* const low_glyphs[32] = {
+    " ",      "\u263A", "\u263B", "\u2665", "\u2666", "\u2663", "\u2660", "\u2022",
+    "\u25D8", "\u25CB", "\u25D9", "\u2642", "\u2640", "\u266A", "\u266B", "\u263C",
+    "\u25BA", "\u25C4", "\u2195", "\u203C", "\u00B6", "\u00A7", "\u25AC", "\u21A8",
+    "\u2191", "\u2193", "\u2192", "\u2190", "\u221F", "\u2194", "\u25B2", "\u25BC"};
+
+const std::array<std::string, 128>& high_glyphs() {
     static std::once_flag once;
     static std::array<std::string, 128> glyphs;
     std::call_once(once, [] {
@@ -43,7 +52,24 @@ std::string glyph(unsigned char c) {
         }
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     });
-    return c >= 0x80 ? glyphs[c - 0x80] : std::string(1, static_cast<char>(c));
+    return glyphs;
+}
+
+} // namespace
+
+std::string glyph(unsigned char c) {
+    if (c < 0x20) return low_glyphs[c];
+    if (c == 0x7F) return "\u2302";
+    return c >= 0x80 ? high_glyphs()[c - 0x80] : std::string(1, static_cast<char>(c));
+}
+
+unsigned char byte_of(const std::string& utf8) {
+    if (utf8.size() == 1) return static_cast<unsigned char>(utf8[0]);
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (high_glyphs()[b - 0x80] == utf8) return static_cast<unsigned char>(b);
+    for (int b = 1; b < 0x20; ++b)
+        if (utf8 == low_glyphs[b]) return static_cast<unsigned char>(b);
+    return '?';
 }
 
 } // namespace tw::classic::code_page

@@ -1,7 +1,9 @@
 #include "text_screen.h"
 
 #include <stdio.h>
+#include <string.h>
 
+#include <array>
 #include <mutex>
 
 #include "code_page.h"
@@ -27,6 +29,29 @@ bool anchored = false;
 bool placed = false;
 int last_mode = C80;
 
+// Text memory: character and attribute of each cell, row after row.
+constexpr int kMaxColumns = 80, kMaxRows = 50;
+std::array<unsigned char, kMaxColumns* kMaxRows* 2> cells = [] {
+    std::array<unsigned char, kMaxColumns * kMaxRows * 2> blank;
+    for (size_t i = 0; i < blank.size(); i += 2) {
+        blank[i] = ' ';
+        blank[i + 1] = 0x07;
+    }
+    return blank;
+}();
+
+unsigned char* cell(int x, int y) {
+    return &cells[((y - 1) * columns + (x - 1)) * 2];
+}
+
+// Blanks in the current attribute from column x0 to x1 of row y.
+void fill_row(int x0, int x1, int y) {
+    for (int x = x0; x <= x1; ++x) {
+        cell(x, y)[0] = ' ';
+        cell(x, y)[1] = static_cast<unsigned char>(current_attribute);
+    }
+}
+
 // ANSI colour index of each CGA colour 0..7.
 const int ansi_of[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -34,12 +59,16 @@ bool terminal() {
     return terminal::output_is_terminal();
 }
 
-std::string sequence() {
-    const int fg = current_attribute & 0x0F, bg = (current_attribute >> 4) & 0x07;
+std::string sequence_of(int attribute) {
+    const int fg = attribute & 0x0F, bg = (attribute >> 4) & 0x07;
     std::string s = "\x1b[0;" + std::to_string((fg & 8 ? 90 : 30) + ansi_of[fg & 7]) + ";" +
                     std::to_string(40 + ansi_of[bg]);
-    if (current_attribute & 0x80) s += ";5";
+    if (attribute & 0x80) s += ";5";
     return s + "m";
+}
+
+std::string sequence() {
+    return sequence_of(current_attribute);
 }
 
 bool coloured() {
@@ -67,9 +96,51 @@ std::string blank_from(int x, int y) {
     return go(x, y) + std::string(static_cast<size_t>(win.right - x + 1), ' ');
 }
 
+// The cells of a rectangle as the terminal shows them, the terminal's
+// cursor left where it was.
+std::string draw(int left, int top, int right, int bottom) {
+    std::string s = "\x1b"
+                    "7";
+    int shown = -1;
+    for (int y = top; y <= bottom; ++y) {
+        s += go(left, y);
+        for (int x = left; x <= right; ++x) {
+            const unsigned char* c = cell(x, y);
+            if (c[1] != shown) {
+                shown = c[1];
+                s += shown == 0x07 ? "\x1b[0m" : sequence_of(shown);
+            }
+            s += code_page::glyph(c[0]);
+        }
+    }
+    return s + "\x1b[0m\x1b"
+               "8";
+}
+
+// The window's cells from row y down move up one (delete) or down one
+// (insert), a blank row of the attribute coming in.
+void shift_cells(int y, bool up) {
+    const size_t width = static_cast<size_t>(win.right - win.left + 1) * 2;
+    if (up) {
+        for (int row = y; row < win.bottom; ++row)
+            memmove(cell(win.left, row), cell(win.left, row + 1), width);
+        fill_row(win.left, win.right, win.bottom);
+    } else {
+        for (int row = win.bottom; row > y; --row)
+            memmove(cell(win.left, row), cell(win.left, row - 1), width);
+        fill_row(win.left, win.right, y);
+    }
+}
+
 // The window's lines from row y down move up one (delete) or down one
-// (insert), a blank line coming in; whole terminal lines move.
+// (insert), a blank line coming in: whole terminal lines when the window
+// is as wide as the screen, its own cells redrawn otherwise.
 std::string shift_lines(int y, bool up) {
+    shift_cells(y, up);
+    if (!full_width()) {
+        placed = false;
+        return draw(win.left, y, win.right, win.bottom);
+    }
     std::string s = coloured() ? sequence() : "";
     if (y == win.bottom) {
         s += blank_from(win.left, y);
@@ -89,7 +160,10 @@ std::string line_feed() {
         placed = false;
         return "";
     }
-    return anchored && _wscroll ? shift_lines(win.top, true) : "";
+    if (!_wscroll) return "";
+    if (anchored) return shift_lines(win.top, true);
+    shift_cells(win.top, true); // the terminal scrolls by itself
+    return "";
 }
 
 } // namespace
@@ -117,7 +191,9 @@ size_t write(const char* text, size_t length, bool code_page_437) {
         if (!f.empty() && coloured()) f += sequence();
         out += f;
     };
-    const auto put = [&out, &plain, &feed](const std::string& glyph) {
+    const auto put = [&out, &plain, &feed](const std::string& glyph, unsigned char byte) {
+        cell(cx, cy)[0] = byte;
+        cell(cx, cy)[1] = static_cast<unsigned char>(current_attribute);
         if (anchored && !placed) out += go(cx, cy);
         placed = true;
         out += glyph;
@@ -145,7 +221,7 @@ size_t write(const char* text, size_t length, bool code_page_437) {
             out += '\a';
         } else if (c == '\t' && anchored) {
             do
-                put(" ");
+                put(" ", ' ');
             while ((cx - 1) % 8 != 0 && cx != win.left);
         } else if (c == '\t') {
             plain += '\t';
@@ -153,13 +229,16 @@ size_t write(const char* text, size_t length, bool code_page_437) {
             // UTF-8 characters pass whole; other bytes are code page 437.
             const size_t n = code_page::utf8_length(text + i, length - i);
             if (n) {
-                put(std::string(text + i, n));
+                const std::string character(text + i, n);
+                put(character, code_page::byte_of(character));
                 i += n - 1;
             } else {
-                put(code_page_437 ? code_page::glyph(c) : std::string(1, static_cast<char>(c)));
+                put(code_page_437 ? code_page::glyph(c) : std::string(1, static_cast<char>(c)), c);
             }
+        } else if ((c < 0x20 || c == 0x7F) && code_page_437) {
+            put(code_page::glyph(c), c); // DOS showed a symbol
         } else {
-            put(std::string(1, static_cast<char>(c)));
+            put(std::string(1, static_cast<char>(c)), c);
         }
     }
     if (!terminal()) {
@@ -244,6 +323,8 @@ void clear_window() {
         s += go(win.left, win.top);
     }
     if (coloured()) s += "\x1b[0m";
+    for (int y = win.top; y <= win.bottom; ++y)
+        fill_row(win.left, win.right, y);
     cx = win.left;
     cy = win.top;
     anchored = placed = true;
@@ -252,6 +333,7 @@ void clear_window() {
 
 void clear_to_end_of_line() {
     std::lock_guard lock(screen_mutex);
+    fill_row(cx, win.right, cy);
     if (!anchored) {
         emit("\x1b[K");
         return;
@@ -265,16 +347,51 @@ void clear_to_end_of_line() {
 
 void delete_line() {
     std::lock_guard lock(screen_mutex);
-    if (!anchored) return emit("\x1b[M");
+    if (!anchored) return shift_cells(cy, true), emit("\x1b[M");
     emit(shift_lines(cy, true) + go(cx, cy));
     placed = true;
 }
 
 void insert_line() {
     std::lock_guard lock(screen_mutex);
-    if (!anchored) return emit("\x1b[L");
+    if (!anchored) return shift_cells(cy, false), emit("\x1b[L");
     emit(shift_lines(cy, false) + go(cx, cy));
     placed = true;
+}
+
+bool read_cells(int left, int top, int right, int bottom, unsigned char* out) {
+    std::lock_guard lock(screen_mutex);
+    if (left < 1 || top < 1 || right > columns || bottom > rows || left > right || top > bottom)
+        return false;
+    const size_t width = static_cast<size_t>(right - left + 1) * 2;
+    for (int y = top; y <= bottom; ++y, out += width)
+        memcpy(out, cell(left, y), width);
+    return true;
+}
+
+bool write_cells(int left, int top, int right, int bottom, const unsigned char* in) {
+    std::lock_guard lock(screen_mutex);
+    if (left < 1 || top < 1 || right > columns || bottom > rows || left > right || top > bottom)
+        return false;
+    const size_t width = static_cast<size_t>(right - left + 1) * 2;
+    for (int y = top; y <= bottom; ++y, in += width)
+        memcpy(cell(left, y), in, width);
+    emit(draw(left, top, right, bottom));
+    return true;
+}
+
+unsigned char memory_byte(unsigned offset) {
+    std::lock_guard lock(screen_mutex);
+    return offset < static_cast<unsigned>(columns * rows * 2) ? cells[offset] : 0;
+}
+
+void set_memory_byte(unsigned offset, unsigned char value) {
+    std::lock_guard lock(screen_mutex);
+    if (offset >= static_cast<unsigned>(columns * rows * 2)) return;
+    cells[offset] = value;
+    const int x = static_cast<int>(offset / 2) % columns + 1,
+              y = static_cast<int>(offset / 2) / columns + 1;
+    emit(draw(x, y, x, y));
 }
 
 } // namespace tw::classic::text_screen

@@ -6,8 +6,12 @@
 // positioning only: text written by printf or cout is not counted. Until
 // the program first places the cursor (gotoxy, clrscr, window, textmode),
 // its text passes to the terminal unchanged, wherever the terminal's
-// cursor is. Lines of a window narrower than the screen scroll, delete and
-// insert across the terminal's whole width.
+// cursor is. A window as wide as the screen scrolls, deletes and inserts
+// whole terminal lines; a narrower one redraws its own cells.
+//
+// The screen's characters and attributes are kept as DOS kept them in text
+// memory (two bytes a cell, character then attribute, row after row), from
+// conio's own output; gettext and puttext read and write them.
 #pragma once
 
 #include <stddef.h>
@@ -55,6 +59,16 @@ struct State {
     int x, y;
 };
 State state();
+
+// The cells of a rectangle in screen coordinates, two bytes each, row
+// after row; false (nothing copied) when it is not inside the screen.
+bool read_cells(int left, int top, int right, int bottom, unsigned char* out);
+// Writes cells there and shows them on the terminal; the cursor stays.
+bool write_cells(int left, int top, int right, int bottom, const unsigned char* in);
+// One byte of text memory at `offset` ((row * width + column) * 2, plus 1
+// for the attribute); past the screen, reads give 0 and writes are lost.
+unsigned char memory_byte(unsigned offset);
+void set_memory_byte(unsigned offset, unsigned char value);
 
 void clear_window();
 void clear_to_end_of_line();

@@ -43,6 +43,8 @@ enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7,
 
 #define getch BGI__ConsoleGetch
 #define kbhit BGI__ConsoleKbhit
+/* Not the message catalogue call of the same name. */
+#define gettext BGI__ConsoleGettext
 /* As a call only, so that variables named window stay free, and with any
  * arguments, so that a C++ program's own window of other parameters stays
  * its own overload. */
@@ -79,14 +81,29 @@ void gotoxy(int x, int y);
 int wherex(void);
 int wherey(void);
 /* The text window in screen columns and rows (80 x 25, or as textmode set);
- * ignored when it does not fit. The cursor goes to its top left. On a
- * terminal, a window narrower than the screen scrolls, deletes and inserts
- * whole terminal lines. */
+ * ignored when it does not fit. The cursor goes to its top left; text
+ * beside the window stays where it is when the window scrolls. */
 void window(int left, int top, int right, int bottom);
 /* Deletes the cursor's line of the window, the lines below moving up, or
  * inserts a blank line there, the lines below moving down. */
 void delline(void);
 void insline(void);
+
+/* Text memory in screen columns and rows (not the window's): two bytes a
+ * cell, the character then its attribute, row after row. gettext copies a
+ * rectangle out, puttext writes one back and shows it, movetext copies one
+ * to another place (overlapping or not); the cursor stays. They return 0,
+ * doing nothing, when the rectangle is not inside the screen. The cells
+ * hold what conio's calls wrote (printf and cout write past them). */
+int gettext(int left, int top, int right, int bottom, void* destin);
+int puttext(int left, int top, int right, int bottom, const void* source);
+int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
+
+/* Line input with echo and Backspace: cgets reads up to str[0] characters
+ * to str + 2, their count in str[1], and returns str + 2; cscanf reads
+ * lines until its format has its values (or no longer takes any). */
+char* cgets(char* str);
+int cscanf(const char* format, ...) __attribute__((format(scanf, 1, 2)));
 
 /* The window, attribute, mode, screen size and cursor, as gettextinfo
  * fills them in. */

@@ -85,7 +85,10 @@ TEST(Terminal, TextWindowCallsDrawInsideTheWindowAndTrackTheCursor) {
         const char* bytes;
     } cases[] = {
         {"window", "\x1b[5;10Hab<at 3 1>\x1b[6;14H<at 5 2><at 5 2>"},
-        {"wrap", "\x1b[5;10Habcde\x1b[6;10Hfg<at 3 2>hij\x1b[5;6r\x1b[5;1H\x1b[M\x1b[r<at 1 2>"},
+        {"wrap", "\x1b[5;10Habcde\x1b[6;10Hfg<at 3 2>hij"
+                 "\x1b"
+                 "7\x1b[5;10H\x1b[0mfghij\x1b[6;10H     \x1b[0m\x1b"
+                 "8<at 1 2>"},
         {"newline", "\x1b[3;5Hx\x1b[4;6Hy<at 7 4>\x1b[4;1Hz       w<at 10 4>\x1b[4;8Hv<at 9 4>"},
         {"clear",
          "\x1b[2;3H\x1b[3;4H\x1b[0;37;44m\x1b[2;3H    \x1b[3;3H    \x1b[2;3H\x1b[0m<at 1 1>"
