@@ -43,6 +43,22 @@ enum colors {
 #endif
 #define MAXCOLORS 15
 
+/* The colours of the four CGA palettes, as the sixteen colours they show. */
+enum CGA_COLORS {
+    CGA_LIGHTGREEN = LIGHTGREEN,
+    CGA_LIGHTRED = LIGHTRED,
+    CGA_YELLOW = YELLOW,
+    CGA_LIGHTCYAN = LIGHTCYAN,
+    CGA_LIGHTMAGENTA = LIGHTMAGENTA,
+    CGA_WHITE = WHITE,
+    CGA_GREEN = GREEN,
+    CGA_RED = RED,
+    CGA_BROWN = BROWN,
+    CGA_CYAN = CYAN,
+    CGA_MAGENTA = MAGENTA,
+    CGA_LIGHTGRAY = LIGHTGRAY
+};
+
 /* RGB values as windows.h makes them (0x00BBGGRR); the drawing calls take
  * them beside the colour numbers and COLOR(). windows.h replaces this one
  * with its own, of the same value. */
@@ -159,6 +175,7 @@ enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0
 
 /* Drivers and modes. This library has one display: VGA in VGAHI mode. */
 enum graphics_drivers {
+    CURRENT_DRIVER = -1,
     DETECT,
     CGA,
     MCGA,
@@ -264,6 +281,11 @@ enum graphics_errors {
 #define WM_MOUSEWHEEL 0x020A
 #endif
 
+/* A point of the lists that drawpoly and fillpoly take. */
+struct pointtype {
+    int x, y;
+};
+
 /* Records filled by the query operations. */
 struct arccoordstype {
     int x, y;
@@ -290,6 +312,7 @@ struct viewporttype {
     int clip;
 };
 #ifndef __cplusplus
+typedef struct pointtype pointtype;
 typedef struct arccoordstype arccoordstype;
 typedef struct fillsettingstype fillsettingstype;
 typedef struct linesettingstype linesettingstype;
@@ -352,6 +375,19 @@ int registerbgidriver(void (*driver)(void));
 int registerbgifont(void (*font)(void));
 int installuserdriver(const char* name, int (*detect)(void));
 int installuserfont(const char* name);
+/* The far forms of large-model programs are the same drivers and fonts. */
+#define registerfarbgidriver registerbgidriver
+#define registerfarbgifont registerbgifont
+#define CGA_driver_far CGA_driver
+#define EGAVGA_driver_far EGAVGA_driver
+#define IBM8514_driver_far IBM8514_driver
+#define Herc_driver_far Herc_driver
+#define ATT_driver_far ATT_driver
+#define PC3270_driver_far PC3270_driver
+#define triplex_font_far triplex_font
+#define small_font_far small_font
+#define sansserif_font_far sansserif_font
+#define gothic_font_far gothic_font
 
 /* Pages and refresh. */
 int getactivepage(void);
