@@ -1,5 +1,6 @@
-// int86: the mouse services of interrupt 0x33 on the current window and the
-// keyboard services of interrupt 0x16.
+// int86: the mouse services of interrupt 0x33 on the current window, the
+// keyboard services of interrupt 0x16 and the shift flags; the video
+// services of interrupt 0x10 are video_bios.cpp's.
 #include <string.h>
 
 #include <cstring>
@@ -10,7 +11,27 @@
 #include "console_input.h"
 #include "dos.h"
 #include "graphics.h"
+#include "interrupts.h"
 #include "windows.h"
+
+namespace tw::classic {
+
+unsigned char shift_flags() {
+    unsigned char f = 0;
+    const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
+    const auto on = [](int vk) { return (GetKeyState(vk) & 1) != 0; };
+    if (down(VK_RSHIFT)) f |= 0x01;
+    if (down(VK_LSHIFT) || (down(VK_SHIFT) && !down(VK_RSHIFT))) f |= 0x02;
+    if (down(VK_CONTROL)) f |= 0x04;
+    if (down(VK_MENU)) f |= 0x08;
+    if (on(VK_SCROLL)) f |= 0x10;
+    if (on(VK_NUMLOCK)) f |= 0x20;
+    if (on(VK_CAPITAL)) f |= 0x40;
+    if (on(VK_INSERT)) f |= 0x80;
+    return f;
+}
+
+} // namespace tw::classic
 
 namespace {
 
@@ -180,21 +201,6 @@ unsigned short read_key(int bytes[2], int* count) {
     return static_cast<unsigned short>((scan_code(ch) << 8) | ch);
 }
 
-unsigned char shift_flags() {
-    unsigned char f = 0;
-    const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-    const auto on = [](int vk) { return (GetKeyState(vk) & 1) != 0; };
-    if (down(VK_RSHIFT)) f |= 0x01;
-    if (down(VK_LSHIFT) || (down(VK_SHIFT) && !down(VK_RSHIFT))) f |= 0x02;
-    if (down(VK_CONTROL)) f |= 0x04;
-    if (down(VK_MENU)) f |= 0x08;
-    if (on(VK_SCROLL)) f |= 0x10;
-    if (on(VK_NUMLOCK)) f |= 0x20;
-    if (on(VK_CAPITAL)) f |= 0x40;
-    if (on(VK_INSERT)) f |= 0x80;
-    return f;
-}
-
 void keyboard_service(union REGS* r) {
     int bytes[2], count;
     switch (r->h.ah) {
@@ -214,7 +220,7 @@ void keyboard_service(union REGS* r) {
         break;
     case 0x02:
     case 0x12:
-        r->h.al = shift_flags();
+        r->h.al = tw::classic::shift_flags();
         break;
     default:
         break;
@@ -241,6 +247,7 @@ extern "C" int int86(int intno, union REGS* in, union REGS* out) {
     if (out != in) *out = *in;
     if (intno == 0x33) mouse_service(out);
     if (intno == 0x16) keyboard_service(out);
+    if (intno == 0x10) tw::classic::video_service(out);
     return out->x.ax;
 }
 

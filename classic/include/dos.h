@@ -2,9 +2,13 @@
  *
  * int86 serves the mouse functions of interrupt 0x33 (0 reset, 1 show,
  * 2 hide, 3 position and buttons, 4 set position, 5 and 6 press and release
- * counts, 7 and 8 ranges) on the current graphics window, and the keyboard
+ * counts, 7 and 8 ranges) on the current graphics window, the keyboard
  * functions of interrupt 0x16 (0 and 0x10 read, 1 and 0x11 peek, 2 and 0x12
- * shift state). Any other interrupt or function leaves the registers as
+ * shift state), and the video functions of interrupt 0x10 on conio's text
+ * screen (0 text modes, 1 cursor shown or hidden, 2 and 3 cursor position,
+ * 6 and 7 scroll, 8 read a character and attribute, 9 and 0x0A write them,
+ * 0x0E write as a teletype, 0x0F mode; 0x0C and 0x0D pixels of the current
+ * graphics window). Any other interrupt or function leaves the registers as
  * they were. */
 #ifndef TARNWICK_DOS_H
 #define TARNWICK_DOS_H
@@ -97,6 +101,34 @@ unsigned BGI__FP_OFF(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_OFF");
 #define MK_FP(segment, offset) BGI__MK_FP(segment, offset)
 #define FP_SEG(pointer) BGI__FP_SEG((const volatile void*)(pointer))
 #define FP_OFF(pointer) BGI__FP_OFF((const volatile void*)(pointer))
+
+/* DOS memory by segment and offset, where it means something here: text
+ * memory at 0xB800:0000 (and 0xB000:0000) is conio's text screen, two
+ * bytes a cell as gettext gives them; the BIOS data at 0x0040 keeps the
+ * keyboard flags (0x17), the keyboard buffer's head and tail (0x1A and
+ * 0x1C, apart while a key waits; moving either empties the buffer), the
+ * video mode, columns and cursor (0x49, 0x4A, 0x50), the timer ticks
+ * (0x6C, as biostime counts them) and the rows less one (0x84). Writes to
+ * the BIOS data change nothing else. Any other address stops the program
+ * with a message. */
+int peek(unsigned segment, unsigned offset);
+char peekb(unsigned segment, unsigned offset);
+void poke(unsigned segment, unsigned offset, int value);
+void pokeb(unsigned segment, unsigned offset, char value);
+
+/* I/O ports: the PC speaker (the timer's channel 2 at 0x42 and 0x43, its
+ * gate at 0x61) sounds as sound does, the VGA status at 0x3DA shows the
+ * vertical retrace in bit 3 seventy times a second, and the VGA colour
+ * registers (0x3C7 to 0x3C9, six bits a component) set the colours as
+ * setrgbpalette does. Any other port stops the program with a message. */
+unsigned char inportb(int port);
+void outportb(int port, unsigned char value);
+int inport(int port);
+void outport(int port, int value);
+int BGI__inp(unsigned port);
+int BGI__outp(unsigned port, int value);
+#define inp(port) BGI__inp(port)
+#define outp(port, value) BGI__outp((port), (value))
 
 void delay(int milliseconds);
 /* The PC speaker: a tone of hz until nosound. */

@@ -102,7 +102,6 @@ TEST(TextCells, CgetsAndCscanfReadLinesWithEcho) {
     EXPECT_EQ(buf[1], 5);
     EXPECT_EQ(row(1, 1, 6), "acdef ");
     EXPECT_EQ(getch(), 'g'); // the rest stays for later reads
-    feed("h\n");
     buf[0] = 5;
     EXPECT_STREQ(cgets(buf), "h");
 
@@ -115,6 +114,7 @@ TEST(TextCells, CgetsAndCscanfReadLinesWithEcho) {
     feed("\n7 y\nz\n");
     EXPECT_EQ(cscanf("%d %d", &a, &b), 1);
     EXPECT_EQ(a, 7);
+    EXPECT_FALSE(tw::classic::key_waiting() && getch() != EOF);
 }
 
 } // namespace

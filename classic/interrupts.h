@@ -1,0 +1,14 @@
+// The BIOS services behind int86 and the BIOS data, shared by the files
+// that serve them.
+#pragma once
+
+#include "dos.h"
+
+namespace tw::classic {
+
+// The keyboard's shift and lock flags as the BIOS kept them at 0x40:0x17.
+unsigned char shift_flags();
+// Interrupt 0x10: the text services on conio's text screen.
+void video_service(union REGS* r);
+
+} // namespace tw::classic
