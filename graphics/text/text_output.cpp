@@ -22,6 +22,7 @@ void DrawText(int state, int x, int y, const char* text) {
     {
         PageLock lock;
         if (!lock.held()) return;
+        EnsureTextFont(*wd);
         EnsureTextAlignState(*wd, state);
         TextOutA(lock.dc(), x, y, text, length_of(text));
     }
@@ -30,11 +31,12 @@ void DrawText(int state, int x, int y, const char* text) {
 
 SIZE Measure(const char* text) {
     SIZE size{0, 0};
-    BGI__GetWindowDataPtr();
+    WindowData* wd = BGI__GetWindowDataPtr();
     if (!text) return size;
     PageLock lock;
-    if (lock.held() && !GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size))
-        size = SIZE{0, 0};
+    if (!lock.held()) return size;
+    EnsureTextFont(*wd);
+    if (!GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size)) size = SIZE{0, 0};
     return size;
 }
 
