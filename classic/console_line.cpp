@@ -1,6 +1,7 @@
-// conio.h: cgets and cscanf, lines typed at the console with echo.
+// conio.h: cgets, cscanf and getpass, lines typed at the console.
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
@@ -12,9 +13,9 @@ namespace screen = tw::classic::text_screen;
 
 namespace {
 
-// Up to `max` characters with echo, Backspace taking one back, until Enter
-// or the end of input; special keys are ignored.
-std::string read_line(size_t max) {
+// Up to `max` characters, with echo or without, Backspace taking one back,
+// until Enter or the end of input; special keys are ignored.
+std::string read_line(size_t max, bool echo = true) {
     std::string line;
     while (line.size() < max) {
         const int c = tw::classic::read_key_byte();
@@ -24,11 +25,11 @@ std::string read_line(size_t max) {
         } else if (c == '\b') {
             if (!line.empty()) {
                 line.pop_back();
-                screen::write("\b \b", 3);
+                if (echo) screen::write("\b \b", 3);
             }
         } else {
             line += static_cast<char>(c);
-            screen::write(&line.back(), 1, false);
+            if (echo) screen::write(&line.back(), 1, false);
         }
     }
     return line;
@@ -79,6 +80,16 @@ int cscanf(const char* format, ...) {
         if (got == 0 || got >= wanted || (!progress && got != EOF)) break;
     }
     return got;
+}
+
+char* BGI__getpass(const char* prompt) {
+    static char password[128];
+    if (prompt != NULL) screen::write(prompt, strlen(prompt));
+    const std::string line = read_line(sizeof password - 1, false);
+    line.copy(password, line.size());
+    password[line.size()] = '\0';
+    screen::write("\r\n", 2);
+    return password;
 }
 
 } // extern "C"

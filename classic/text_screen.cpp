@@ -331,6 +331,16 @@ void clear_window() {
     emit(s);
 }
 
+void clear_screen() {
+    std::lock_guard lock(screen_mutex);
+    for (int y = 1; y <= rows; ++y)
+        fill_row(1, columns, y);
+    cx = win.left;
+    cy = win.top;
+    anchored = placed = true;
+    emit((coloured() ? sequence() : "") + "\x1b[2J" + (coloured() ? "\x1b[0m" : "") + go(cx, cy));
+}
+
 void clear_to_end_of_line() {
     std::lock_guard lock(screen_mutex);
     fill_row(cx, win.right, cy);

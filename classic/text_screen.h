@@ -71,6 +71,8 @@ unsigned char memory_byte(unsigned offset);
 void set_memory_byte(unsigned offset, unsigned char value);
 
 void clear_window();
+// The whole screen, whatever the window; the cursor to the window's top left.
+void clear_screen();
 void clear_to_end_of_line();
 void delete_line();
 void insert_line();

@@ -1,5 +1,5 @@
-// Turbo C's string.h additions: strupr, strlwr, strrev and the comparisons
-// that ignore case.
+// Turbo C's string.h additions: strupr, strlwr, strrev, strset, strnset
+// and the comparisons that ignore case.
 #include <strings.h>
 
 #include <algorithm>
@@ -24,6 +24,18 @@ char* strlwr(char* s) {
 
 char* strrev(char* s) {
     if (s) std::reverse(s, s + std::strlen(s));
+    return s;
+}
+
+char* strset(char* s, int ch) {
+    for (char* p = s; p && *p; ++p)
+        *p = static_cast<char>(ch);
+    return s;
+}
+
+char* strnset(char* s, int ch, size_t n) {
+    for (char* p = s; p && *p && n > 0; ++p, --n)
+        *p = static_cast<char>(ch);
     return s;
 }
 

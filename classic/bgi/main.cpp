@@ -26,8 +26,9 @@ const char help[] =
     "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first SOURCE\n"
     "                                                         without its extension)\n"
     ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
-    "their case; conio.h, dos.h, windows.h, iostream.h, fstream.h and iomanip.h are provided, and\n"
-    "void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the compiler.\n";
+    "their case; conio.h, dos.h, dir.h, bios.h, windows.h, iostream.h, fstream.h and iomanip.h are\n"
+    "provided, and void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the\n"
+    "compiler.\n";
 
 struct Source {
     std::string path;

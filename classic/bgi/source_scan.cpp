@@ -35,9 +35,9 @@ const std::set<std::string> windows_names = {
 };
 
 // The names tarnwick_classic.h adds to the standard library.
-const std::set<std::string> turbo_names = {"random",  "randomize", "itoa",    "ltoa",   "ultoa",
-                                           "gets",    "strupr",    "strlwr",  "strrev", "stricmp",
-                                           "strcmpi", "strnicmp",  "strncmpi"};
+const std::set<std::string> turbo_names = {"random",  "randomize", "itoa",     "ltoa",   "ultoa",
+                                           "gets",    "strupr",    "strlwr",   "strrev", "stricmp",
+                                           "strcmpi", "strnicmp",  "strncmpi", "strset", "strnset"};
 
 } // namespace
 

@@ -12,4 +12,15 @@
 #define farrealloc(block, size) realloc((block), (size))
 #define farfree(block) free(block)
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+/* The memory still free for the program: the machine's free memory (the
+ * near count no more than an unsigned holds). */
+unsigned coreleft(void);
+unsigned long farcoreleft(void);
+#ifdef __cplusplus
+}
+#endif
+
 #endif

@@ -104,6 +104,11 @@ int movetext(int left, int top, int right, int bottom, int destleft, int desttop
  * lines until its format has its values (or no longer takes any). */
 char* cgets(char* str);
 int cscanf(const char* format, ...) __attribute__((format(scanf, 1, 2)));
+/* Shows the prompt and reads a line without echo (Backspace takes a
+ * character back); the text, up to 127 characters, stays in a static
+ * buffer until the next call. */
+#define getpass(prompt) BGI__getpass(prompt)
+char* getpass(const char* prompt);
 
 /* The window, attribute, mode, screen size and cursor, as gettextinfo
  * fills them in. */

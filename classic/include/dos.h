@@ -65,6 +65,22 @@ void gettime(struct time* timep);
 #define getdate BGI__getdate
 void getdate(struct date* datep);
 
+/* Local date and time as seconds since 1970 (UTC) and back. */
+long dostounix(struct date* d, struct time* t);
+void unixtodos(long time, struct date* d, struct time* t);
+
+/* The same clock with the names of later compilers. */
+struct dostime_t {
+    unsigned char hour, minute, second, hsecond;
+};
+struct dosdate_t {
+    unsigned char day, month;
+    unsigned int year;
+    unsigned char dayofweek; /* 0 is Sunday */
+};
+void _dos_gettime(struct dostime_t* t);
+void _dos_getdate(struct dosdate_t* d);
+
 /* Copies *in to *out, serves the interrupt and returns out->x.ax. */
 int int86(int intno, union REGS* in, union REGS* out);
 int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);

@@ -59,6 +59,22 @@ int strnicmp(const char* a, const char* b, size_t n);
 #ifndef BGI__OWN_strncmpi
 int strncmpi(const char* a, const char* b, size_t n);
 #endif
+/* Every character of s, or its first n, becomes ch; s is returned. */
+#ifndef BGI__OWN_strset
+char* strset(char* s, int ch);
+#endif
+#ifndef BGI__OWN_strnset
+char* strnset(char* s, int ch, size_t n);
+#endif
+
+/* fopen takes DOS names: "DATA\\SCORES.DAT" opens DATA/SCORES.DAT, and a
+ * drive letter is dropped. */
+FILE* BGI__fopen(const char* name, const char* mode);
+
+/* system: cls, pause (and "pause>nul"), color and title act on this
+ * program's console as DOS and Windows did; other commands go to the
+ * shell. */
+int BGI__system(const char* command);
 
 /* Reads a line of standard input without its newline. When the compiler
  * knows the size of the buffer, the line is cut to fit it. */
@@ -74,6 +90,20 @@ int random(int n);
 #else
 #define random(n) BGI__random(n)
 #endif
+#endif
+
+#ifndef BGI__OWN_system
+#define system(command) BGI__system(command)
+#endif
+#ifndef BGI__OWN_fopen
+#define fopen(name, mode) BGI__fopen((name), (mode))
+#endif
+#ifdef __cplusplus
+/* std::system and std::fopen through the macros. */
+namespace std {
+using ::BGI__fopen;
+using ::BGI__system;
+} // namespace std
 #endif
 
 #if defined(__GLIBC__) && !__GLIBC_USE(DEPRECATED_GETS) && !defined(BGI__OWN_gets)

@@ -1,10 +1,11 @@
 // biostime: the timer ticks since local midnight, and a count set by the
-// program going on from its value.
+// program going on from its value; DOS dates and times to seconds and back.
 #include <gtest/gtest.h>
 
 #include <time.h>
 
 #include "bios.h"
+#include "dos.h"
 
 namespace {
 
@@ -35,6 +36,30 @@ TEST(BiosTime, CountsTicksSinceMidnightAndGoesOnFromASetCount) {
     EXPECT_EQ(biostime(1, ticks_a_day + 5), 5);
     EXPECT_EQ(biostime(1, -1), ticks_a_day - 1);
     biostime(1, ticks);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DosTime, DostounixAndUnixtodosRoundTrip) {
+    struct date d = {1994, 28, 2};
+    struct time t = {59, 23, 0, 59}; // 23:59:59
+    const long at = dostounix(&d, &t);
+    struct tm local = {};
+    const time_t seconds = at;
+    localtime_r(&seconds, &local);
+    EXPECT_EQ(local.tm_year, 94);
+    EXPECT_EQ(local.tm_mon, 1);
+    EXPECT_EQ(local.tm_mday, 28);
+    EXPECT_EQ(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec, 23 * 3600 + 59 * 60 + 59);
+    struct date d2;
+    struct time t2;
+    unixtodos(at + 1, &d2, &t2); // into the next day
+    EXPECT_EQ(d2.da_year, 1994);
+    EXPECT_EQ(d2.da_mon, 3);
+    EXPECT_EQ(d2.da_day, 1);
+    EXPECT_EQ(t2.ti_hour + t2.ti_min + t2.ti_sec, 0);
 }
 
 } // namespace

@@ -11,13 +11,13 @@ failures=0
 
 # header | languages | a statement using its names
 cases=(
-    "conio.h|c c++|clrscr(); gotoxy(1, 2); textcolor(RED); (void)kbhit; (void)getche; cprintf(\"%d\", BLINK); window(1, 1, 40, 10); delline(); insline(); int window = wherex() + wherey(); (void)window; struct text_info ti; gettextinfo(&ti); _wscroll = directvideo = ti.curx; char cells[4]; (void)gettext(1, 1, 2, 1, cells); (void)puttext(1, 1, 2, 1, cells); (void)movetext(1, 1, 2, 1, 3, 1); (void)cgets; (void)cscanf;"
-    "dos.h|c c++|union REGS r; r.x.ax = 0; r.h.bl = 1; int86(0x33, &r, &r); sound(440); nosound(); char far* p = 0; (void)p; if (p) { pokeb(0xB800, 0, peekb(0x40, 0x17)); poke(0xB800, 2, peek(0x40, 0x1A)); outportb(0x61, inportb(0x61)); outport(0x3C8, inport(0x3DA)); outp(0x43, inp(0x42)); }"
+    "conio.h|c c++|clrscr(); gotoxy(1, 2); textcolor(RED); (void)kbhit; (void)getche; cprintf(\"%d\", BLINK); window(1, 1, 40, 10); delline(); insline(); int window = wherex() + wherey(); (void)window; struct text_info ti; gettextinfo(&ti); _wscroll = directvideo = ti.curx; char cells[4]; (void)gettext(1, 1, 2, 1, cells); (void)puttext(1, 1, 2, 1, cells); (void)movetext(1, 1, 2, 1, 3, 1); (void)cgets; (void)cscanf; if (0) (void)getpass(\"?\");"
+    "dos.h|c c++|union REGS r; r.x.ax = 0; r.h.bl = 1; int86(0x33, &r, &r); sound(440); nosound(); char far* p = 0; (void)p; if (p) { pokeb(0xB800, 0, peekb(0x40, 0x17)); poke(0xB800, 2, peek(0x40, 0x1A)); outportb(0x61, inportb(0x61)); outport(0x3C8, inport(0x3DA)); outp(0x43, inp(0x42)); } struct date d; struct time t; unixtodos(dostounix(&d, &t), &d, &t); struct dostime_t dt; _dos_gettime(&dt); struct dosdate_t dd; _dos_getdate(&dd);"
     "windows.h|c c++|POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
-    "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s);"
+    "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s); strnset(strset(s, 'x'), 'y', 1); if (0) (void)system(\"cls\");"
     "bios.h|c c++|(void)(bioskey(1) >> 8); long t = biostime(0, 0L); (void)t;"
     "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + INTBITS + HIBITI + DMAXEXP + i + l + s + d);"
-    "alloc.h|c c++|char far* p = (char far*)farmalloc(4); farfree(p);"
+    "alloc.h|c c++|char far* p = (char far*)farmalloc(4); farfree(p); (void)(coreleft() + farcoreleft());"
     "mem.h|c c++|char b[4]; memset(b, 0, sizeof b);"
     "process.h|c c++|if (0) exit(getpid() ? 0 : 1);"
     "iostream.h|c++|cout << hex << 1 << endl; ios::fmtflags f = cout.flags(); (void)f;"

@@ -118,3 +118,35 @@ TEST(TextCells, CgetsAndCscanfReadLinesWithEcho) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DosCommands, ClsPauseAndColorActOnTheConsoleOthersGoToTheShell) {
+    textmode(C80);
+    window(10, 10, 20, 12);
+    cprintf("x");
+    EXPECT_EQ(system("  CLS "), 0);
+    EXPECT_EQ(row(10, 10, 12), "   ");
+    EXPECT_EQ(wherex() + wherey(), 2);
+    window(1, 1, 80, 25);
+
+    feed(std::string("\0Hk", 3)); // an arrow key, then k
+    EXPECT_EQ(system("pause"), 0);
+    EXPECT_EQ(system("pause>nul"), 0);
+    EXPECT_FALSE(tw::classic::key_waiting() && getch() != EOF);
+
+    EXPECT_EQ(system("color 1e"), 0);
+    gettextinfo(nullptr);
+    struct text_info info;
+    gettextinfo(&info);
+    EXPECT_EQ(info.attribute, 0x1E);
+    EXPECT_NE(system("color 77"), 0); // the same colours twice
+    EXPECT_NE(system("color xy"), 0);
+    normvideo();
+
+    EXPECT_EQ(system("exit 3"), 3 << 8);
+    EXPECT_EQ(system("cls >/dev/null 2>&1; exit 4"), 4 << 8);
+    EXPECT_NE(system(NULL), 0);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// dir.h: findfirst/findnext over a folder, fnsplit/fnmerge, mkdir both ways.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "dir.h"
+
+namespace {
+
+class DosDirectory : public testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tw-dir-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        ASSERT_NE(getcwd(was_, sizeof was_), nullptr);
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(was_), 0);
+        ASSERT_EQ(system(("rm -rf " + folder_).c_str()), 0);
+    }
+    static void make(const char* name, const char* text) {
+        FILE* f = fopen(name, "w");
+        ASSERT_NE(f, nullptr);
+        fputs(text, f);
+        fclose(f);
+    }
+    static std::vector<std::string> find(const char* pattern, int attrib) {
+        std::vector<std::string> names;
+        struct ffblk f;
+        for (int done = findfirst(pattern, &f, attrib); !done; done = findnext(&f))
+            names.push_back(f.ff_name);
+        EXPECT_EQ(findnext(&f), -1); // and stays at its end
+        return names;
+    }
+    std::string folder_;
+    char was_[4096];
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DosDirectory, FindsFilesByPatternWithDosHabits) {
+    make("B.DAT", "12345");
+    make("a.dat", "");
+    make("c.txt", "");
+    make(".hidden", "");
+    ASSERT_EQ(mkdir("SUB"), 0); // the DOS form, no mode
+    make("SUB/x.1", "");
+
+    EXPECT_EQ(find("*.DAT", 0), (Names{"B.DAT", "a.dat"}));
+    EXPECT_EQ(find("*.*", 0), (Names{"B.DAT", "a.dat", "c.txt"}));
+    EXPECT_EQ(find("*.*", FA_DIREC), (Names{".", "..", "B.DAT", "SUB", "a.dat", "c.txt"}));
+    EXPECT_EQ(find("*", FA_HIDDEN), (Names{".hidden", "B.DAT", "a.dat", "c.txt"}));
+    EXPECT_EQ(find("C:SUB\\*.*", 0), (Names{"x.1"}));
+    EXPECT_EQ(find("?.TXT", 0), (Names{"c.txt"}));
+    EXPECT_EQ(find("*.EXE", 0), Names{});
+    EXPECT_EQ(find("NOWHERE\\*.*", 0), Names{});
+
+    struct ffblk f;
+    ASSERT_EQ(findfirst("b.dat", &f, 0), 0);
+    EXPECT_EQ(f.ff_fsize, 5);
+    EXPECT_EQ(f.ff_attrib, FA_ARCH);
+    struct stat st;
+    ASSERT_EQ(stat("B.DAT", &st), 0);
+    struct tm t;
+    localtime_r(&st.st_mtime, &t);
+    EXPECT_EQ(f.ff_fdate, ((t.tm_year - 80) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
+    EXPECT_EQ(f.ff_ftime, (t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
+    ASSERT_EQ(findfirst("S*", &f, FA_DIREC), 0);
+    EXPECT_EQ(f.ff_attrib, FA_DIREC);
+}
+
+TEST_F(DosDirectory, MkdirTakesDosPathsOrAModeAndGetcurdirDropsTheRoot) {
+    ASSERT_EQ(mkdir("ONE"), 0);
+    ASSERT_EQ(mkdir("ONE\\TWO"), 0);
+    ASSERT_EQ(mkdir("THREE", 0700), 0);
+    struct stat st;
+    EXPECT_EQ(stat("ONE/TWO", &st), 0);
+    ASSERT_EQ(stat("THREE", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(mkdir("ONE"), -1);
+
+    char dir[MAXDIR];
+    ASSERT_EQ(getcurdir(0, dir), 0);
+    EXPECT_EQ("/" + std::string(dir), folder_.substr(0, MAXDIR));
+    EXPECT_EQ(getcurdir(1, dir), -1);
+    EXPECT_EQ(getdisk(), 2);
+}
+
+TEST(DosNames, FnsplitAndFnmerge) {
+    const struct {
+        const char* path;
+        const char *drive, *dir, *name, *ext;
+        int flags;
+    } cases[] = {
+        {"C:\\TC\\BIN\\TCC.EXE", "C:", "\\TC\\BIN\\", "TCC", ".EXE",
+         DRIVE | DIRECTORY | FILENAME | EXTENSION},
+        {"*.C", "", "", "*", ".C", WILDCARDS | FILENAME | EXTENSION},
+        {"saves/game1", "", "saves/", "game1", "", DIRECTORY | FILENAME},
+        {"A:", "A:", "", "", "", DRIVE},
+        {"averylongname.text", "", "", "averylon", ".tex", FILENAME | EXTENSION},
+    };
+    for (const auto& c : cases) {
+        char drive[MAXDRIVE], dir[MAXDIR], name[MAXFILE], ext[MAXEXT];
+        EXPECT_EQ(fnsplit(c.path, drive, dir, name, ext), c.flags) << c.path;
+        EXPECT_STREQ(drive, c.drive) << c.path;
+        EXPECT_STREQ(dir, c.dir) << c.path;
+        EXPECT_STREQ(name, c.name) << c.path;
+        EXPECT_STREQ(ext, c.ext) << c.path;
+    }
+    char path[MAXPATH];
+    fnmerge(path, "C", "\\TC", "SCORES", "BAK");
+    EXPECT_STREQ(path, "C:\\TC\\SCORES.BAK");
+    fnmerge(path, "", "", "NAME", ".DAT");
+    EXPECT_STREQ(path, "NAME.DAT");
+    EXPECT_EQ(fnsplit(NULL, NULL, NULL, NULL, NULL), 0);
+}
+
+} // namespace
