@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and prints their ratio tables.
 #   bench/run.sh [build-dir] [extra benchmark flags...]
+# Repetitions of the benchmarks in one program run interleaved in random
+# order, so that a change of load on the machine reaches ours and the
+# reference alike; but for window_bench, whose open-and-close cases depend on
+# what the allocator kept from the cases run before them.
 # The raw rasterizer table (bench/raster) and the whole-call table
 # (bench/draw) each end with one line per figure: ours per second, ns per
 # figure, ours / cairo, ours / floor, and whether the goal is met. The other
@@ -24,7 +28,10 @@ for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out
     fi
     exe=$(find "$build" -name "$target" -type f -perm -u+x | head -n 1)
     echo "== $target"
-    "$exe" --benchmark_min_time=0.3 --benchmark_color=false "$@" >"$build/$target.out" 2>&1 || status=1
+    interleave=true
+    [ "$target" = window_bench ] && interleave=false
+    "$exe" --benchmark_min_time=0.3 --benchmark_color=false \
+        --benchmark_enable_random_interleaving=$interleave "$@" >"$build/$target.out" 2>&1 || status=1
     if grep -q '^figure' "$build/$target.out"; then
         sed -n '/^figure/,$p' "$build/$target.out"
     else

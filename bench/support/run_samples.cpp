@@ -20,6 +20,20 @@ double spread(const std::vector<double>& v) {
     return m > 0 ? (*hi - *lo) / m : 0;
 }
 
+// Quartiles by linear interpolation between the sorted samples.
+double quartile_spread(std::vector<double> v) {
+    if (v.size() < 2) return 0;
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) {
+        const double i = q * static_cast<double>(v.size() - 1);
+        const size_t lo = static_cast<size_t>(i);
+        const size_t hi = std::min(lo + 1, v.size() - 1);
+        return v[lo] + (v[hi] - v[lo]) * (i - static_cast<double>(lo));
+    };
+    const double m = median(v);
+    return m > 0 ? (at(0.75) - at(0.25)) / m : 0;
+}
+
 double Samples::median_ns() const {
     return median(ns);
 }
@@ -28,6 +42,9 @@ double Samples::median_rate() const {
 }
 double Samples::spread_ns() const {
     return spread(ns);
+}
+double Samples::quartile_spread_ns() const {
+    return quartile_spread(ns);
 }
 double Samples::min_ns() const {
     return ns.empty() ? 0 : *std::min_element(ns.begin(), ns.end());

@@ -1,7 +1,9 @@
 // Collects the results of every benchmark run, one sample per repetition,
 // so that ratio tables work the same with and without
 // --benchmark_repetitions: each figure is the median of its samples, and
-// its spread is (max - min) / median.
+// its spread is (max - min) / median, and its quartile spread the
+// distance between the first and third quartiles over the median (what the
+// middle half of the samples spans, unmoved by a few disturbed ones).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,13 +21,15 @@ struct Samples {
     double median_ns() const;
     double median_rate() const;
     double spread_ns() const; // 0 for a single sample
-    double min_ns() const;    // the quietest sample: least disturbed by other load
+    double quartile_spread_ns() const;
+    double min_ns() const; // the quietest sample: least disturbed by other load
     double spread_rate() const;
     double max_rate() const; // the quietest sample of a rate
 };
 
 double median(std::vector<double> v);
 double spread(const std::vector<double>& v);
+double quartile_spread(std::vector<double> v);
 
 // A console reporter that also keeps the samples of each benchmark under its
 // name without the repetition tag (aggregate rows are not samples).
