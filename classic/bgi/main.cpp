@@ -15,6 +15,7 @@
 #include "layout.h"
 #include "process.h"
 #include "source_scan.h"
+#include "windows_options.h"
 
 namespace fs = std::filesystem;
 
@@ -26,9 +27,9 @@ const char help[] =
     "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first SOURCE\n"
     "                                                         without its extension)\n"
     ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
-    "their case; conio.h, dos.h, dir.h, bios.h, windows.h, iostream.h, fstream.h and iomanip.h are\n"
+    "their case; conio.h, dos.h, dir.h, bios.h, windows.h, iostream.h, fstream.h, iomanip.h are\n"
     "provided, and void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the\n"
-    "compiler.\n";
+    "compiler, but for those of Windows builds (-lbgi -lgdi32 -lcomdlg32 -luuid -mwindows ...).\n";
 
 struct Source {
     std::string path;
@@ -233,6 +234,8 @@ bool parse(int argc, char** argv, Request* r, int* code) {
         if (a == "-o" && !r->run) {
             if (i + 1 >= argc) return (*code = fail("-o needs a file name", 2)), false;
             r->output = argv[++i];
+        } else if (bgi::provided_here(a)) {
+            continue;
         } else if (!a.empty() && a[0] == '-') {
             r->options.push_back(a);
             if (a.compare(0, 2, "-I") == 0 && a.size() > 2) r->user_dirs.push_back(a.substr(2));

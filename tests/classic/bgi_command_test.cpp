@@ -222,6 +222,23 @@ TEST_F(Bgi, DosMemoryStopsTheBuildWithItsReason) {
     }
 }
 
+// The link line of a Windows build of the program works unchanged; other
+// libraries still reach the linker.
+TEST_F(Bgi, DropsTheLinkOptionsOfWindowsBuilds) {
+    write("win.cpp",
+          "#include <graphics.h>\n#include <math.h>\n"
+          "int main() { initwindow(40, 30); putpixel(1, 1, RED);\n"
+          "  int c = getpixel(1, 1); closegraph(); return c == RED ? (int)sqrt(49.0) : 1; }\n");
+    Result r = bgi("build win.cpp -o win -lbgi -lgdi32 -lcomdlg32 -luuid -loleaut32 -lole32 "
+                   "-lwinmm -mwindows -lm");
+    ASSERT_EQ(r.code, 0) << r.output;
+    r = bgi("run win.cpp -lBGI -lGDI32 -mconsole");
+    EXPECT_EQ(r.code, 7) << r.output;
+    r = bgi("build win.cpp -o win2 -lno-such-library-here");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("no-such-library-here"), std::string::npos) << r.output;
+}
+
 TEST_F(Bgi, HelpIsShort) {
     const Result r = bgi("--help");
     EXPECT_EQ(r.code, 0);

@@ -1,0 +1,13 @@
+// Options of Windows builds of such programs that mean nothing here.
+#pragma once
+
+#include <string>
+
+namespace bgi {
+
+// True for the Windows system libraries a Windows build links (-lgdi32,
+// -lcomdlg32, ...), which this library stands in for, for -lbgi, the name
+// the library itself had there, and for -mwindows / -mconsole.
+bool provided_here(const std::string& option);
+
+} // namespace bgi
