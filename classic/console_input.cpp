@@ -5,6 +5,7 @@
 
 #include "graphics.h"
 #include "terminal.h"
+#include "text_screen.h"
 
 namespace tw::classic {
 
@@ -18,6 +19,7 @@ bool window_open() {
 } // namespace
 
 int read_key_byte() {
+    text_screen::sync(); // what the program wrote to text memory shows first
     {
         std::lock_guard lock(pushed_mutex);
         if (!pushed.empty()) {
@@ -30,6 +32,7 @@ int read_key_byte() {
 }
 
 bool key_waiting() {
+    text_screen::sync();
     {
         std::lock_guard lock(pushed_mutex);
         if (!pushed.empty()) return true;

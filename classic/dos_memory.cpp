@@ -1,6 +1,6 @@
-// dos.h: peek and poke at the DOS addresses that mean something here, text
-// memory (conio's cells) and the BIOS data programs read; any other
-// address stops the program with a message.
+// dos.h: peek, poke and MK_FP at the DOS addresses that mean something
+// here, text memory (conio's cells) and the BIOS data programs read (not
+// through pointers); any other address stops the program with a message.
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -127,6 +127,13 @@ void write_byte(const char* call, unsigned segment, unsigned offset, unsigned ch
 } // namespace
 
 extern "C" {
+
+void* BGI__text_memory(unsigned segment, unsigned offset) {
+    const unsigned long at = linear(segment, offset);
+    if (in(at, kColourText, kTextSize)) return screen::memory() + (at - kColourText);
+    if (in(at, kMonoText, kTextSize)) return screen::memory() + (at - kMonoText);
+    no_memory("MK_FP", segment, offset);
+}
 
 int peek(unsigned segment, unsigned offset) {
     return static_cast<short>(read_byte("peek", segment, offset) |

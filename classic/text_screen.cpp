@@ -1,6 +1,7 @@
 #include "text_screen.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <array>
@@ -166,25 +167,77 @@ std::string line_feed() {
     return "";
 }
 
+// Text memory a program reaches through a far pointer: what it wrote
+// there since the last look is taken into the cells and shown, and the
+// cells are copied back to it, whenever it calls these functions.
+std::array<unsigned char, 0x8000> mapped;
+std::array<unsigned char, 0x8000> mapped_seen; // as last copied back
+bool is_mapped = false;
+
+void absorb() {
+    if (!is_mapped) return;
+    const size_t width = static_cast<size_t>(columns) * 2;
+    std::string out;
+    for (int y = 1; y <= rows; ++y) {
+        const size_t at = (y - 1) * width;
+        if (memcmp(&mapped[at], &mapped_seen[at], width) == 0) continue;
+        memcpy(&cells[at], &mapped[at], width);
+        out += draw(1, y, columns, y);
+    }
+    emit(out);
+}
+
+void expose() {
+    if (!is_mapped) return;
+    const size_t n = static_cast<size_t>(columns * rows) * 2;
+    memcpy(mapped.data(), cells.data(), n);
+    memcpy(mapped_seen.data(), cells.data(), n);
+}
+
+// The screen's lock, with the mapped memory taken in and copied back.
+class Session {
+  public:
+    Session() : lock_(screen_mutex) { absorb(); }
+    ~Session() { expose(); }
+
+  private:
+    std::lock_guard<std::mutex> lock_;
+};
+
 } // namespace
 
+unsigned char* memory() {
+    {
+        Session session;
+        if (!is_mapped) {
+            is_mapped = true;
+            std::atexit(sync);
+        }
+    }
+    return mapped.data();
+}
+
+void sync() {
+    Session session;
+}
+
 int attribute() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     return current_attribute;
 }
 
 void set_attribute(int attribute) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     current_attribute = attribute & 0xFF;
 }
 
 std::string colour_sequence() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     return sequence();
 }
 
 size_t write(const char* text, size_t length, bool code_page_437) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     std::string out, plain;
     const auto feed = [&out] {
         std::string f = line_feed();
@@ -253,7 +306,7 @@ size_t write(const char* text, size_t length, bool code_page_437) {
 }
 
 bool move_to(int x, int y) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (x < 1 || y < 1 || x > win.right - win.left + 1 || y > win.bottom - win.top + 1)
         return false;
     cx = win.left + x - 1;
@@ -264,17 +317,17 @@ bool move_to(int x, int y) {
 }
 
 int cursor_x() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     return cx - win.left + 1;
 }
 
 int cursor_y() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     return cy - win.top + 1;
 }
 
 void place(int x, int y) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     cx = x < columns ? x : columns;
     cy = y < rows ? y : rows;
     anchored = placed = true;
@@ -282,7 +335,7 @@ void place(int x, int y) {
 }
 
 bool set_window(int left, int top, int right, int bottom) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (left < 1 || top < 1 || right > columns || bottom > rows || left > right || top > bottom)
         return false;
     win = {left, top, right, bottom};
@@ -295,7 +348,7 @@ bool set_window(int left, int top, int right, int bottom) {
 
 void set_mode(int mode) {
     {
-        std::lock_guard lock(screen_mutex);
+        Session session;
         if (mode == LASTMODE) mode = last_mode;
         last_mode = mode;
         columns = mode == BW40 || mode == C40 ? 40 : 80;
@@ -307,13 +360,13 @@ void set_mode(int mode) {
 }
 
 State state() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     return {win.left,  win.top, win.right, win.bottom,        current_attribute,
             last_mode, columns, rows,      cx - win.left + 1, cy - win.top + 1};
 }
 
 void clear_window() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     std::string s = coloured() ? sequence() : "";
     if (win.left == 1 && win.top == 1 && win.right >= columns && win.bottom >= rows) {
         s += "\x1b[2J\x1b[H";
@@ -332,7 +385,7 @@ void clear_window() {
 }
 
 void clear_screen() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     for (int y = 1; y <= rows; ++y)
         fill_row(1, columns, y);
     cx = win.left;
@@ -342,7 +395,7 @@ void clear_screen() {
 }
 
 void clear_to_end_of_line() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     fill_row(cx, win.right, cy);
     if (!anchored) {
         emit("\x1b[K");
@@ -356,21 +409,21 @@ void clear_to_end_of_line() {
 }
 
 void delete_line() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (!anchored) return shift_cells(cy, true), emit("\x1b[M");
     emit(shift_lines(cy, true) + go(cx, cy));
     placed = true;
 }
 
 void insert_line() {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (!anchored) return shift_cells(cy, false), emit("\x1b[L");
     emit(shift_lines(cy, false) + go(cx, cy));
     placed = true;
 }
 
 bool read_cells(int left, int top, int right, int bottom, unsigned char* out) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (left < 1 || top < 1 || right > columns || bottom > rows || left > right || top > bottom)
         return false;
     const size_t width = static_cast<size_t>(right - left + 1) * 2;
@@ -380,7 +433,7 @@ bool read_cells(int left, int top, int right, int bottom, unsigned char* out) {
 }
 
 bool write_cells(int left, int top, int right, int bottom, const unsigned char* in) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (left < 1 || top < 1 || right > columns || bottom > rows || left > right || top > bottom)
         return false;
     const size_t width = static_cast<size_t>(right - left + 1) * 2;
@@ -391,12 +444,12 @@ bool write_cells(int left, int top, int right, int bottom, const unsigned char* 
 }
 
 unsigned char memory_byte(unsigned offset) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     return offset < static_cast<unsigned>(columns * rows * 2) ? cells[offset] : 0;
 }
 
 void set_memory_byte(unsigned offset, unsigned char value) {
-    std::lock_guard lock(screen_mutex);
+    Session session;
     if (offset >= static_cast<unsigned>(columns * rows * 2)) return;
     cells[offset] = value;
     const int x = static_cast<int>(offset / 2) % columns + 1,

@@ -70,6 +70,12 @@ bool write_cells(int left, int top, int right, int bottom, const unsigned char* 
 unsigned char memory_byte(unsigned offset);
 void set_memory_byte(unsigned offset, unsigned char value);
 
+// Text memory for far pointers: 0x8000 bytes, the screen's cells at its
+// start. What the program writes there reaches the screen at its next
+// call of this text screen, at sync (keys asked for) and at exit.
+unsigned char* memory();
+void sync();
+
 void clear_window();
 // The whole screen, whatever the window; the cursor to the window's top left.
 void clear_screen();

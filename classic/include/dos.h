@@ -104,17 +104,26 @@ extern union REGS BGI__pseudo_registers;
 #define _DH BGI__pseudo_registers.h.dh
 void geninterrupt(int intno);
 
-/* Segment:offset pointers name DOS memory (text memory at 0xB800:0000, the
- * BIOS data at 0x0040:0000), which does not exist here; a program that
- * uses them stops at compile time with this message instead of crashing
- * when it runs. */
+/* Segment:offset pointers name DOS memory. MK_FP of text memory
+ * (0xB800:0000 to 0xBFFF:000F, or from 0xB000:0000 for the monochrome
+ * screen) points at conio's text screen as it stood at the program's last
+ * conio call: two bytes a cell (a char pointer reaches them; an int has
+ * four bytes here, not two), and what the program writes there shows at
+ * its next conio call, kbhit or getch, and at exit. Other memory (the BIOS
+ * data at 0x0040:0000, say) does not exist here: MK_FP of it, and FP_SEG
+ * and FP_OFF, stop the build with a message (MK_FP of a segment known only
+ * when the program runs stops it then). */
 #define BGI__NO_DOS_MEMORY(name)                                                                   \
     __attribute__((error(name ": DOS memory addresses do not exist on this machine; "              \
                               "use the conio.h or graphics.h calls instead")))
 void* BGI__MK_FP(unsigned segment, unsigned offset) BGI__NO_DOS_MEMORY("MK_FP");
 unsigned BGI__FP_SEG(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_SEG");
 unsigned BGI__FP_OFF(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_OFF");
-#define MK_FP(segment, offset) BGI__MK_FP(segment, offset)
+void* BGI__text_memory(unsigned segment, unsigned offset);
+#define MK_FP(segment, offset)                                                                     \
+    (__builtin_constant_p(segment) && ((segment) < 0xB000 || (segment) >= 0xC000)                  \
+         ? BGI__MK_FP((segment), (offset))                                                         \
+         : BGI__text_memory((segment), (offset)))
 #define FP_SEG(pointer) BGI__FP_SEG((const volatile void*)(pointer))
 #define FP_OFF(pointer) BGI__FP_OFF((const volatile void*)(pointer))
 

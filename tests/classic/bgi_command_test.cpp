@@ -205,7 +205,7 @@ TEST_F(Bgi, DosMemoryStopsTheBuildWithItsReason) {
         const char* use;
         const char* name;
     } cases[] = {
-        {"video.c", "char far* v = (char far*)MK_FP(0xB800, 0); *v = 'A';", "MK_FP"},
+        {"flags.c", "char far* f = (char far*)MK_FP(0x40, 0x17); *f |= 0x20;", "MK_FP"},
         {"mouse.cpp", "char b[4]; union REGS r; r.x.dx = FP_OFF(b); int86(0x33, &r, &r);",
          "FP_OFF"},
         {"seg.c", "char b[4]; struct SREGS s; s.es = FP_SEG(b); (void)s;", "FP_SEG"},

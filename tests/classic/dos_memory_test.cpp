@@ -52,6 +52,28 @@ TEST(DosMemory, TextMemoryIsConiosScreen) {
     textmode(C80);
 }
 
+TEST(DosMemory, FarPointersToTextMemoryMeetConio) {
+    textmode(C80);
+    char* video = static_cast<char*>(MK_FP(0xB800, 0));
+    video[cell_offset(3, 2)] = 'W';
+    video[cell_offset(3, 2) + 1] = 0x4E;
+    unsigned char cell[2];
+    ASSERT_TRUE(gettext(3, 2, 3, 2, cell)); // a conio call takes the writes in
+    EXPECT_EQ(cell[0], 'W');
+    EXPECT_EQ(cell[1], 0x4E);
+    gotoxy(1, 3);
+    cprintf("ok"); // and gives conio's text back
+    EXPECT_EQ(video[cell_offset(2, 3)], 'k');
+    video[cell_offset(80, 25)] = '!';
+    EXPECT_EQ(peekb(0xB800, cell_offset(80, 25)), '!');
+    EXPECT_EQ(static_cast<char*>(MK_FP(0xB000, 2)), video + 2);
+    EXPECT_EQ(static_cast<char*>(MK_FP(0xBFFF, 0x000F)), video + 0x7FFF);
+    volatile unsigned segment = 0xA000; // known only when the program runs
+    EXPECT_EXIT(MK_FP(segment, 0), testing::ExitedWithCode(1), "MK_FP: DOS memory at A000:0000");
+    textmode(C80);
+    EXPECT_EQ(video[cell_offset(3, 2)], ' ');
+}
+
 TEST(DosMemory, BiosDataFollowsTheScreenKeysAndClock) {
     textmode(C4350);
     EXPECT_EQ(peek(0x40, 0x4A), 80);
