@@ -35,7 +35,6 @@ extern "C" void graphdefaults(void) {
     wd->text_font = DEFAULT_FONT;
     wd->text_direction = HORIZ_DIR;
     wd->text_charsize = 1;
-    wd->text_font_stale = true;
     wd->error_code = grOk;
     wd->line_style = SOLID_LINE;
     wd->line_thickness = NORM_WIDTH;

@@ -13,11 +13,6 @@ UINT TextAlignFlags(const WindowData& wd);
 // The caller holds dc_mutex.
 void ApplyTextAlign(const WindowData& wd, bool update_cp);
 
-// Text is made and measured in the font the settings name, also before the
-// first settextstyle and after graphdefaults: builds it when the pages do not
-// have it yet. The caller holds dc_mutex.
-void EnsureTextFont(WindowData& wd);
-
 // Text output needs update-position state `state` (1 for outtext, 0 for
 // outtextxy): switches the pages to it when they carry the other one. The
 // caller holds dc_mutex.

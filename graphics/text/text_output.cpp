@@ -22,7 +22,6 @@ void DrawText(int state, int x, int y, const char* text) {
     {
         PageLock lock;
         if (!lock.held()) return;
-        EnsureTextFont(*wd);
         EnsureTextAlignState(*wd, state);
         TextOutA(lock.dc(), x, y, text, length_of(text));
     }
@@ -31,12 +30,11 @@ void DrawText(int state, int x, int y, const char* text) {
 
 SIZE Measure(const char* text) {
     SIZE size{0, 0};
-    WindowData* wd = BGI__GetWindowDataPtr();
+    BGI__GetWindowDataPtr();
     if (!text) return size;
     PageLock lock;
-    if (!lock.held()) return size;
-    EnsureTextFont(*wd);
-    if (!GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size)) size = SIZE{0, 0};
+    if (lock.held() && !GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size))
+        size = SIZE{0, 0};
     return size;
 }
 

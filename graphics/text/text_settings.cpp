@@ -83,7 +83,6 @@ int scaled(double factor, int32_t value) {
 // any more. Fonts outside the table use DEFAULT_FONT, sizes above 10 use 10
 // and negative sizes 1. The caller holds the window's lock.
 void BuildAndApplyFont(WindowData& wd) {
-    wd.text_font_stale = false;
     const int asked = wd.text_font;
     const int font = asked >= 0 && asked < font_count ? asked : DEFAULT_FONT;
     int size = wd.text_charsize;
@@ -132,10 +131,6 @@ void ApplyTextAlign(const WindowData& wd, bool update_cp) {
     const UINT flags = TextAlignFlags(wd) | (update_cp ? TA_UPDATECP : 0);
     for (HDC dc : wd.page_dc)
         SetTextAlign(dc, flags);
-}
-
-void EnsureTextFont(WindowData& wd) {
-    if (wd.text_font_stale) BuildAndApplyFont(wd);
 }
 
 void EnsureTextAlignState(WindowData& wd, int state) {

@@ -65,9 +65,6 @@ struct WindowData {
     std::atomic<int> user_mult_y{1};
     std::atomic<int> user_div_y{1};
     int text_align = 2;
-    // The pages' font is not yet the one the text settings name: the next
-    // text made or measured builds it (opening a window makes no font).
-    std::atomic<bool> text_font_stale{true};
     std::atomic<SHORT> mouse_x{0};
     std::atomic<SHORT> mouse_y{0};
     LockedQueue<POINTS> click_queues[BGI__MOUSE_KINDS];

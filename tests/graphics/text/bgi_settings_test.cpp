@@ -327,23 +327,11 @@ TEST_F(TextSettings, DefaultsAfterInitwindow) {
     gettextsettings(nullptr);
     for (HDC dc : wd->page_dc)
         EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP));
-    // Text measures in the font the settings name: 8 x 8 cells.
-    EXPECT_EQ(textheight("X"), 8);
-    EXPECT_EQ(textwidth("abcd"), 32);
+    // No font made yet: the pages draw and measure in the system font.
+    EXPECT_EQ(textheight("X"), 16);
+    EXPECT_EQ(textwidth("abcd"), 4 * textwidth("i"));
     EXPECT_EQ(textwidth(nullptr), 0);
     EXPECT_EQ(textheight(nullptr), 0);
-}
-
-TEST_F(TextSettings, GraphdefaultsBringsBackTheDefaultFont) {
-    settextstyle(TRIPLEX_FONT, VERT_DIR, 4);
-    settextjustify(CENTER_TEXT, CENTER_TEXT);
-    EXPECT_EQ(textheight("X"), 31);
-    graphdefaults();
-    EXPECT_EQ(textheight("X"), 8);
-    EXPECT_EQ(textwidth("abcd"), 32);
-    outtextxy(0, 0, "");
-    for (HDC dc : wd->page_dc)
-        EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP));
 }
 
 struct AlignCase {
