@@ -1,6 +1,7 @@
 // int86: the mouse services of interrupt 0x33 on the current window, the
 // keyboard services of interrupt 0x16 and the shift flags; the video
-// services of interrupt 0x10 are video_bios.cpp's.
+// services of interrupt 0x10 are video_bios.cpp's, the DOS functions of
+// interrupt 0x21 dos_services.cpp's.
 #include <string.h>
 
 #include <cstring>
@@ -248,6 +249,7 @@ extern "C" int int86(int intno, union REGS* in, union REGS* out) {
     if (intno == 0x33) mouse_service(out);
     if (intno == 0x16) keyboard_service(out);
     if (intno == 0x10) tw::classic::video_service(out);
+    if (intno == 0x21) tw::classic::dos_service(out);
     return out->x.ax;
 }
 

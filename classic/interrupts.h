@@ -10,5 +10,7 @@ namespace tw::classic {
 unsigned char shift_flags();
 // Interrupt 0x10: the text services on conio's text screen.
 void video_service(union REGS* r);
+// Interrupt 0x21: the DOS functions of the console, clock and exit.
+void dos_service(union REGS* r);
 
 } // namespace tw::classic

@@ -107,7 +107,7 @@ int cscanf(const char* format, ...) __attribute__((format(scanf, 1, 2)));
 /* Shows the prompt and reads a line without echo (Backspace takes a
  * character back); the text, up to 127 characters, stays in a static
  * buffer until the next call. */
-#define getpass(prompt) BGI__getpass(prompt)
+#define getpass(...) BGI__getpass(__VA_ARGS__)
 char* getpass(const char* prompt);
 
 /* The window, attribute, mode, screen size and cursor, as gettextinfo

@@ -8,8 +8,12 @@
  * screen (0 text modes, 1 cursor shown or hidden, 2 and 3 cursor position,
  * 6 and 7 scroll, 8 read a character and attribute, 9 and 0x0A write them,
  * 0x0E write as a teletype, 0x0F mode; 0x0C and 0x0D pixels of the current
- * graphics window). Any other interrupt or function leaves the registers as
- * they were. */
+ * graphics window), and the DOS functions of interrupt 0x21 (intdos):
+ * 1, 7 and 8 read a key (1 with echo), 2 writes DL to standard output, 6
+ * does either (DL 0xFF reads, the zero flag set when no key waits), 0x0B
+ * tells whether a key waits, 0x19 the drive (2, C:), 0x2A the date,
+ * 0x2C the time, 0x30 the version (5.0), 0x4C exits with AL. Any other
+ * interrupt or function leaves the registers as they were. */
 #ifndef TARNWICK_DOS_H
 #define TARNWICK_DOS_H
 
@@ -84,6 +88,8 @@ void _dos_getdate(struct dosdate_t* d);
 /* Copies *in to *out, serves the interrupt and returns out->x.ax. */
 int int86(int intno, union REGS* in, union REGS* out);
 int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
+int intdos(union REGS* in, union REGS* out);
+int intdosx(union REGS* in, union REGS* out, struct SREGS* segs);
 
 /* Turbo C's pseudo-registers (_AX = 3; geninterrupt(0x33); x = _CX;):
  * geninterrupt serves them as int86 serves a REGS. */
@@ -152,8 +158,8 @@ int inport(int port);
 void outport(int port, int value);
 int BGI__inp(unsigned port);
 int BGI__outp(unsigned port, int value);
-#define inp(port) BGI__inp(port)
-#define outp(port, value) BGI__outp((port), (value))
+#define inp(...) BGI__inp(__VA_ARGS__)
+#define outp(...) BGI__outp(__VA_ARGS__)
 
 void delay(int milliseconds);
 /* The PC speaker: a tone of hz until nosound. */

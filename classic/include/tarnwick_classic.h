@@ -92,11 +92,13 @@ int random(int n);
 #endif
 #endif
 
+/* As calls with any arguments: an old program's own declaration, such as
+ * FILE *fopen();, declares ours. */
 #ifndef BGI__OWN_system
-#define system(command) BGI__system(command)
+#define system(...) BGI__system(__VA_ARGS__)
 #endif
 #ifndef BGI__OWN_fopen
-#define fopen(name, mode) BGI__fopen((name), (mode))
+#define fopen(...) BGI__fopen(__VA_ARGS__)
 #endif
 #ifdef __cplusplus
 /* std::system and std::fopen through the macros. */

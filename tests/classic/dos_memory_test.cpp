@@ -1,6 +1,7 @@
-// DOS memory, ports and the video BIOS where they stand in for the real
-// ones: text memory as conio's cells, the BIOS data, the VGA status and
-// colour registers, interrupt 0x10; anything else stops the program.
+// DOS memory, ports and the BIOS and DOS services where they stand in for
+// the real ones: text memory as conio's cells, the BIOS data, the VGA
+// status and colour registers, interrupts 0x10 and 0x21; anything else
+// stops the program.
 #include <gtest/gtest.h>
 
 #include <time.h>
@@ -29,6 +30,24 @@ void video(unsigned char ah, unsigned char al, unsigned short bx = 0, unsigned s
     r.x.dx = dx;
     int86(0x10, &r, out ? out : &r);
 }
+
+// Standard input that has no key waiting (nor its end), while it lives.
+class NoKeys {
+  public:
+    NoKeys() {
+        EXPECT_EQ(pipe(pipe_), 0);
+        saved_ = dup(0);
+        dup2(pipe_[0], 0);
+    }
+    ~NoKeys() {
+        dup2(saved_, 0);
+        for (int fd : {saved_, pipe_[0], pipe_[1]})
+            close(fd);
+    }
+
+  private:
+    int pipe_[2] = {-1, -1}, saved_ = -1;
+};
 
 TEST(DosMemory, TextMemoryIsConiosScreen) {
     textmode(C80);
@@ -90,19 +109,15 @@ TEST(DosMemory, BiosDataFollowsTheScreenKeysAndClock) {
     EXPECT_EQ(peekb(0, 0x417), peekb(0x40, 0x17));
 
     // Head and tail apart while keys wait; moving the head drops them.
-    int no_keys[2];
-    ASSERT_EQ(pipe(no_keys), 0);
-    const int saved_stdin = dup(0);
-    dup2(no_keys[0], 0);
-    EXPECT_EQ(peek(0x40, 0x1A), peek(0x40, 0x1C));
-    const int keys[] = {'a', 'b'};
-    tw::classic::unread(keys, 2);
-    EXPECT_NE(peek(0x40, 0x1A), peek(0x40, 0x1C));
-    poke(0x40, 0x1A, peek(0x40, 0x1C));
-    EXPECT_FALSE(kbhit());
-    dup2(saved_stdin, 0);
-    for (int fd : {saved_stdin, no_keys[0], no_keys[1]})
-        close(fd);
+    {
+        NoKeys no_keys;
+        EXPECT_EQ(peek(0x40, 0x1A), peek(0x40, 0x1C));
+        const int keys[] = {'a', 'b'};
+        tw::classic::unread(keys, 2);
+        EXPECT_NE(peek(0x40, 0x1A), peek(0x40, 0x1C));
+        poke(0x40, 0x1A, peek(0x40, 0x1C));
+        EXPECT_FALSE(kbhit());
+    }
 
     const long before = biostime(0, 0L);
     const long ticks = static_cast<long>(static_cast<unsigned>(peek(0x40, 0x6C)) & 0xFFFF) |
@@ -140,6 +155,41 @@ TEST(DosPorts, RetraceComesAndGoesAndColourRegistersReadBack) {
     outportb(0x3C7, 200);
     for (int v : {1, 2, 3, 4, 5, 6})
         EXPECT_EQ(inportb(0x3C9), v);
+}
+
+TEST(DosServices, KeysClockAndExit) {
+    NoKeys no_keys;
+    const int keys[] = {'a', 'b'};
+    tw::classic::unread(keys, 2);
+    union REGS r = {};
+    r.h.ah = 0x0B;
+    intdos(&r, &r);
+    EXPECT_EQ(r.h.al, 0xFF);
+    r.h.ah = 0x08;
+    intdos(&r, &r);
+    EXPECT_EQ(r.h.al, 'a');
+    r.h.ah = 0x06;
+    r.h.dl = 0xFF;
+    r.x.flags = 0x40;
+    intdos(&r, &r);
+    EXPECT_EQ(r.h.al, 'b');
+    EXPECT_EQ(r.x.flags & 0x40, 0);
+    intdos(&r, &r); // nothing waits now
+    EXPECT_EQ(r.h.al, 0);
+    EXPECT_EQ(r.x.flags & 0x40, 0x40);
+
+    struct dosdate_t d;
+    _dos_getdate(&d);
+    r.h.ah = 0x2A;
+    int86(0x21, &r, &r);
+    EXPECT_EQ(r.x.cx, d.year);
+    EXPECT_EQ(r.h.dh, d.month);
+    r.h.ah = 0x2C;
+    int86(0x21, &r, &r);
+    EXPECT_LT(r.h.ch, 24);
+    EXPECT_LT(r.h.dl, 100);
+    r.x.ax = 0x4C07;
+    EXPECT_EXIT(intdos(&r, &r), testing::ExitedWithCode(7), "");
 }
 
 TEST(VideoBios, CursorCharactersAndScrolling) {
