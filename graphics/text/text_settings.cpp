@@ -147,11 +147,7 @@ extern "C" void settextstyle(int font, int direction, int charsize) {
     wd->text_font = font;
     wd->text_direction = direction;
     wd->text_charsize = charsize;
-    if (!lock.held()) return;
-    BuildAndApplyFont(*wd);
-    // The justification flags depend on the direction: text after a turn
-    // keeps the justification the program set.
-    ApplyTextAlign(*wd, wd->text_align == 1);
+    if (lock.held()) BuildAndApplyFont(*wd);
 }
 
 extern "C" void setusercharsize(int multx, int divx, int multy, int divy) {

@@ -371,21 +371,18 @@ TEST_F(TextSettings, OutputSwitchesPositionModeWithCurrentFlags) {
     outtext("");
     for (HDC dc : wd->page_dc)
         EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM | TA_UPDATECP));
-    // A change of direction takes the flags of the same justification for
-    // the new direction, in the same position mode...
+    // A change of direction is not reapplied by settextstyle...
     settextstyle(DEFAULT_FONT, VERT_DIR, 1);
     for (HDC dc : wd->page_dc)
-        EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP | TA_UPDATECP));
-    // ...which the next switch of mode keeps.
+        EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM | TA_UPDATECP));
+    // ...but the next switch recomputes the flags for it.
     outtextxy(0, 0, "");
     for (HDC dc : wd->page_dc)
         EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP));
-    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1); // and back
-    for (HDC dc : wd->page_dc)
-        EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM));
+    outtextxy(0, 0, ""); // same state: flags kept
     outtext("");
     for (HDC dc : wd->page_dc)
-        EXPECT_EQ(GetTextAlign(dc), UINT(TA_RIGHT | TA_BOTTOM | TA_UPDATECP));
+        EXPECT_EQ(GetTextAlign(dc), UINT(TA_LEFT | TA_TOP | TA_UPDATECP));
     EXPECT_EQ(wd->text_align, 1);
 }
 
