@@ -101,6 +101,15 @@ TEST(Terminal, TextWindowCallsDrawInsideTheWindowAndTrackTheCursor) {
         {"info", "\x1b[3;5H\x1b[4;7H<info 5 3 40 12 30 7 3 25 80 3 2>"},
         {"noscroll", "\x1b[25;79Hab\x1b[25;1Hc<at 2 25>"},
         {"cp437", "\x1b[1;1H\u2554\u2550\u00e9\u2588\u2500\u2591<at 7 1>"},
+        {"puttext", "\x1b[2;2H\x1b[0;93;44mabc\x1b[0m\x1b[2;2Hxyz\u263A"
+                    "\x1b"
+                    "7\x1b[2;2H\x1b[0;93;44mabc\x1b[0m\x1b"
+                    "8<at 6 2>"
+                    "\x1b"
+                    "7\x1b[1;1H\x1b[0mQ"
+                    "                                                  "
+                    "                             \x1b[0m\x1b"
+                    "8<at 6 2>"},
         {"unplaced", "hi\u2502\r\n<at 4 2>"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 /* Runs one case of conio's text window calls (argv[1]) on the terminal and
  * prints where the cursor is after each step ("at X Y"), then "done". */
 #include <conio.h>
+#include <dos.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -89,6 +90,21 @@ int main(int argc, char** argv) {
         putch(201);
         putch(205);
         cputs("\xc3\xa9\xdb\xe2\x94\x80\xb0");
+        at();
+    } else if (!strcmp(c, "puttext")) {
+        char saved[3 * 2];
+        char* video = (char*)MK_FP(0xB800, 0);
+        gotoxy(2, 2);
+        textattr(0x1E);
+        cprintf("abc");
+        gettext(2, 2, 4, 2, saved);
+        normvideo();
+        gotoxy(2, 2);
+        cprintf("xyz\x01");
+        puttext(2, 2, 4, 2, saved);
+        at();
+        video[0] = 'Q';
+        (void)kbhit(); /* shows what the program wrote */
         at();
     } else if (!strcmp(c, "unplaced")) {
         cprintf("hi\xb3\n");
