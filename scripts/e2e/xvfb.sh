@@ -30,13 +30,14 @@ e2e_start_xvfb() {
 
 e2e_stop_xvfb() {
     if [ -n "${E2E_XVFB_PID:-}" ]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null
+        # Tolerant of a server already gone: callers may run under set -e.
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
         for _ in $(seq 50); do
             kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
             sleep 0.1
         done
-        kill -9 "$E2E_XVFB_PID" 2>/dev/null
-        wait "$E2E_XVFB_PID" 2>/dev/null
+        kill -9 "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
         E2E_XVFB_PID=""
     fi
 }
