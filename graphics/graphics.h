@@ -525,6 +525,19 @@ template <typename Byte> inline void getfillpattern(Byte* pattern) {
     getfillpattern((char*)pattern);
 }
 
+/* Point lists and pictures kept as constants (templates, as above). */
+template <typename Int> inline void drawpoly(int numpoints, const Int* polypoints) {
+    static_assert(sizeof(Int) == sizeof(int), "a point list holds ints");
+    drawpoly(numpoints, (int*)polypoints);
+}
+template <typename Int> inline void fillpoly(int numpoints, const Int* polypoints) {
+    static_assert(sizeof(Int) == sizeof(int), "a point list holds ints");
+    fillpoly(numpoints, (int*)polypoints);
+}
+template <typename Any> inline void putimage(int left, int top, const Any* bitmap, int op) {
+    putimage(left, top, (void*)bitmap, op);
+}
+
 /* The library's text stream. It lives until the process ends: a window's
  * close box may end the program from the window's thread while the program
  * is still writing to it. */
