@@ -11,9 +11,13 @@ namespace {
 const DWORD put_rops[] = {SRCCOPY, SRCINVERT, SRCPAINT, SRCAND, NOTSRCCOPY};
 
 // Rows of 32-bit pixels the buffer holds: its pixel bytes (row length times
-// rows) taken as rows of the picture's width, as many as are whole.
+// rows) taken as rows of the picture's width, as many as are whole. A header
+// claiming more bytes than imagesize can answer comes from no getimage (an
+// unwritten or overwritten buffer): none.
 int64_t WholeRows(const ImageHeader& h) {
     if (h.width <= 0 || h.height <= 0 || h.width_bytes <= 0) return 0;
+    if (kImageHeaderSize + int64_t{h.height} * h.width_bytes > std::numeric_limits<unsigned>::max())
+        return 0;
     return std::min<int64_t>(h.height, int64_t{h.width_bytes} * h.height / (int64_t{h.width} * 4));
 }
 

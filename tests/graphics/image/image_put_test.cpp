@@ -155,4 +155,14 @@ TEST_F(PutImage, FarOrPartlyOffThePageStaysBounded) {
     EXPECT_EQ(Value(5, 5), 0u);
 }
 
+TEST_F(PutImage, AHeaderNoBufferCanHavePutsNothing) {
+    // Garbage where a header should be: sizes beyond what imagesize answers.
+    for (uint8_t fill : {0x7F, 0x40}) {
+        std::vector<uint8_t> junk(4096, fill);
+        putimage(0, 0, junk.data(), COPY_PUT);
+        EXPECT_EQ(Value(0, 0), 0u) << int(fill);
+        EXPECT_EQ(Value(kWidth - 1, kHeight - 1), 0u) << int(fill);
+    }
+}
+
 } // namespace
