@@ -18,24 +18,31 @@ struct tm local_now(int* hundredths) {
     return t;
 }
 
+// A local time as DOS gave it; either part may be left out.
+void to_dos(const struct tm& t, int hundredths, struct date* d, struct time* clock) {
+    if (d) {
+        d->da_year = t.tm_year + 1900;
+        d->da_mon = static_cast<char>(t.tm_mon + 1);
+        d->da_day = static_cast<char>(t.tm_mday);
+    }
+    if (clock) {
+        clock->ti_hour = static_cast<unsigned char>(t.tm_hour);
+        clock->ti_min = static_cast<unsigned char>(t.tm_min);
+        clock->ti_sec = static_cast<unsigned char>(t.tm_sec);
+        clock->ti_hund = static_cast<unsigned char>(hundredths);
+    }
+}
+
 } // namespace
 
 extern "C" void gettime(struct time* timep) {
-    if (!timep) return;
     int hund = 0;
     const struct tm t = local_now(&hund);
-    timep->ti_hour = static_cast<unsigned char>(t.tm_hour);
-    timep->ti_min = static_cast<unsigned char>(t.tm_min);
-    timep->ti_sec = static_cast<unsigned char>(t.tm_sec);
-    timep->ti_hund = static_cast<unsigned char>(hund);
+    to_dos(t, hund, nullptr, timep);
 }
 
 extern "C" void getdate(struct date* datep) {
-    if (!datep) return;
-    const struct tm t = local_now(nullptr);
-    datep->da_year = t.tm_year + 1900;
-    datep->da_mon = static_cast<char>(t.tm_mon + 1);
-    datep->da_day = static_cast<char>(t.tm_mday);
+    to_dos(local_now(nullptr), 0, datep, nullptr);
 }
 
 extern "C" long dostounix(struct date* d, struct time* t) {
@@ -55,34 +62,22 @@ extern "C" void unixtodos(long seconds, struct date* d, struct time* t) {
     const time_t at = seconds;
     struct tm local = {};
     localtime_r(&at, &local);
-    if (d) {
-        d->da_year = local.tm_year + 1900;
-        d->da_mon = static_cast<char>(local.tm_mon + 1);
-        d->da_day = static_cast<char>(local.tm_mday);
-    }
-    if (t) {
-        t->ti_hour = static_cast<unsigned char>(local.tm_hour);
-        t->ti_min = static_cast<unsigned char>(local.tm_min);
-        t->ti_sec = static_cast<unsigned char>(local.tm_sec);
-        t->ti_hund = 0;
-    }
+    to_dos(local, 0, d, t);
 }
 
 extern "C" void _dos_gettime(struct dostime_t* t) {
     if (!t) return;
     int hund = 0;
-    const struct tm now = local_now(&hund);
-    t->hour = static_cast<unsigned char>(now.tm_hour);
-    t->minute = static_cast<unsigned char>(now.tm_min);
-    t->second = static_cast<unsigned char>(now.tm_sec);
-    t->hsecond = static_cast<unsigned char>(hund);
+    struct time dos;
+    to_dos(local_now(&hund), hund, nullptr, &dos);
+    *t = {dos.ti_hour, dos.ti_min, dos.ti_sec, dos.ti_hund};
 }
 
 extern "C" void _dos_getdate(struct dosdate_t* d) {
     if (!d) return;
     const struct tm now = local_now(nullptr);
-    d->day = static_cast<unsigned char>(now.tm_mday);
-    d->month = static_cast<unsigned char>(now.tm_mon + 1);
-    d->year = static_cast<unsigned>(now.tm_year + 1900);
-    d->dayofweek = static_cast<unsigned char>(now.tm_wday);
+    struct date dos;
+    to_dos(now, 0, &dos, nullptr);
+    *d = {static_cast<unsigned char>(dos.da_day), static_cast<unsigned char>(dos.da_mon),
+          static_cast<unsigned>(dos.da_year), static_cast<unsigned char>(now.tm_wday)};
 }
