@@ -27,7 +27,7 @@ const char help[] =
     "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first SOURCE\n"
     "                                                         without its extension)\n"
     ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
-    "their case; conio.h, dos.h, dir.h, bios.h, windows.h, iostream.h, fstream.h, iomanip.h are\n"
+    "their case; conio.h, dos.h, dir.h, io.h, bios.h, windows.h, iostream.h, iomanip.h ... are\n"
     "provided, and void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the\n"
     "compiler, but for those of Windows builds (-lbgi -lgdi32 -lcomdlg32 -luuid -mwindows ...).\n";
 

@@ -9,6 +9,14 @@
 #include <stdlib.h>
 #include <time.h>
 
+/* DOS's open flags for text and binary files: the same here. */
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+#ifndef O_TEXT
+#define O_TEXT 0
+#endif
+
 /* Turbo C's name for the clock() ticks in a second. */
 #ifndef CLK_TCK
 #define CLK_TCK CLOCKS_PER_SEC

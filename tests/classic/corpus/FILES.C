@@ -4,6 +4,7 @@
 #include <dir.h>
 #include <dos.h>
 #include <alloc.h>
+#include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,7 +25,9 @@ void save(int p)
     fclose(f);
 }
 
-int total(char *name)
+int agree = 1;
+
+int total(char *name, long size)
 {
     char path[MAXPATH];
     FILE *f;
@@ -34,6 +37,8 @@ int total(char *name)
     f = fopen(path, "r");
     if (f == NULL)
         return -1;
+    if (filelength(fileno(f)) != size)
+        agree = 0;
     while (fscanf(f, "%d", &s) == 1)
         sum += s;
     fclose(f);
@@ -50,7 +55,8 @@ int main(void)
     long stamp;
 
     system("cls");
-    mkdir("DATA");
+    if (access("DATA", 0) != 0)
+        mkdir("DATA");
     for (i = 0; i < 3; i++)
         save(i);
     if (farcoreleft() < 64000L) {
@@ -65,7 +71,7 @@ int main(void)
     if (findfirst("DATA\\*.DAT", &ff, 0) == 0) {
         do {
             fnsplit(ff.ff_name, NULL, NULL, name, ext);
-            sum = total(ff.ff_name);
+            sum = total(ff.ff_name, ff.ff_fsize);
             setfillstyle(SOLID_FILL, LIGHTBLUE + n);
             bar(x, 400 - sum * 2, x + 60, 399);
             outtextxy(x, 410, strlwr(name));
@@ -88,8 +94,8 @@ int main(void)
     unixtodos(stamp, &d, &t);
     memset(msg, 0, sizeof msg);
     strnset(strset(itoa(n, msg, 10), '#'), '*', 0);
-    printf("%d files, best %s, stamp %s, marks %s\n", n, label,
-           stamp > 0 && d.da_year >= 2020 ? "ok" : "wrong", msg);
+    printf("%d files, best %s, stamp %s, marks %s, sizes %s\n", n, label,
+           stamp > 0 && d.da_year >= 2020 ? "ok" : "wrong", msg, agree ? "agree" : "differ");
     getch();
     closegraph();
     return 0;

@@ -52,7 +52,7 @@ build_one() { # file ways
     fi
     [ "$ways" = both ] || return 0
     local pkg=tarnwick cc=gcc
-    grep -qiE '#include[[:space:]]*<(conio|dos|dir|bios|alloc|windows|iostream)\.h>' "$src" &&
+    grep -qiE '#include[[:space:]]*<(conio|dos|dir|io|bios|alloc|mem|windows|iostream)\.h>' "$src" &&
         pkg=tarnwick-classic
     case $file in *.cpp | *.CPP) cc=g++ ;; esac
     # shellcheck disable=SC2046
