@@ -13,6 +13,7 @@
 #include "dos.h"
 #include "graphics.h"
 #include "interrupts.h"
+#include "scan_codes.h"
 #include "windows.h"
 
 namespace tw::classic {
@@ -163,32 +164,6 @@ void mouse_service(union REGS* r) {
     }
 }
 
-// Scan codes (set 1) of the keys that type characters.
-unsigned char scan_code(int ch) {
-    static const char* const rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`",
-                                       "zxcvbnm,./"};
-    static const unsigned char starts[] = {0x02, 0x10, 0x1E, 0x2C};
-    switch (ch) {
-    case 27:
-        return 0x01;
-    case 8:
-        return 0x0E;
-    case 9:
-        return 0x0F;
-    case 13:
-        return 0x1C;
-    case ' ':
-        return 0x39;
-    }
-    if (ch >= 'A' && ch <= 'Z') ch += 'a' - 'A';
-    for (int row = 0; row < 4; ++row) {
-        const char* at = strchr(rows[row], ch);
-        if (ch != 0 && at != NULL)
-            return static_cast<unsigned char>(starts[row] + (at - rows[row]));
-    }
-    return 0;
-}
-
 // A whole key as interrupt 0x16 gives it: scan code high, character low.
 unsigned short read_key(int bytes[2], int* count) {
     bytes[0] = tw::classic::read_key_byte();
@@ -199,7 +174,7 @@ unsigned short read_key(int bytes[2], int* count) {
         return static_cast<unsigned short>((bytes[1] & 0xFF) << 8);
     }
     const int ch = bytes[0] & 0xFF;
-    return static_cast<unsigned short>((scan_code(ch) << 8) | ch);
+    return static_cast<unsigned short>((tw::classic::scan_code(ch) << 8) | ch);
 }
 
 void keyboard_service(union REGS* r) {

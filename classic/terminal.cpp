@@ -12,6 +12,8 @@
 #include <deque>
 #include <mutex>
 
+#include "scan_codes.h"
+
 namespace tw::classic::terminal {
 
 namespace {
@@ -70,14 +72,29 @@ struct Sequence {
     const char* text; // after the escape byte
     int code;
 };
-// Terminal sequences of the special keys and their scan codes.
+// Terminal sequences of the special keys and their scan codes (arrows
+// with Shift are the same keys, with Ctrl and Alt others).
 const Sequence sequences[] = {
-    {"[A", 72},  {"[B", 80},   {"[C", 77},   {"[D", 75},   {"[H", 71},   {"[F", 79},   {"[E", 76},
-    {"OA", 72},  {"OB", 80},   {"OC", 77},   {"OD", 75},   {"OH", 71},   {"OF", 79},   {"OE", 76},
-    {"[1~", 71}, {"[2~", 82},  {"[3~", 83},  {"[4~", 79},  {"[5~", 73},  {"[6~", 81},  {"OP", 59},
-    {"OQ", 60},  {"OR", 61},   {"OS", 62},   {"[[A", 59},  {"[[B", 60},  {"[[C", 61},  {"[[D", 62},
-    {"[[E", 63}, {"[15~", 63}, {"[17~", 64}, {"[18~", 65}, {"[19~", 66}, {"[20~", 67},
+    {"[A", 72},     {"[B", 80},     {"[C", 77},     {"[D", 75},     {"[H", 71},     {"[F", 79},
+    {"[E", 76},     {"OA", 72},     {"OB", 80},     {"OC", 77},     {"OD", 75},     {"OH", 71},
+    {"OF", 79},     {"OE", 76},     {"[1~", 71},    {"[2~", 82},    {"[3~", 83},    {"[4~", 79},
+    {"[5~", 73},    {"[6~", 81},    {"OP", 59},     {"OQ", 60},     {"OR", 61},     {"OS", 62},
+    {"[[A", 59},    {"[[B", 60},    {"[[C", 61},    {"[[D", 62},    {"[[E", 63},    {"[15~", 63},
+    {"[17~", 64},   {"[18~", 65},   {"[19~", 66},   {"[20~", 67},   {"[Z", 15},     {"[1;2A", 72},
+    {"[1;2B", 80},  {"[1;2C", 77},  {"[1;2D", 75},  {"[1;5A", 141}, {"[1;5B", 145}, {"[1;5C", 116},
+    {"[1;5D", 115}, {"[1;5H", 119}, {"[1;5F", 117}, {"[5;5~", 132}, {"[6;5~", 118}, {"[1;3A", 152},
+    {"[1;3B", 160}, {"[1;3C", 157}, {"[1;3D", 155},
 };
+
+// Alt with a letter or digit, which terminals send as escape and the key.
+int alt_code(const char* text) {
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    if (text[1] != '\0') return 0;
+    if (c >= '1' && c <= '9') return 120 + (c - '1');
+    if (c == '0') return 129;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return scan_code(c);
+    return 0;
+}
 
 // An escape byte starts a key's sequence when more bytes follow at once.
 void decode_escape() {
@@ -87,7 +104,9 @@ void decode_escape() {
         const int c = next_raw();
         if (c == EOF) break;
         text[length++] = static_cast<char>(c);
-        // A sequence ends with a letter or '~' (the '[' after "[" excepted).
+        // A sequence ends with a letter or '~' (the '[' after "[" excepted);
+        // any other key after the escape is that key with Alt.
+        if (length == 1 && c != '[' && c != 'O') break;
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '~') {
             if (!(length == 1 && c == 'O')) break;
         }
@@ -96,12 +115,12 @@ void decode_escape() {
         decoded.push_back(27);
         return;
     }
-    for (const Sequence& s : sequences) {
-        if (strcmp(s.text, text) == 0) {
-            decoded.push_back(0);
-            decoded.push_back(s.code);
-            return;
-        }
+    int code = alt_code(text);
+    for (const Sequence& s : sequences)
+        if (strcmp(s.text, text) == 0) code = s.code;
+    if (code != 0) {
+        decoded.push_back(0);
+        decoded.push_back(code);
     }
     // Unknown sequences are dropped.
 }

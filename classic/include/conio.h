@@ -2,7 +2,10 @@
  *
  * getch and kbhit read the current graphics window's keys while one is
  * open, and the terminal before initgraph and after closegraph (without
- * echo; the terminal is restored when the program ends). The text calls
+ * echo; the terminal is restored when the program ends). On the terminal,
+ * special keys come as 0 and DOS's scan code: arrows, Home, End, PgUp,
+ * PgDn, Ins, Del, F1 to F9, Shift+Tab, Ctrl and Alt with the arrows, and
+ * Alt with a letter or digit (Alt+X is 0, 45). The text calls
  * write to the terminal with ANSI sequences; cprintf, cputs and putch use
  * the colours set by textcolor and textbackground, and show bytes 0x80 to
  * 0xFF that are no UTF-8 character as the DOS code page 437 drew them (box

@@ -50,14 +50,29 @@ TEST(Terminal, KeysArriveRawWithoutEchoAndTheTerminalIsRestored) {
         const char* bytes;
         const char* codes;
     } keys[] = {
-        {"a", "97"},   {"\x1b[A", "0 72"}, {"\x1bOP", "0 59"},   {"\x1b[6~", "0 81"}, {"\r", "13"},
-        {"\x7f", "8"}, {"\x1b", "27"},     {"\x1b[15~", "0 63"}, {"\xe9", "-23"},
+        {"a", "97"},
+        {"\x1b[A", "0 72"},
+        {"\x1bOP", "0 59"},
+        {"\x1b[6~", "0 81"},
+        {"\r", "13"},
+        {"\x7f", "8"},
+        {"\x1b", "27"},
+        {"\x1b[15~", "0 63"},
+        {"\xe9", "-23"},
+        {"\x1bx", "0 45"},
+        {"\x1b"
+         "3",
+         "0 122"},
+        {"\x1b[1;5D", "0 115"},
+        {"\x1b[Z", "0 15"},
+        {"\x1b[1;2A", "0 72"},
+        {"\x1b-", ""},
     };
     std::string expected = "codes:";
     for (const auto& k : keys) {
         ASSERT_GT(write(master, k.bytes, strlen(k.bytes)), 0);
         usleep(80 * 1000); // a lone escape is told from a sequence by a pause
-        expected += std::string(" ") + k.codes;
+        if (*k.codes) expected += std::string(" ") + k.codes;
     }
     ASSERT_GT(write(master, "qz", 2), 0);
     const std::string out = read_until(master, "waiting", 10000);
