@@ -514,29 +514,39 @@ inline void getmouseclick(int kind, int& x, int& y) {
     getmouseclick(kind, &x, &y);
 }
 
+/* A check at compile time, also for programs built as C++98. */
+#if __cplusplus >= 201103L
+#define BGI__CHECK(cond, text) static_assert(cond, text)
+#else
+#define BGI__CHECK(cond, text)                                                                     \
+    typedef char BGI__check[(cond) ? 1 : -1];                                                      \
+    (void)sizeof(BGI__check)
+#endif
+
 /* Fill patterns are often kept as unsigned or constant bytes (a template,
  * so that a null pointer still means the char form). */
 template <typename Byte> inline void setfillpattern(Byte* upattern, int color) {
-    static_assert(sizeof(Byte) == 1, "a fill pattern is 8 bytes");
+    BGI__CHECK(sizeof(Byte) == 1, "a fill pattern is 8 bytes");
     setfillpattern((char*)upattern, color);
 }
 template <typename Byte> inline void getfillpattern(Byte* pattern) {
-    static_assert(sizeof(Byte) == 1, "a fill pattern is 8 bytes");
+    BGI__CHECK(sizeof(Byte) == 1, "a fill pattern is 8 bytes");
     getfillpattern((char*)pattern);
 }
 
 /* Point lists and pictures kept as constants (templates, as above). */
 template <typename Int> inline void drawpoly(int numpoints, const Int* polypoints) {
-    static_assert(sizeof(Int) == sizeof(int), "a point list holds ints");
+    BGI__CHECK(sizeof(Int) == sizeof(int), "a point list holds ints");
     drawpoly(numpoints, (int*)polypoints);
 }
 template <typename Int> inline void fillpoly(int numpoints, const Int* polypoints) {
-    static_assert(sizeof(Int) == sizeof(int), "a point list holds ints");
+    BGI__CHECK(sizeof(Int) == sizeof(int), "a point list holds ints");
     fillpoly(numpoints, (int*)polypoints);
 }
 template <typename Any> inline void putimage(int left, int top, const Any* bitmap, int op) {
     putimage(left, top, (void*)bitmap, op);
 }
+#undef BGI__CHECK
 
 /* The library's text stream. It lives until the process ends: a window's
  * close box may end the program from the window's thread while the program

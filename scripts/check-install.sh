@@ -19,6 +19,19 @@ for src in tests/e2e/programs/*.cpp; do
         $(pkg-config --cflags --libs tarnwick)
     echo "built $src as C++"
 done
+# Old C++ programs built as C++98 use the header's templates too.
+cat > "$prefix/cpp98.cpp" <<'SRC'
+#include <graphics.h>
+const int tri[] = {0, 0, 9, 0, 0, 9};
+int main() {
+    unsigned char pattern[8] = {0};
+    if (getmaxcolor() != 15) { setfillpattern(pattern, RED); fillpoly(3, tri); }
+    return 0;
+}
+SRC
+g++ -std=c++98 -Wall -Wextra -Werror "$prefix/cpp98.cpp" -o "$prefix/cpp98" \
+    $(pkg-config --cflags --libs tarnwick)
+echo "built a C++98 program"
 # C programs get the math library with the rest.
 cat > "$prefix/math.c" <<'SRC'
 #include <math.h>
