@@ -14,6 +14,7 @@
 #include "graphics.h"
 #include "interrupts.h"
 #include "scan_codes.h"
+#include "window/pointer.h"
 #include "windows.h"
 
 namespace tw::classic {
@@ -56,8 +57,8 @@ bool window_open() {
 }
 
 void pointer(int* x, int* y) {
-    *x = window_open() ? mousex() : 0;
-    *y = window_open() ? mousey() : 0;
+    *x = window_open() ? BGI__PointerX() : 0;
+    *y = window_open() ? BGI__PointerY() : 0;
 }
 
 int clamp(int v, int lo, int hi) {

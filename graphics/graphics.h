@@ -108,27 +108,69 @@ struct palettetype {
 typedef struct palettetype palettetype;
 #endif
 
-/* Second codes of the special keys: getch returns 0, then one of these. */
+/* Second codes of the special keys: getch returns 0, then one of these.
+ * (Under the bgi command, a program that declares a name of these itself,
+ * in an enum say, keeps its own.) */
+#ifndef BGI__OWN_KEY_HOME
 #define KEY_HOME 71
+#endif
+#ifndef BGI__OWN_KEY_UP
 #define KEY_UP 72
+#endif
+#ifndef BGI__OWN_KEY_PGUP
 #define KEY_PGUP 73
+#endif
+#ifndef BGI__OWN_KEY_LEFT
 #define KEY_LEFT 75
+#endif
+#ifndef BGI__OWN_KEY_CENTER
 #define KEY_CENTER 76
+#endif
+#ifndef BGI__OWN_KEY_RIGHT
 #define KEY_RIGHT 77
+#endif
+#ifndef BGI__OWN_KEY_END
 #define KEY_END 79
+#endif
+#ifndef BGI__OWN_KEY_DOWN
 #define KEY_DOWN 80
+#endif
+#ifndef BGI__OWN_KEY_PGDN
 #define KEY_PGDN 81
+#endif
+#ifndef BGI__OWN_KEY_INSERT
 #define KEY_INSERT 82
+#endif
+#ifndef BGI__OWN_KEY_DELETE
 #define KEY_DELETE 83
+#endif
+#ifndef BGI__OWN_KEY_F1
 #define KEY_F1 59
+#endif
+#ifndef BGI__OWN_KEY_F2
 #define KEY_F2 60
+#endif
+#ifndef BGI__OWN_KEY_F3
 #define KEY_F3 61
+#endif
+#ifndef BGI__OWN_KEY_F4
 #define KEY_F4 62
+#endif
+#ifndef BGI__OWN_KEY_F5
 #define KEY_F5 63
+#endif
+#ifndef BGI__OWN_KEY_F6
 #define KEY_F6 64
+#endif
+#ifndef BGI__OWN_KEY_F7
 #define KEY_F7 65
+#endif
+#ifndef BGI__OWN_KEY_F8
 #define KEY_F8 66
+#endif
+#ifndef BGI__OWN_KEY_F9
 #define KEY_F9 67
+#endif
 
 /* Line styles and widths. */
 enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
@@ -409,8 +451,14 @@ void delay(int milliseconds);
 bool ismouseclick(int kind);
 void getmouseclick(int kind, int* x, int* y);
 void clearmouseclick(int kind);
+/* (Under the bgi command, a program's own variables mousex and mousey
+ * replace these.) */
+#ifndef BGI__OWN_mousex
 int mousex(void);
+#endif
+#ifndef BGI__OWN_mousey
 int mousey(void);
+#endif
 void registermousehandler(int kind, void (*handler)(int x, int y));
 void setmousequeuestatus(int kind, bool queue BGI__DEFAULT(true));
 

@@ -39,6 +39,27 @@ const std::set<std::string> turbo_names = {"random",  "randomize", "itoa",     "
                                            "gets",    "strupr",    "strlwr",   "strrev", "stricmp",
                                            "strcmpi", "strnicmp",  "strncmpi", "strset", "strnset"};
 
+// Whether the token `tok` declares a name graphics.h has, which the program
+// then keeps as its own: a special key's code (a macro there) declared as an
+// enumerator or initialised constant, or mousex / mousey (functions there)
+// as variables at file scope (`depth` counts braces and parentheses), where
+// Turbo C mouse programs kept them.
+bool own_graphics_name(const std::string& tok, const std::string& prev, const std::string& next,
+                       const std::string& after_next, int depth, bool in_enum) {
+    if (tok.compare(0, 4, "KEY_") == 0 && tok.size() > 4) {
+        if (in_enum && (prev == "{" || prev == ",")) return true;
+        return next == "=" && after_next != "=" && prev != "." && prev != ">";
+    }
+    if (tok == "mousex" || tok == "mousey") {
+        static const std::set<std::string> types = {"int",   "short",  "unsigned", "long",
+                                                    "char",  "signed", "float",    "double",
+                                                    "const", "static", "volatile", ","};
+        return depth == 0 && types.count(prev) &&
+               (next == "," || next == ";" || next == "=" || next == "[");
+    }
+    return false;
+}
+
 } // namespace
 
 SourceFacts scan_source(const std::string& text) {
@@ -103,9 +124,30 @@ SourceFacts scan_source(const std::string& text) {
         "void", "int", "unsigned", "long", "short", "char", "DWORD", "BOOL", "double", "float"};
     bool uses_windows = false, declares_windows = false, calls_min_max = false,
          declares_min_max = false;
+    std::set<std::string> own_graphics_names;
+    int depth = 0, enum_depth = -1; // braces open; the depth of an enum's body
+    int parens = 0;                 // parentheses open (a parameter list, say)
+    bool enum_next = false;         // "enum" seen, its body not yet open
     for (size_t t = 0; t < tokens.size(); ++t) {
         const std::string& tok = tokens[t];
         const std::string next = t + 1 < tokens.size() ? tokens[t + 1] : "";
+        const std::string prev = t > 0 ? tokens[t - 1] : "";
+        if (tok == "enum") enum_next = true;
+        if (tok == ";") enum_next = false;
+        if (tok == "{") {
+            ++depth;
+            if (enum_next) enum_depth = depth;
+            enum_next = false;
+        }
+        if (tok == "}") {
+            if (depth == enum_depth) enum_depth = -1;
+            --depth;
+        }
+        if (tok == "(") ++parens;
+        if (tok == ")" && parens > 0) --parens;
+        if (own_graphics_name(tok, prev, next, t + 2 < tokens.size() ? tokens[t + 2] : "",
+                              depth + parens, depth == enum_depth))
+            own_graphics_names.insert(tok);
         if (windows_names.count(tok) || tok.compare(0, 3, "VK_") == 0) uses_windows = true;
         // A declaration: a return type (or "type *") before the name and "(".
         const bool declared =
@@ -126,6 +168,8 @@ SourceFacts scan_source(const std::string& text) {
                 a == ")" || (a == "void" && b == ")") ? VoidMain::NoArguments : VoidMain::Arguments;
         }
     }
+    facts.own_library_names.insert(facts.own_library_names.end(), own_graphics_names.begin(),
+                                   own_graphics_names.end());
     facts.uses_windows_names = uses_windows && !declares_windows;
     facts.uses_min_max = calls_min_max && !declares_min_max;
     return facts;

@@ -1,5 +1,6 @@
 // Mouse: the window thread records positions per message kind and calls
 // handlers; the program's thread reads and clears the queues.
+#include "window/pointer.h"
 #include "window/window_internal.h"
 
 void BGI__MouseStep(WindowData* data, UINT message, LPARAM lparam) {
@@ -42,11 +43,17 @@ void clearmouseclick(int kind) {
     if (index >= 0) data->click_queues[index].clear();
 }
 
-int mousex(void) {
+int BGI__PointerX(void) {
     return BGI__GetWindowDataPtr(NULL)->mouse_x;
 }
-int mousey(void) {
+int BGI__PointerY(void) {
     return BGI__GetWindowDataPtr(NULL)->mouse_y;
+}
+int mousex(void) {
+    return BGI__PointerX();
+}
+int mousey(void) {
+    return BGI__PointerY();
 }
 
 void registermousehandler(int kind, void (*handler)(int x, int y)) {

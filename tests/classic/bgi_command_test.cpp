@@ -222,6 +222,32 @@ TEST_F(Bgi, DosMemoryStopsTheBuildWithItsReason) {
     }
 }
 
+// Names graphics.h has that Turbo C programs declared themselves: key codes
+// in an enum or as constants, and the mouse position in globals that int86
+// fills (the library's mouse service must not call into them). A parameter
+// named mousex keeps ours.
+TEST_F(Bgi, AProgramsOwnKeyCodesAndMouseVariables) {
+    write("keys.c",
+          "#include <graphics.h>\n#include <dos.h>\n"
+          "enum keys { KEY_ESC = 27, KEY_UP = 72, KEY_DOWN = 80 };\n"
+          "const int KEY_LEFT = 75;\n"
+          "union REGS in, out;\nint mousex, mousey, button;\n"
+          "int main(void) { int gd = DETECT, gm; initgraph(&gd, &gm, \"\");\n"
+          "  in.x.ax = 0; int86(0x33, &in, &out); in.x.ax = 4; in.x.cx = 30;\n"
+          "  in.x.dx = 40; int86(0x33, &in, &out); in.x.ax = 3; int86(0x33, &in, &out);\n"
+          "  mousex = out.x.cx; mousey = out.x.dx; closegraph();\n"
+          "  return mousex == 30 && mousey == 40 && KEY_UP == 72 && KEY_LEFT == 75 ? 0 : 1; }\n");
+    Result r = bgi("run keys.c");
+    EXPECT_EQ(r.code, 0) << r.output;
+    write("param.cpp", "#include <graphics.h>\n"
+                       "void show(int mousex, int mousey);\n"
+                       "int main() { initwindow(40, 30); int x = mousex() + mousey();\n"
+                       "  closegraph(); return x == 0 && KEY_UP == 72 ? 0 : 1; }\n"
+                       "void show(int mousex, int mousey) { putpixel(mousex, mousey, RED); }\n");
+    r = bgi("run param.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 // The link line of a Windows build of the program works unchanged; other
 // libraries still reach the linker.
 TEST_F(Bgi, DropsTheLinkOptionsOfWindowsBuilds) {
