@@ -31,6 +31,10 @@
 #ifndef huge
 #define huge
 #endif
+/* Interrupt handlers are plain functions here. */
+#ifndef interrupt
+#define interrupt
+#endif
 
 /* The registers as 16-bit words and as bytes (little-endian overlay). */
 struct WORDREGS {
@@ -160,6 +164,22 @@ int BGI__inp(unsigned port);
 int BGI__outp(unsigned port, int value);
 #define inp(...) BGI__inp(__VA_ARGS__)
 #define outp(...) BGI__outp(__VA_ARGS__)
+
+/* Interrupt vectors. The timer's (0x08, and 0x1C, the tick programs
+ * hook) call the program's handler 18.2 times a second from a thread of
+ * their own until the handler getvect gave back is set again (or NULL);
+ * that one, as every handler getvect returns, does nothing. No other
+ * interrupt reaches a program here: setvect of one stops it with a
+ * message. disable and enable change nothing. */
+#ifdef __cplusplus
+typedef void (*BGI__interrupt_handler)(...);
+#else
+typedef void (*BGI__interrupt_handler)();
+#endif
+BGI__interrupt_handler getvect(int intno);
+void setvect(int intno, BGI__interrupt_handler isr);
+void disable(void);
+void enable(void);
 
 void delay(int milliseconds);
 /* The PC speaker: a tone of hz until nosound. */

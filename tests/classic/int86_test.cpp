@@ -112,7 +112,7 @@ TEST_F(Int86, UnservedInterruptsAndFunctionsLeaveTheRegisters) {
     const struct {
         int intno;
         unsigned short ax;
-    } cases[] = {{0x21, 0x4C00}, {0x10, 0x0013}, {0x33, 0x0024}, {0x33, 0xFFFF},
+    } cases[] = {{0x21, 0x3D00}, {0x10, 0x0013}, {0x33, 0x0024}, {0x33, 0xFFFF},
                  {0x16, 0x0500}, {-1, 0},        {0x1000, 3}};
     for (const auto& c : cases) {
         union REGS in, out;
