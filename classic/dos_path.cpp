@@ -12,9 +12,13 @@ namespace tw::classic {
 
 std::string system_path(const char* dos) {
     std::string p(dos);
-    if (p.size() >= 2 && p[1] == ':' && isalpha(static_cast<unsigned char>(p[0]))) p.erase(0, 2);
+    const bool drive = p.size() >= 2 && p[1] == ':' && isalpha(static_cast<unsigned char>(p[0]));
+    if (!drive && p.find('\\') == std::string::npos) return p; // the system's own name
+    if (drive) p.erase(0, 2);
     std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
+    // The root of drive C: is the current directory, not the system's root.
+    const size_t start = p.find_first_not_of('/');
+    return start == std::string::npos ? (p.empty() ? "" : ".") : p.substr(start);
 }
 
 } // namespace tw::classic

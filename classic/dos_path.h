@@ -5,8 +5,10 @@
 
 namespace tw::classic {
 
-// '/' for each '\\' and the drive letter dropped: "C:DATA\\A.DAT" is
-// "DATA/A.DAT" (and "C:\\TC" "/TC").
+// A name with a drive letter or a '\\' is a DOS name: the drive dropped,
+// '/' for each '\\', and the root of drive C: the current directory
+// ("C:\\TC\\A.DAT" and "DATA\\A.DAT" are "TC/A.DAT" and "DATA/A.DAT"). Other
+// names are the system's own and stay as they are.
 std::string system_path(const char* dos);
 
 } // namespace tw::classic

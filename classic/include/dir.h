@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tarnwick_classic.h"
+
 #define MAXPATH 80
 #define MAXDRIVE 3
 #define MAXDIR 66

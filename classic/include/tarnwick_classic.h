@@ -75,8 +75,9 @@ char* strset(char* s, int ch);
 char* strnset(char* s, int ch, size_t n);
 #endif
 
-/* fopen takes DOS names: "DATA\\SCORES.DAT" opens DATA/SCORES.DAT, and a
- * drive letter is dropped. */
+/* fopen takes DOS names: "DATA\\SCORES.DAT" opens DATA/SCORES.DAT; drive
+ * C:'s root is the current directory ("C:\\SCORES.DAT" is SCORES.DAT
+ * there). Names without a drive or '\\' are the system's. */
 FILE* BGI__fopen(const char* name, const char* mode);
 
 /* system: cls, pause (and "pause>nul"), color and title act on this

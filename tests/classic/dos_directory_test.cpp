@@ -1,4 +1,5 @@
-// dir.h: findfirst/findnext over a folder, fnsplit/fnmerge, mkdir both ways.
+// dir.h: findfirst/findnext over a folder, fnsplit/fnmerge, mkdir both ways;
+// fopen of DOS names.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -78,7 +79,7 @@ TEST_F(DosDirectory, FindsFilesByPatternWithDosHabits) {
     EXPECT_EQ(f.ff_attrib, FA_DIREC);
 }
 
-TEST_F(DosDirectory, MkdirTakesDosPathsOrAModeAndGetcurdirDropsTheRoot) {
+TEST_F(DosDirectory, MkdirAndFopenTakeDosPathsAndGetcurdirDropsTheRoot) {
     ASSERT_EQ(mkdir("ONE"), 0);
     ASSERT_EQ(mkdir("ONE\\TWO"), 0);
     ASSERT_EQ(mkdir("THREE", 0700), 0);
@@ -87,6 +88,22 @@ TEST_F(DosDirectory, MkdirTakesDosPathsOrAModeAndGetcurdirDropsTheRoot) {
     ASSERT_EQ(stat("THREE", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(mkdir("ONE"), -1);
+
+    // fopen's DOS names: drive C:'s root is the current directory.
+    const struct {
+        const char* dos;
+        const char* file;
+    } names[] = {{"C:\\TOP.TXT", "TOP.TXT"},
+                 {"\\ONE\\A.TXT", "ONE/A.TXT"},
+                 {"c:ONE\\TWO\\B.TXT", "ONE/TWO/B.TXT"},
+                 {"plain.txt", "plain.txt"}};
+    for (const auto& n : names) {
+        FILE* f = fopen(n.dos, "w");
+        ASSERT_NE(f, nullptr) << n.dos;
+        fclose(f);
+        EXPECT_EQ(stat(n.file, &st), 0) << n.dos;
+    }
+    EXPECT_EQ(fopen("C:\\NONE\\X.TXT", "r"), nullptr);
 
     char dir[MAXDIR];
     ASSERT_EQ(getcurdir(0, dir), 0);

@@ -19,6 +19,7 @@ cases=(
     "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + INTBITS + HIBITI + DMAXEXP + i + l + s + d);"
     "alloc.h|c c++|char far* p = (char far*)farmalloc(4); farfree(p); (void)(coreleft() + farcoreleft());"
     "mem.h|c c++|char b[4]; memset(b, 0, sizeof b); setmem(b, 2, 'x'); movmem(b, b + 1, 2);"
+    "dir.h|c c++|struct ffblk f; if (findfirst(\"C:\\\\*.*\", &f, FA_DIREC) == 0) (void)findnext(&f); char d[MAXDRIVE], p[MAXDIR], n[MAXFILE], e[MAXEXT], m[MAXPATH]; (void)fnsplit(\"a.b\", d, p, n, e); fnmerge(m, d, p, n, e); if (0) (void)(mkdir(\"x\") + mkdir(\"y\", 0755) + getdisk() + getcurdir(0, p)); FILE* fp = fopen(\"C:\\\\X.DAT\", \"r\"); if (fp) fclose(fp);"
     "io.h|c c++|int fd = open(\"/dev/null\", O_RDONLY | O_BINARY); (void)(filelength(fd) + tell(fd) + eof(fd) + setmode(fd, O_TEXT)); if (fd < 0) (void)chsize(fd, 0); close(fd);"
     "process.h|c c++|if (0) exit(getpid() ? 0 : 1);"
     "iostream.h|c++|cout << hex << 1 << endl; ios::fmtflags f = cout.flags(); (void)f;"
