@@ -45,11 +45,14 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
         const std::string fig = split(name, impl);
         by_figure[fig][impl] = &s;
     }
-    std::printf("\nmedians of every repetition; spread = (max - min) / median, the largest of "
-                "the row;\nbest: the same ratios of each side's fastest repetition, least moved by "
-                "other load\n");
-    std::printf("%-28s %12s %10s %7s %10s %10s %-7s %10s %10s  %s\n", "figure", "ours/s", "ns each",
-                "spread", "vs cairo", "vs floor", "floor", "best cairo", "best floor", "goal");
+    std::printf(
+        "\nmedians of every repetition; spread = (max - min) / median, the largest of "
+        "the row;\nbest: the same ratios of each side's fastest repetition, least moved by "
+        "other load;\npaired: the median of the ratios of the i-th repetitions of each side (run "
+        "at nearby moments when interleaved)\n");
+    std::printf("%-28s %12s %10s %7s %10s %10s %-7s %10s %10s %12s  %s\n", "figure", "ours/s",
+                "ns each", "spread", "vs cairo", "vs floor", "floor", "best cairo", "best floor",
+                "paired floor", "goal");
     for (const auto& [fig, impls] : by_figure) {
         auto ours = impls.find("tarnwick");
         if (ours == impls.end()) ours = impls.find("ours");
@@ -68,11 +71,13 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
             vc = r / it->second->median_rate();
             bc = best / it->second->max_rate();
         }
-        double best_floor = 0, fastest_floor = 0;
+        double best_floor = 0, fastest_floor = 0, pf = 0;
         for (const char* f : kFloors)
             if (auto it = impls.find(f); it != impls.end()) {
-                if (it->second->median_rate() > best_floor)
+                if (it->second->median_rate() > best_floor) {
                     best_floor = it->second->median_rate(), floor_name = f;
+                    pf = paired_ratio(ours->second->rate, it->second->rate);
+                }
                 fastest_floor = std::max(fastest_floor, it->second->max_rate());
             }
         if (best_floor > 0) vf = r / best_floor;
@@ -100,10 +105,10 @@ int run_with_ratio_table(int argc, char** argv, const std::map<std::string, Goal
             }
             goal_text += ")";
         }
-        std::printf("%-28s %12.4g %10.1f %7s %10s %10s %-7s %10s %10s  %s\n", fig.c_str(), r,
+        std::printf("%-28s %12.4g %10.1f %7s %10s %10s %-7s %10s %10s %12s  %s\n", fig.c_str(), r,
                     1e9 / r, spread_text(worst_spread, fewest).c_str(), cell(vc).c_str(),
                     cell(vf).c_str(), floor_name.c_str(), cell(bc).c_str(), cell(bf).c_str(),
-                    goal_text.c_str());
+                    cell(pf).c_str(), goal_text.c_str());
     }
     benchmark::Shutdown();
     return 0;

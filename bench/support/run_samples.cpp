@@ -34,6 +34,13 @@ double quartile_spread(std::vector<double> v) {
     return m > 0 ? (at(0.75) - at(0.25)) / m : 0;
 }
 
+double paired_ratio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (b[i] > 0) r.push_back(a[i] / b[i]);
+    return median(r);
+}
+
 double Samples::median_ns() const {
     return median(ns);
 }

@@ -30,6 +30,11 @@ struct Samples {
 double median(std::vector<double> v);
 double spread(const std::vector<double>& v);
 double quartile_spread(std::vector<double> v);
+// The median of a[i] / b[i] over the repetitions both have: with the
+// repetitions interleaved at random, the i-th of each side ran at nearby
+// moments, so the ratio is less moved by load that comes and goes. 0
+// without samples.
+double paired_ratio(const std::vector<double>& a, const std::vector<double>& b);
 
 // A console reporter that also keeps the samples of each benchmark under its
 // name without the repetition tag (aggregate rows are not samples).
