@@ -206,17 +206,23 @@ void keyboard_service(union REGS* r) {
 
 } // namespace
 
-// bioskey is interrupt 0x16: 0 reads, 1 peeks (0 when no key), 2 shifts.
+// bioskey is interrupt 0x16: 0 reads, 1 peeks (0 when no key), 2 shifts;
+// 0x10 to 0x12 the same for the enhanced keyboard.
 extern "C" int bioskey(int cmd) {
-    if ((cmd & 0xEF) > 2) return 0;
+    const int service = cmd & 0xEF;
+    if (cmd < 0 || cmd > 0x12 || service > 2) return 0;
     union REGS r;
     std::memset(&r, 0, sizeof r);
-    r.h.ah = static_cast<unsigned char>(cmd & 0xFF);
-    if (cmd == 1) r.x.flags = kZeroFlag;
+    r.h.ah = static_cast<unsigned char>(cmd);
+    if (service == 1) r.x.flags = kZeroFlag;
     keyboard_service(&r);
-    if (cmd == 1) return (r.x.flags & kZeroFlag) ? 0 : r.x.ax;
-    if (cmd == 2) return r.h.al;
+    if (service == 1) return (r.x.flags & kZeroFlag) ? 0 : r.x.ax;
+    if (service == 2) return r.h.al;
     return r.x.ax;
+}
+
+extern "C" unsigned _bios_keybrd(unsigned service) {
+    return static_cast<unsigned>(bioskey(static_cast<int>(service))) & 0xFFFF;
 }
 
 extern "C" int int86(int intno, union REGS* in, union REGS* out) {

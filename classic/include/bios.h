@@ -17,6 +17,15 @@ extern "C" {
 int bioskey(int cmd);
 long biostime(int cmd, long newtime);
 
+/* The same keyboard services under their later names. */
+#define _KEYBRD_READ 0
+#define _KEYBRD_READY 1
+#define _KEYBRD_SHIFTSTATUS 2
+#define _NKEYBRD_READ 0x10
+#define _NKEYBRD_READY 0x11
+#define _NKEYBRD_SHIFTSTATUS 0x12
+unsigned _bios_keybrd(unsigned service);
+
 #ifdef __cplusplus
 }
 #endif

@@ -15,7 +15,7 @@ cases=(
     "dos.h|c c++|union REGS r; r.x.ax = 0; r.h.bl = 1; int86(0x33, &r, &r); sound(440); nosound(); char far* p = 0; (void)p; disable(); enable(); if (p) setvect(0x1C, getvect(0x1C)); if (p) { pokeb(0xB800, 0, peekb(0x40, 0x17)); poke(0xB800, 2, peek(0x40, 0x1A)); outportb(0x61, inportb(0x61)); outport(0x3C8, inport(0x3DA)); outp(0x43, inp(0x42)); union REGS q; q.h.ah = 0x30; intdos(&q, &q); } struct date d; struct time t; unixtodos(dostounix(&d, &t), &d, &t); struct dostime_t dt; _dos_gettime(&dt); struct dosdate_t dd; _dos_getdate(&dd);"
     "windows.h|c c++|POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
     "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s); strnset(strset(s, 'x'), 'y', 1); if (0) (void)system(\"cls\");"
-    "bios.h|c c++|(void)(bioskey(1) >> 8); long t = biostime(0, 0L); (void)t;"
+    "bios.h|c c++|(void)(bioskey(1) >> 8); long t = biostime(0, 0L); (void)t; (void)_bios_keybrd(_NKEYBRD_READY);"
     "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + INTBITS + HIBITI + DMAXEXP + i + l + s + d);"
     "alloc.h|c c++|char far* p = (char far*)farmalloc(4); farfree(p); (void)(coreleft() + farcoreleft());"
     "mem.h|c c++|char b[4]; memset(b, 0, sizeof b); setmem(b, 2, 'x'); movmem(b, b + 1, 2);"

@@ -162,10 +162,18 @@ TEST_F(Int86, BioskeyReadsPeeksAndReportsShifts) {
     EXPECT_EQ(bioskey(0), 0x4800);
     EXPECT_EQ(bioskey(0), 0x1C0D);
     EXPECT_EQ(bioskey(1), 0);
+    EXPECT_EQ(bioskey(0x11), 0); // the enhanced keyboard's peek, as the plain one
+    EXPECT_EQ(_bios_keybrd(_NKEYBRD_READY), 0u);
+    twtest_key_press(window_, 'A', 'a');
+    settle();
+    EXPECT_EQ(bioskey(0x11), 0x1E61);
+    EXPECT_EQ(_bios_keybrd(_KEYBRD_READ), 0x1E61u);
     twtest_key_down(window_, 0xA1 /* right shift */, -1, 0);
     EXPECT_EQ(bioskey(2) & 0x0F, 0x01);
+    EXPECT_EQ(bioskey(0x12) & 0x0F, 0x01);
     twtest_key_up(window_, 0xA1);
     EXPECT_EQ(bioskey(7), 0);
+    EXPECT_EQ(bioskey(0x111), 0);
 }
 
 TEST_F(Int86, ShiftFlags) {
