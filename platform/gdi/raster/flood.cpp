@@ -55,19 +55,31 @@ uint64_t border_bits_sse2(const uint32_t* px, int n, uint32_t border) {
 }
 #endif
 
+// Asks for the four cache lines of word `i` of the row at `ahead` (none when
+// null): the row the fill explores next in the same direction, below a word
+// found open here and so likely open there too. Rows explored upwards run against the addresses,
+// and the processor's own prefetching does not follow them from row to row.
+inline void prefetch_word(const uint32_t* ahead, size_t i) {
+    if (!ahead) return;
+    const uint32_t* p = ahead + i * 64;
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(p + 16 * line, 1, 3);
+}
+
 // The first of the whole words k0 .. k1 - 1 of a row (px at word k0) that
 // holds a border pixel or a taken one; k1 when none does. Long open runs
 // are passed over with one test per 64 pixels; with `fill` (a solid copy)
 // the open words passed over are filled and taken at once, while their
 // pixels are at hand.
 size_t first_closed_word_plain(uint32_t* px, uint64_t* taken, size_t k0, size_t k1, uint32_t border,
-                               const uint32_t* fill) {
+                               const uint32_t* fill, const uint32_t* ahead) {
     for (size_t k = k0; k < k1; ++k, px += 64) {
         if (taken[k]) return k;
         bool any = false;
         for (int i = 0; i < 64; ++i)
             any |= px[i] == border;
         if (any) return k;
+        prefetch_word(ahead, k - k0);
         if (fill) {
             for (int i = 0; i < 64; ++i)
                 px[i] = *fill;
@@ -80,7 +92,8 @@ size_t first_closed_word_plain(uint32_t* px, uint64_t* taken, size_t k0, size_t 
 #if defined(__x86_64__) || defined(__i386__)
 __attribute__((target("avx2"))) size_t first_closed_word_avx2(uint32_t* px, uint64_t* taken,
                                                               size_t k0, size_t k1, uint32_t border,
-                                                              const uint32_t* fill) {
+                                                              const uint32_t* fill,
+                                                              const uint32_t* ahead) {
     const __m256i b = _mm256_set1_epi32(static_cast<int>(border));
     const __m256i f = _mm256_set1_epi32(fill ? static_cast<int>(*fill) : 0);
     for (size_t k = k0; k < k1; ++k, px += 64) {
@@ -92,6 +105,7 @@ __attribute__((target("avx2"))) size_t first_closed_word_avx2(uint32_t* px, uint
             any = _mm256_or_si256(any, _mm256_cmpeq_epi32(v[i], b));
         }
         if (!_mm256_testz_si256(any, any)) return k;
+        prefetch_word(ahead, k - k0);
         if (fill) {
             for (int i = 0; i < 8; ++i)
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + 8 * i), f);
@@ -102,7 +116,7 @@ __attribute__((target("avx2"))) size_t first_closed_word_avx2(uint32_t* px, uint
 }
 
 size_t first_closed_word_sse2(uint32_t* px, uint64_t* taken, size_t k0, size_t k1, uint32_t border,
-                              const uint32_t* fill) {
+                              const uint32_t* fill, const uint32_t* ahead) {
     const __m128i b = _mm_set1_epi32(static_cast<int>(border));
     const __m128i f = _mm_set1_epi32(fill ? static_cast<int>(*fill) : 0);
     for (size_t k = k0; k < k1; ++k, px += 64) {
@@ -113,6 +127,7 @@ size_t first_closed_word_sse2(uint32_t* px, uint64_t* taken, size_t k0, size_t k
                 any,
                 _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 4 * i)), b));
         if (_mm_movemask_epi8(any)) return k;
+        prefetch_word(ahead, k - k0);
         if (fill) {
             for (int i = 0; i < 16; ++i)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(px + 4 * i), f);
@@ -124,7 +139,8 @@ size_t first_closed_word_sse2(uint32_t* px, uint64_t* taken, size_t k0, size_t k
 #endif
 
 using BorderBits = uint64_t (*)(const uint32_t*, int, uint32_t);
-using FirstClosedWord = size_t (*)(uint32_t*, uint64_t*, size_t, size_t, uint32_t, const uint32_t*);
+using FirstClosedWord = size_t (*)(uint32_t*, uint64_t*, size_t, size_t, uint32_t, const uint32_t*,
+                                   const uint32_t*);
 
 struct RowScan {
     BorderBits bits;
@@ -228,15 +244,25 @@ class Fill {
             if (++k == words_) return w_;
             const size_t whole = static_cast<size_t>(w_) / 64;
             if (k < whole) {
-                const size_t from = k;
-                k = scan_.first_closed(s_.row(y + clip_.top) + clip_.left + k * 64,
-                                       taken_ + y * words_, k, whole, border_, solid_);
-                if (solid_) painted_ = {static_cast<int>(from * 64), static_cast<int>(k * 64)};
+                k = scan_words(y, k, whole);
                 if (k == words_) return w_;
             }
             m = closed(y, k);
         }
         return std::min(w_, static_cast<int>(k * 64) + __builtin_ctzll(m));
+    }
+    // The whole words of row y from k on, up to the first closed one (kept
+    // out of line: most runs end before it is needed).
+    __attribute__((noinline)) size_t scan_words(int y, size_t k, size_t whole) {
+        const size_t from = k;
+        const int next = y + ahead_dy_;
+        const uint32_t* ahead = ahead_dy_ != 0 && next >= 0 && next < h_
+                                    ? s_.row(next + clip_.top) + clip_.left + k * 64
+                                    : nullptr;
+        k = scan_.first_closed(s_.row(y + clip_.top) + clip_.left + k * 64, taken_ + y * words_, k,
+                               whole, border_, solid_, ahead);
+        if (solid_) painted_ = {static_cast<int>(from * 64), static_cast<int>(k * 64)};
+        return k;
     }
     // Leftmost column of the open run that holds the open pixel x.
     int left_end(int y, int x) {
@@ -300,6 +326,7 @@ class Fill {
     }
     void explore(const Seg& sg) {
         const int y = sg.y;
+        ahead_dy_ = sg.dy;
         int x = next_open(y, sg.l, sg.r);
         if (x > sg.r) return;
         int start = x == sg.l ? left_end(y, x) : x;
@@ -331,6 +358,7 @@ class Fill {
     uint64_t tail_ = 0;
     const uint32_t* solid_ = nullptr; // the colour of a solid copy
     std::pair<int, int> painted_{0, 0};
+    int ahead_dy_ = 0; // the direction of the row being explored
     int cached_y_ = -1;
     size_t cached_k_ = 0;
     uint64_t cached_bits_ = 0;
