@@ -554,6 +554,22 @@ void printimage(const char* title BGI__DEFAULT(0), double width_inches BGI__DEFA
                 int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
                 HWND hwnd BGI__DEFAULT(0));
 
+/* The DOS display, for Turbo C programs: defined before this header is
+ * included, TARNWICK_DOS_DISPLAY shows the program as a 16-colour VGA screen
+ * did, with a live EGA palette (pages hold colour numbers; setbkcolor and the
+ * palette calls recolour what is drawn), lines and bars that include their
+ * last row and column, and state queries that answer before initgraph. The
+ * bgi command defines it for programs it takes for Turbo C ones, and the
+ * tarnwick-dos pkg-config module for plain builds. Without it, the program
+ * gets the Windows display. */
+void BGI__SelectDosDisplay(void);
+int BGI__DosDisplay(void);
+#ifdef TARNWICK_DOS_DISPLAY
+static void __attribute__((constructor, used)) BGI__choose_dos_display(void) {
+    BGI__SelectDosDisplay();
+}
+#endif
+
 #ifdef __cplusplus
 }
 

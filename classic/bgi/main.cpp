@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display_choice.h"
 #include "include_map.h"
 #include "layout.h"
 #include "process.h"
@@ -29,7 +30,9 @@ const char help[] =
     ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
     "their case; conio.h, dos.h, dir.h, io.h, bios.h, windows.h, iostream.h, iomanip.h ... are\n"
     "provided, and void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the\n"
-    "compiler, but for those of Windows builds (-lbgi -lgdi32 -lcomdlg32 -luuid -mwindows ...).\n";
+    "compiler, but for those of Windows builds (-lbgi -lgdi32 -lcomdlg32 -luuid -mwindows ...).\n"
+    "--dos or --windows: the display; by default Turbo C programs get DOS's, the others "
+    "Windows'.\n";
 
 struct Source {
     std::string path;
@@ -41,9 +44,10 @@ struct Request {
     bool run = false;
     std::vector<Source> sources;
     std::string output;
-    std::vector<std::string> options;      // for the compiler
-    std::vector<std::string> user_dirs;    // -I of the options
-    std::vector<std::string> program_args; // after --
+    std::vector<std::string> options;              // for the compiler
+    std::vector<std::string> user_dirs;            // -I of the options
+    std::vector<std::string> program_args;         // after --
+    bgi::Display display = bgi::Display::Unchosen; // --dos, --windows
 };
 
 int fail(const std::string& message, int code) {
@@ -106,10 +110,11 @@ class TempDir {
 };
 
 // Flags that make one source build as a classic program.
-std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout) {
+std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout, bool dos) {
     const fs::path classic(layout.classic_dir);
     std::vector<std::string> f = {"-x", s.is_c ? "c" : "c++",
                                   s.is_c ? "-std=gnu11" : "-std=gnu++14"};
+    if (dos) f.push_back("-DTARNWICK_DOS_DISPLAY");
     // Turbo C++ took char patterns written as {0xAA, ...}.
     if (!s.is_c) f.insert(f.end(), {"-fpermissive", "-Wno-narrowing"});
     // Turbo C's stdlib.h gave C programs max and min.
@@ -150,14 +155,20 @@ bool run_compiler(const std::vector<std::string>& argv) {
 // Compiles and links the request into `executable`.
 bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
            const std::string& executable) {
+    std::vector<std::string> paths;
+    std::vector<const bgi::SourceFacts*> facts;
+    for (const Source& s : r.sources) {
+        paths.push_back(s.path);
+        facts.push_back(&s.facts);
+    }
+    const bgi::DisplayChoice display = bgi::choose_display(paths, facts, r.display);
+    if (!display.line.empty()) std::fprintf(stderr, "%s\n", display.line.c_str());
+    const bool dos = display.display == bgi::Display::Dos;
     bgi::IncludeSearch search;
     search.user_dirs = r.user_dirs;
     search.our_dirs = layout.include_dirs;
     search.system_dirs = {"/usr/local/include", "/usr/include/" TW_BGI_MULTIARCH, "/usr/include"};
     search.graphics_h = layout.graphics_h;
-    std::vector<std::string> paths;
-    for (const Source& s : r.sources)
-        paths.push_back(s.path);
     const std::string aliases = temp + "/include";
     const bool have_aliases = bgi::map_includes(paths, search, aliases);
 
@@ -187,7 +198,7 @@ bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
             std::vector<std::string> argv = compiler(s.is_c);
             argv.insert(argv.end(), common.begin(), common.end());
             argv.insert(argv.end(), r.options.begin(), r.options.end());
-            const std::vector<std::string> own = source_flags(s, layout);
+            const std::vector<std::string> own = source_flags(s, layout, dos);
             argv.insert(argv.end(), own.begin(), own.end());
             objects.push_back(temp + "/" + std::to_string(i) + ".o");
             argv.insert(argv.end(), {"-c", s.path, "-o", objects.back()});
@@ -211,7 +222,7 @@ bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
     const Source& s = r.sources.front();
     std::vector<std::string> argv = compiler(s.is_c);
     argv.insert(argv.end(), common.begin(), common.end());
-    const std::vector<std::string> own = source_flags(s, layout);
+    const std::vector<std::string> own = source_flags(s, layout, dos);
     argv.insert(argv.end(), own.begin(), own.end());
     argv.push_back(s.path);
     argv.insert(argv.end(), {"-x", "none"});
@@ -234,6 +245,8 @@ bool parse(int argc, char** argv, Request* r, int* code) {
         if (a == "-o" && !r->run) {
             if (i + 1 >= argc) return (*code = fail("-o needs a file name", 2)), false;
             r->output = argv[++i];
+        } else if (a == "--dos" || a == "--windows") {
+            r->display = a == "--dos" ? bgi::Display::Dos : bgi::Display::Windows;
         } else if (bgi::provided_here(a)) {
             continue;
         } else if (!a.empty() && a[0] == '-') {

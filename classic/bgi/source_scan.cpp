@@ -1,5 +1,6 @@
 #include "source_scan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -60,6 +61,29 @@ bool own_graphics_name(const std::string& tok, const std::string& prev, const st
     return false;
 }
 
+void add_sign(std::vector<std::string>* signs, const std::string& sign) {
+    if (std::find(signs->begin(), signs->end(), sign) == signs->end()) signs->push_back(sign);
+}
+
+// Names only the Windows library has, and its initwindow.
+const std::set<std::string> windows_library_names = {"initwindow", "GetAsyncKeyState", "COLOR",
+                                                     "swapbuffers", "readimagefile"};
+
+// Whether tokens[t] ("initgraph") is called with a driver path: a string
+// literal that is not empty as its third argument.
+bool initgraph_with_path(const std::vector<std::string>& tokens, size_t t) {
+    if (t + 1 >= tokens.size() || tokens[t + 1] != "(") return false;
+    int depth = 0, commas = 0;
+    for (size_t k = t + 1; k < tokens.size(); ++k) {
+        const std::string& tok = tokens[k];
+        if (tok == "(") ++depth;
+        if (tok == ")" && --depth == 0) return false;
+        if (tok == "," && depth == 1) ++commas;
+        if (commas == 2 && depth == 1 && tok == "\"s") return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SourceFacts scan_source(const std::string& text) {
@@ -81,11 +105,12 @@ SourceFacts scan_source(const std::string& text) {
             const size_t end = text.find("*/", i + 2);
             i = end == std::string::npos ? n : end + 2;
         } else if (c == '"' || c == '\'') {
-            ++i;
+            const size_t start = ++i;
             while (i < n && text[i] != c && text[i] != '\n')
                 i += text[i] == '\\' ? 2 : 1;
+            // A literal is its quote, and "s" after it when it is not empty.
+            tokens.push_back(i > start ? std::string(1, c) + "s" : std::string(1, c));
             ++i;
-            tokens.emplace_back(1, c);
             line_start = false;
         } else if (c == '#' && line_start) {
             // A directive: only includes matter; the rest of the line is
@@ -102,6 +127,9 @@ SourceFacts scan_source(const std::string& text) {
                 for (char& ch : base)
                     ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
                 facts.includes_math |= base == "math.h" || base == "cmath";
+                if (base == "dos.h" || base == "bios.h" || base == "alloc.h")
+                    add_sign(&facts.dos_signs, base);
+                if (base == "windows.h") add_sign(&facts.windows_signs, base);
                 facts.includes.push_back(inc);
             }
             i = end;
@@ -159,9 +187,17 @@ SourceFacts scan_source(const std::string& text) {
         if ((tok == "max" || tok == "min") && next == "(")
             (declared ? declares_min_max : calls_min_max) = true;
         if ((tok == "far" || tok == "near" || tok == "huge") &&
-            (next == "*" || (!next.empty() && ident_start(next[0]))))
+            (next == "*" || (!next.empty() && ident_start(next[0])))) {
             facts.uses_pointer_sizes = true;
+            add_sign(&facts.dos_signs, tok);
+        }
+        if (windows_library_names.count(tok) && next == "(" && prev != "." && prev != ">")
+            add_sign(&facts.windows_signs, tok);
+        if (tok == "int86" && next == "(") add_sign(&facts.dos_signs, tok);
+        if (tok == "initgraph" && initgraph_with_path(tokens, t))
+            add_sign(&facts.dos_signs, "a driver path");
         if (tok == "void" && next == "main" && t + 2 < tokens.size() && tokens[t + 2] == "(") {
+            add_sign(&facts.dos_signs, "void main");
             const std::string a = t + 3 < tokens.size() ? tokens[t + 3] : "";
             const std::string b = t + 4 < tokens.size() ? tokens[t + 4] : "";
             facts.void_main =

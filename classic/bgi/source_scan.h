@@ -23,6 +23,11 @@ struct SourceFacts {
     bool uses_min_max = false;       // calls max() or min() it does not declare
     // Turbo C library names (itoa, random, ...) the program declares itself.
     std::vector<std::string> own_library_names;
+    // Signs of a program written for Turbo C (void main, dos.h, far ...) and
+    // of one written for the Windows library (initwindow, windows.h ...),
+    // each named once, in the order found: which display the program gets.
+    std::vector<std::string> dos_signs;
+    std::vector<std::string> windows_signs;
 };
 
 // Facts of a source text (comments and literals are skipped).

@@ -265,6 +265,53 @@ TEST_F(Bgi, DropsTheLinkOptionsOfWindowsBuilds) {
     EXPECT_NE(r.output.find("no-such-library-here"), std::string::npos) << r.output;
 }
 
+// Turbo C programs get the DOS display, Windows-era ones (and programs of
+// neither kind) the Windows display; the options choose, and bgi says which.
+TEST_F(Bgi, ChoosesTheDisplayOfEachProgram) {
+    const std::string show = "printf(\"dos %d\\n\", BGI__DosDisplay()); ";
+    const struct {
+        const char* file;
+        const char* head; // before main
+        const char* main; // main's first line
+        const char* body;
+        const char* options;
+        int dos;
+        const char* says;
+    } cases[] = {
+        {"a.c", "", "void main(void) {", "", "", 1, "DOS display (written for Turbo C: void main)"},
+        {"b.c", "", "int main(void) {",
+         "int gd = DETECT, gm; if (0) initgraph(&gd, &gm, \"C:\\\\TC\\\\BGI\"); ", "", 1,
+         "a driver path"},
+        {"c.c", "", "int main(void) {", "int gd = DETECT, gm; if (0) initgraph(&gd, &gm, \"\"); ",
+         "", 0, "Windows display (no sign of Turbo C)"},
+        {"d.c", "#include <dos.h>\n#include <bios.h>\n", "int main(void) {", "", "", 1,
+         "Turbo C: dos.h, bios.h"},
+        {"e.c", "#include <alloc.h>\n", "int main(void) {", "char far* p = 0; (void)p; ", "", 1,
+         "alloc.h, far"},
+        {"F.C", "", "int main(void) {", "", "", 1, "an upper-case file name"},
+        {"g.cpp", "", "int main() {", "if (0) initwindow(100, 100); ", "", 0,
+         "(written for the Windows library: initwindow)"},
+        {"h.cpp", "", "void main() {", "if (GetAsyncKeyState(27)) setcolor(COLOR(1, 2, 3)); ", "",
+         0, "GetAsyncKeyState, COLOR"},
+        {"i.c", "#include <windows.h>\n", "int main(void) {",
+         "if (0) { swapbuffers(); readimagefile(\"x.bmp\", 0, 0, 1, 1); } ", "", 0,
+         "windows.h, swapbuffers, readimagefile"},
+        {"j.c", "", "void main(void) {", "", "--windows", 0, "Windows display (--windows)"},
+        {"k.cpp", "", "int main() {", "if (0) initwindow(9, 9); ", "--dos", 1,
+         "DOS display (--dos)"},
+    };
+    for (const auto& c : cases) {
+        write(c.file, std::string("#include <graphics.h>\n#include <stdio.h>\n") + c.head + c.main +
+                          show + c.body + "}\n");
+        const Result r = bgi(std::string("run ") + c.file + " " + c.options);
+        EXPECT_EQ(r.code, 0) << c.file << r.output;
+        EXPECT_NE(r.output.find(std::string("dos ") + (c.dos ? "1" : "0")), std::string::npos)
+            << c.file << ": " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.file << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << c.file << r.output;
+    }
+}
+
 TEST_F(Bgi, HelpIsShort) {
     const Result r = bgi("--help");
     EXPECT_EQ(r.code, 0);
