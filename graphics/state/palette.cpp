@@ -28,7 +28,7 @@ COLORREF ega_color(int code) {
 
 // The current window's pen, text and fill follow the changed colours.
 void reapply_window_colors() {
-    if (BGI__CurrentWindow < 0) return;
+    if (BGI__CurrentWindowNumber() < 0) return;
     setcolor(getcolor());
     setbkcolor(getbkcolor());
     fillsettingstype fill;

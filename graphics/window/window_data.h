@@ -77,6 +77,9 @@ struct WindowData {
     int number = -1;
     // Set by the first closegraph of the window (under the table lock).
     bool close_claimed = false;
+    // Set when the window leaves the table: lookups of the current window no
+    // longer find it, whichever thread's current window it was.
+    std::atomic<bool> removed{false};
     // Set under dc_mutex when the window is destroyed: the pages are gone,
     // drawing does nothing, a waiting getch returns and queued mouse
     // messages reach no handler.
@@ -105,8 +108,13 @@ struct WindowData {
 extern std::vector<HWND>& BGI__WindowTable;
 // Written under the table lock (window_internal.h).
 extern int BGI__WindowCount;
-// Number of the current window, -3 for none.
+// Number of the process-wide current window, -3 for none: the current window
+// of every thread that has not chosen one of its own (initwindow,
+// setcurrentwindow).
 extern std::atomic<int> BGI__CurrentWindow;
+// The calling thread's current window: its own once it has chosen one, else
+// the process-wide one; -3 for none.
+int BGI__CurrentWindowNumber();
 extern HINSTANCE BGI__hInstance;
 // The 16 BGI colours as platform colours 0x00BBGGRR (set by graphdefaults).
 extern COLORREF BGI__Colors[16];

@@ -121,7 +121,7 @@ static void close_one(int window) {
 
 void closegraph(int window) {
     if (window == CURRENT_WINDOW) {
-        close_one(BGI__CurrentWindow);
+        close_one(BGI__CurrentWindowNumber());
     } else if (window == ALL_WINDOWS) {
         int count;
         {

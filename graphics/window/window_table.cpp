@@ -1,5 +1,10 @@
 // The window table, the current window and its lookup.
 //
+// The current window is one process-wide number, and each thread that has
+// called initwindow or setcurrentwindow keeps a number of its own besides,
+// which its operations use from then on; other threads (a mouse handler's,
+// a program's worker) follow the process-wide one.
+//
 // Records are reference counted. The table entry of an open window holds one
 // reference and each thread keeps references to the few records it looked up
 // last (`recent` below): an operation that found a record keeps using it
@@ -77,7 +82,24 @@ class RecentWindows {
     std::array<WindowData*, 4> slots_ = {};
 };
 
-thread_local RecentWindows recent;
+// What a thread knows of windows: its own current window, once it has
+// chosen one, and the records it looked up lately.
+struct ThreadWindows {
+    bool chose = false;
+    int own = NO_CURRENT_WINDOW;
+    RecentWindows recent;
+};
+
+// Initial-exec: every drawing call reads it, and the library is loaded with
+// the program, never opened later.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
+thread_local ThreadWindows mine;
+
+int current_number() {
+    return mine.chose ? mine.own : BGI__CurrentWindow.load(std::memory_order_acquire);
+}
 
 bool is_open_window(int window) {
     return window >= 0 && window < BGI__WindowCount && records[window] != NULL;
@@ -89,20 +111,21 @@ bool is_open_window(int window) {
 }
 
 WindowData* current_record() {
-    const int current = BGI__CurrentWindow.load(std::memory_order_acquire);
+    const int current = current_number();
     if (current >= 0)
-        if (WindowData* data = recent.by_number(current)) return data;
+        if (WindowData* data = mine.recent.by_number(current))
+            if (!data->removed.load(std::memory_order_acquire)) return data;
     WindowData* data = NULL;
     {
         std::lock_guard<std::recursive_mutex> guard(table_lock);
-        const int window = BGI__CurrentWindow.load(std::memory_order_relaxed);
+        const int window = current_number();
         if (is_open_window(window)) {
             data = records[window];
             BGI__RetainWindowData(data);
         }
     }
     if (data == NULL) no_current_window();
-    recent.add(data);
+    mine.recent.add(data);
     return data;
 }
 
@@ -114,14 +137,17 @@ WindowData* record_of_window(HWND hwnd) {
         return reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
     std::unique_lock<std::recursive_mutex> guard(table_lock);
     WindowData* data = reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
-    if (data == NULL || recent.holds(data)) return data;
+    if (data == NULL || mine.recent.holds(data)) return data;
     BGI__RetainWindowData(data);
     guard.unlock();
-    recent.add(data);
+    mine.recent.add(data);
     return data;
 }
 
+// The calling thread's own current window and the process-wide one.
 void make_current(int window) {
+    mine.chose = true;
+    mine.own = window;
     BGI__CurrentWindow.store(window, std::memory_order_release);
 }
 
@@ -156,10 +182,12 @@ void BGI__RemoveWindow(int window) {
         data = records[window];
         records[window] = NULL;
         BGI__WindowTable[window] = NULL;
-        if (BGI__CurrentWindow.load(std::memory_order_relaxed) == window)
-            make_current(NO_CURRENT_WINDOW);
+        data->removed.store(true, std::memory_order_release);
+        int expected = window;
+        BGI__CurrentWindow.compare_exchange_strong(expected, NO_CURRENT_WINDOW);
+        if (mine.own == window) mine.own = NO_CURRENT_WINDOW;
     }
-    recent.forget(window);
+    mine.recent.forget(window);
     BGI__ReleaseWindowData(data);
 }
 
@@ -176,8 +204,18 @@ WindowData* BGI__GetWindowDataPtr(HWND hwnd) {
     return hwnd == NULL ? current_record() : record_of_window(hwnd);
 }
 
+int BGI__CurrentWindowNumber() {
+    if (!mine.chose) return BGI__CurrentWindow.load(std::memory_order_acquire);
+    if (mine.own < 0) return NO_CURRENT_WINDOW;
+    if (WindowData* data = mine.recent.by_number(mine.own))
+        if (!data->removed.load(std::memory_order_acquire)) return mine.own;
+    // Another thread may have closed this thread's own window.
+    std::lock_guard<std::recursive_mutex> guard(table_lock);
+    return is_open_window(mine.own) ? mine.own : NO_CURRENT_WINDOW;
+}
+
 int getcurrentwindow(void) {
-    return BGI__CurrentWindow.load(std::memory_order_acquire);
+    return BGI__CurrentWindowNumber();
 }
 
 void setcurrentwindow(int window) {
