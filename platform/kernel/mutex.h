@@ -25,9 +25,6 @@ class Mutex final : public Waitable {
     }
     void undo_acquire(DWORD tid, Waiter* self) override { release_by(tid, self); }
 
-    // True while some thread owns the mutex (a hint: it may change at once).
-    bool owned() const { return owner_.load(std::memory_order_relaxed) != 0; }
-
     // False when `tid` does not own the mutex.
     bool release_by(DWORD tid, Waiter* except = nullptr) {
         if (owner_.load(std::memory_order_relaxed) != tid) return false;
@@ -42,9 +39,5 @@ class Mutex final : public Waitable {
     std::atomic<DWORD> owner_{0};
     uint64_t count_ = 0; // touched by the owner only
 };
-
-// Spins for a few tens of microseconds until `m` has no owner; false when it
-// still has one.
-bool spin_until_free(const Mutex& m);
 
 } // namespace tw::kernel

@@ -37,19 +37,6 @@ Waiter& this_waiter() {
 
 } // namespace
 
-bool spin_until_free(const Mutex& m) {
-    const auto until = Clock::now() + std::chrono::microseconds(50);
-    for (;;) {
-        for (int i = 0; i < 64; ++i) {
-            if (!m.owned()) return true;
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        }
-        if (Clock::now() >= until) return !m.owned();
-    }
-}
-
 DWORD wait_on(Waitable* const* objs, DWORD n, bool all, DWORD ms) {
     const DWORD tid = current_thread_id();
     Waiter& w = this_waiter();
@@ -100,9 +87,7 @@ DWORD WINAPI WaitForSingleObject(HANDLE h, DWORD ms) {
         auto* m = static_cast<kernel::Mutex*>(obj);
         const DWORD tid = kernel::current_thread_id();
         if (m->try_acquire(tid)) return WAIT_OBJECT_0;
-        // The drawing lock is held for short spells (a drawing call, a paint's
-        // copy): a short spin takes it over without the sleep and wakeup.
-        if (ms != 0 && kernel::spin_until_free(*m) && m->try_acquire(tid)) return WAIT_OBJECT_0;
+        // Contended: the waiter sleeps until the owner releases it.
     }
     kernel::Waitable* w = kernel::waitable_from(h);
     if (!w) return WAIT_FAILED;

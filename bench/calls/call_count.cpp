@@ -1,0 +1,56 @@
+// Runs one small BGI call `count` times on a 1920 x 1080 headless window, for
+// call_count.sh to count instructions: a run with 0 calls measures the rest.
+//   call_count <putpixel|getpixel|line1|setcolor|store> <count>
+#include "graphics.h"
+#include "tarnwick_test.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+// The floor: the same stores on a plain array.
+std::vector<unsigned> plain(kW* kH);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr,
+                     "usage: call_count <putpixel|getpixel|line1|setcolor|store> <count>\n");
+        return 2;
+    }
+    const char* what = argv[1];
+    const long count = std::atol(argv[2]);
+    twtest_use_headless();
+    if (initwindow(kW, kH, "call count") < 0) return 1;
+    unsigned sink = 0;
+    if (std::strcmp(what, "putpixel") == 0) {
+        for (long i = 0; i < count; ++i)
+            putpixel(int(i % 1000), int(i % 997), int(i & 15));
+    } else if (std::strcmp(what, "getpixel") == 0) {
+        for (long i = 0; i < count; ++i)
+            sink += unsigned(getpixel(int(i % 1000), int(i % 997)));
+    } else if (std::strcmp(what, "line1") == 0) {
+        for (long i = 0; i < count; ++i) {
+            const int x = int(i % 1000), y = int(i % 997);
+            line(x, y, x + 1, y);
+        }
+    } else if (std::strcmp(what, "setcolor") == 0) {
+        for (long i = 0; i < count; ++i)
+            setcolor(int(i & 1) ? YELLOW : LIGHTRED);
+    } else if (std::strcmp(what, "store") == 0) {
+        volatile unsigned* p = plain.data();
+        for (long i = 0; i < count; ++i)
+            p[(i % 997) * kW + i % 1000] = unsigned(i & 15);
+    } else {
+        std::fprintf(stderr, "unknown call %s\n", what);
+        return 2;
+    }
+    closegraph(ALL_WINDOWS);
+    return int(sink & 0);
+}
