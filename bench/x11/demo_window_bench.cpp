@@ -71,10 +71,8 @@ struct Run {
 };
 
 double thread_cpu_s() {
-    clockid_t clock;
-    timespec t{};
-    if (!tw::x11::present_log_thread_clock(clock) || clock_gettime(clock, &t) != 0) return 0;
-    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+    const int64_t ns = tw::x11::present_log_thread_cpu_ns();
+    return ns < 0 ? 0 : static_cast<double>(ns) / 1e9;
 }
 
 // utime + stime of process `pid` in seconds, -1 when unknown.

@@ -3,9 +3,10 @@
 // One Backend per process, chosen when the first window is made: X11 when a
 // display can be opened, otherwise the headless screen. Every thread that
 // makes windows gets its own Connection (for X11: its own server
-// connection); the thread's message wait polls the connection's fd together
-// with its queue and calls pump() when the fd is readable (and once before
-// every wait, for events already buffered).
+// connection); the thread's message wait goes through the connection's
+// wait(), which ends on the thread's wakeup or when events arrive, and calls
+// pump() after it (and once before every wait, for events already
+// buffered).
 //
 // Threading: a Connection and its Windows are used only on the thread that
 // created them, except Window::surface() pixels, which the test controls copy
@@ -21,6 +22,7 @@
 
 #include "tw/types.h"
 #include "gdi/raster/raster.h"
+#include "os/wakeup.h"
 
 #include <memory>
 #include <string>
@@ -95,8 +97,9 @@ class Connection {
   public:
     virtual ~Connection() = default;
     virtual std::unique_ptr<Window> create_window(const WindowDesc& desc) = 0;
-    // Readable when events are waiting; -1 when the backend never has any.
-    virtual int fd() = 0;
+    // Blocks until `wakeup` is woken, events are waiting (when `events`), or
+    // `timeout_ms` passes (-1: no limit). On the connection's thread.
+    virtual void wait(os::Wakeup& wakeup, int timeout_ms, bool events) = 0;
     // Handles every event already received or readable without blocking,
     // turning it into input_* calls; flushes pending output.
     virtual void pump() = 0;

@@ -1,42 +1,33 @@
-// Files: CreateFileA and friends over POSIX descriptors.
+// Files: CreateFileA and friends over the system's files.
 #include "kernel/object.h"
+#include "os/file.h"
 
 #include "tw/kernel.h"
-
-#include <cerrno>
-#include <climits>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 struct File final : tw::Object {
-    explicit File(int f) : Object(tw::ObjKind::File), fd(f) {}
-    ~File() override { ::close(fd); }
-    const int fd;
+    explicit File(tw::os::FileId f) : Object(tw::ObjKind::File), id(f) {}
+    ~File() override { tw::os::file_close(id); }
+    const tw::os::FileId id;
 };
 
 File* file_from(HANDLE h) {
     return tw::handle_get<File>(h, tw::ObjKind::File);
 }
 
-DWORD error_from_errno(int e) {
+DWORD error_code(tw::os::FileError e) {
+    using tw::os::FileError;
     switch (e) {
-    case ENOENT:
+    case FileError::NotFound:
         return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR:
+    case FileError::PathNotFound:
         return ERROR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return ERROR_ACCESS_DENIED;
-    case EEXIST:
+    case FileError::Exists:
         return ERROR_FILE_EXISTS;
-    case ENOMEM:
+    case FileError::NoMemory:
         return ERROR_NOT_ENOUGH_MEMORY;
-    case EINVAL:
+    case FileError::Invalid:
         return ERROR_INVALID_PARAMETER;
     default:
         return ERROR_ACCESS_DENIED;
@@ -51,40 +42,36 @@ HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTE
         SetLastError(ERROR_PATH_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    int flags = O_CLOEXEC;
-    const bool rd = access & GENERIC_READ, wr = access & GENERIC_WRITE;
-    flags |= rd && wr ? O_RDWR : wr ? O_WRONLY : O_RDONLY;
+    using tw::os::Disposition;
+    Disposition how;
     switch (disposition) {
     case CREATE_NEW:
-        flags |= O_CREAT | O_EXCL;
+        how = Disposition::CreateNew;
         break;
     case CREATE_ALWAYS:
-        flags |= O_CREAT | O_TRUNC;
+        how = Disposition::CreateAlways;
         break;
     case OPEN_EXISTING:
+        how = Disposition::OpenExisting;
         break;
     case OPEN_ALWAYS:
-        flags |= O_CREAT;
+        how = Disposition::OpenAlways;
         break;
     case TRUNCATE_EXISTING:
-        flags |= O_TRUNC;
+        how = Disposition::TruncateExisting;
         break;
     default:
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    int fd = ::open(name, flags, 0666);
-    if (fd < 0) {
-        SetLastError(error_from_errno(errno));
+    tw::os::FileError error;
+    const tw::os::FileId id =
+        tw::os::file_open(name, access & GENERIC_READ, access & GENERIC_WRITE, how, error);
+    if (id == tw::os::no_file) {
+        SetLastError(error_code(error));
         return INVALID_HANDLE_VALUE;
     }
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
-    }
-    HANDLE h = tw::handle_insert(new File(fd));
+    HANDLE h = tw::handle_insert(new File(id));
     return h ? h : INVALID_HANDLE_VALUE;
 }
 
@@ -96,20 +83,11 @@ BOOL WINAPI ReadFile(HANDLE h, LPVOID buffer, DWORD count, LPDWORD done, LPOVERL
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    DWORD total = 0;
-    while (total < count) {
-        ssize_t n = ::read(f->fd, static_cast<char*>(buffer) + total, count - total);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            SetLastError(ERROR_READ_FAULT);
-            if (done) *done = total;
-            return FALSE;
-        }
-        if (n == 0) break;
-        total += static_cast<DWORD>(n);
-    }
+    uint32_t total = 0;
+    const bool ok = tw::os::file_read(f->id, buffer, count, total);
     if (done) *done = total;
-    return TRUE;
+    if (!ok) SetLastError(ERROR_READ_FAULT);
+    return ok ? TRUE : FALSE;
 }
 
 BOOL WINAPI WriteFile(HANDLE h, LPCVOID buffer, DWORD count, LPDWORD done, LPOVERLAPPED) {
@@ -120,29 +98,20 @@ BOOL WINAPI WriteFile(HANDLE h, LPCVOID buffer, DWORD count, LPDWORD done, LPOVE
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    DWORD total = 0;
-    while (total < count) {
-        ssize_t n = ::write(f->fd, static_cast<const char*>(buffer) + total, count - total);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            SetLastError(ERROR_WRITE_FAULT);
-            if (done) *done = total;
-            return FALSE;
-        }
-        total += static_cast<DWORD>(n);
-    }
+    uint32_t total = 0;
+    const bool ok = tw::os::file_write(f->id, buffer, count, total);
     if (done) *done = total;
-    return TRUE;
+    if (!ok) SetLastError(ERROR_WRITE_FAULT);
+    return ok ? TRUE : FALSE;
 }
 
 DWORD WINAPI GetFileSize(HANDLE h, LPDWORD high) {
     File* f = file_from(h);
-    struct stat st;
-    if (!f || ::fstat(f->fd, &st) != 0) {
+    uint64_t size = 0;
+    if (!f || !tw::os::file_size(f->id, size)) {
         if (f) SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_FILE_SIZE;
     }
-    auto size = static_cast<uint64_t>(st.st_size);
     if (high) *high = static_cast<DWORD>(size >> 32);
     if (!high && size >= INVALID_FILE_SIZE) return INVALID_FILE_SIZE;
     if (high) SetLastError(NO_ERROR);
@@ -152,11 +121,8 @@ DWORD WINAPI GetFileSize(HANDLE h, LPDWORD high) {
 DWORD WINAPI SetFilePointer(HANDLE h, LONG distance, LONG* distance_high, DWORD method) {
     File* f = file_from(h);
     if (!f) return INVALID_SET_FILE_POINTER;
-    int whence = method == FILE_BEGIN     ? SEEK_SET
-                 : method == FILE_CURRENT ? SEEK_CUR
-                 : method == FILE_END     ? SEEK_END
-                                          : -1;
-    if (whence < 0) {
+    using tw::os::Seek;
+    if (method != FILE_BEGIN && method != FILE_CURRENT && method != FILE_END) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_SET_FILE_POINTER;
     }
@@ -165,8 +131,11 @@ DWORD WINAPI SetFilePointer(HANDLE h, LONG distance, LONG* distance_high, DWORD 
                             (static_cast<uint64_t>(static_cast<uint32_t>(*distance_high)) << 32) |
                             static_cast<uint32_t>(distance))
                       : distance;
-    off_t pos = ::lseek(f->fd, static_cast<off_t>(offset), whence);
-    if (pos < 0) {
+    const Seek from = method == FILE_BEGIN     ? Seek::Begin
+                      : method == FILE_CURRENT ? Seek::Current
+                                               : Seek::End;
+    int64_t pos = 0;
+    if (!tw::os::file_seek(f->id, offset, from, pos)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_SET_FILE_POINTER;
     }

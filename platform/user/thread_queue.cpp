@@ -4,10 +4,6 @@
 #include "kernel/waitable.h"
 #include "user/window.h"
 
-#include <cerrno>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 #include <unordered_map>
 
 namespace tw::user {
@@ -39,30 +35,15 @@ thread_local Holder holder;
 
 } // namespace
 
-ThreadQueue::ThreadQueue() : tid(kernel::current_thread_id()) {
-    wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-}
+ThreadQueue::ThreadQueue() : tid(kernel::current_thread_id()) {}
 
-ThreadQueue::~ThreadQueue() {
-    if (wake_fd_ >= 0) ::close(wake_fd_);
-}
-
-void ThreadQueue::wake() {
-    uint64_t one = 1;
-    while (::write(wake_fd_, &one, sizeof one) < 0 && errno == EINTR) {
-    }
-}
+ThreadQueue::~ThreadQueue() = default;
 
 void ThreadQueue::sleep(int timeout_ms, bool with_backend) {
-    pollfd fds[2];
-    nfds_t n = 0;
-    fds[n++] = {wake_fd_, POLLIN, 0};
-    if (with_backend && connection && connection->fd() >= 0)
-        fds[n++] = {connection->fd(), POLLIN, 0};
-    ::poll(fds, n, timeout_ms);
-    uint64_t count;
-    while (::read(wake_fd_, &count, sizeof count) > 0) {
-    }
+    if (connection)
+        connection->wait(wakeup_, timeout_ms, with_backend);
+    else
+        wakeup_.wait(timeout_ms);
     std::lock_guard lock(m);
     sleeping = false;
 }

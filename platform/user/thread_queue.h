@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend/backend.h"
+#include "os/wakeup.h"
 #include "tw/types.h"
 
 #include <condition_variable>
@@ -50,7 +51,7 @@ struct ThreadQueue {
     bool quit = false;
     int quit_code = 0;
     bool alive = true;               // false once the thread has ended
-    bool sleeping = false;           // the thread waits (or is about to) on wake_fd
+    bool sleeping = false;           // the thread waits (or is about to) on its wakeup
     int dirty_windows = 0;           // windows of this thread with a non-empty update region
     std::condition_variable idle_cv; // notified when the thread goes to sleep
 
@@ -62,14 +63,16 @@ struct ThreadQueue {
     // Waking a thread that may sleep: read needs_wake() with `m` held, then
     // call wake() after unlocking when it was true.
     bool needs_wake() const { return sleeping; }
-    void wake();
+    void wake() { wakeup_.wake(); }
 
-    // Blocks until woken, the backend fd is readable, or `timeout_ms`
-    // passes (-1 forever). Sets `sleeping` around the wait.
+    // Blocks until woken, the backend has events (`with_backend`), or
+    // `timeout_ms` passes (-1 forever). Clears `sleeping` after the wait.
     void sleep(int timeout_ms, bool with_backend);
 
   private:
-    int wake_fd_ = -1;
+    // Lives as long as the queue, so a waker never reaches a connection
+    // that is being closed.
+    os::Wakeup wakeup_;
 };
 
 // The calling thread's queue, created on first use.

@@ -81,7 +81,7 @@ class HeadlessConnection final : public Connection {
             return nullptr;
         }
     }
-    int fd() override { return -1; }
+    void wait(os::Wakeup& wakeup, int timeout_ms, bool) override { wakeup.wait(timeout_ms); }
     void pump() override {}
 };
 

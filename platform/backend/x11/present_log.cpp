@@ -1,6 +1,6 @@
 #include "backend/x11/present_log.h"
 
-#include <pthread.h>
+#include "os/cpu_clock.h"
 
 #include <array>
 #include <atomic>
@@ -19,7 +19,7 @@ struct Log {
     std::atomic<uint64_t> count{0};
     std::array<Slot, present_log_capacity> slots;
     std::atomic<bool> has_clock{false};
-    std::atomic<clockid_t> clock{};
+    std::atomic<int64_t> clock{};
 };
 
 Log& log() {
@@ -28,11 +28,8 @@ Log& log() {
 }
 
 // The thread's CPU clock, looked up once per thread.
-clockid_t this_thread_clock(bool& ok) {
-    thread_local clockid_t clock{};
-    thread_local int state = 0; // 0 not looked up, 1 found, -1 unavailable
-    if (state == 0) state = pthread_getcpuclockid(pthread_self(), &clock) == 0 ? 1 : -1;
-    ok = state == 1;
+const std::optional<os::CpuClock>& this_thread_clock() {
+    thread_local const std::optional<os::CpuClock> clock = os::this_thread_cpu_clock();
     return clock;
 }
 
@@ -55,10 +52,8 @@ void present_log_add(const PresentRecord& r) {
     s.end_ns.store(r.end_ns, std::memory_order_relaxed);
     s.pixels.store(r.pixels, std::memory_order_relaxed);
     s.index.store(i, std::memory_order_release);
-    bool ok = false;
-    const clockid_t clock = this_thread_clock(ok);
-    if (ok) {
-        l.clock.store(clock, std::memory_order_relaxed);
+    if (const std::optional<os::CpuClock>& clock = this_thread_clock()) {
+        l.clock.store(clock->id, std::memory_order_relaxed);
         l.has_clock.store(true, std::memory_order_release);
     }
 }
@@ -76,11 +71,10 @@ bool present_log_get(uint64_t index, PresentRecord& out) {
     return s.index.load(std::memory_order_acquire) == index;
 }
 
-bool present_log_thread_clock(clockid_t& out) {
+int64_t present_log_thread_cpu_ns() {
     Log& l = log();
-    if (!l.has_clock.load(std::memory_order_acquire)) return false;
-    out = l.clock.load(std::memory_order_relaxed);
-    return true;
+    if (!l.has_clock.load(std::memory_order_acquire)) return -1;
+    return os::cpu_clock_ns(os::CpuClock{l.clock.load(std::memory_order_relaxed)});
 }
 
 } // namespace tw::x11

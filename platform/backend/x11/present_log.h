@@ -4,8 +4,6 @@
 // frames reached the server, how late, and what the window thread spent.
 #pragma once
 
-#include <time.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -33,8 +31,8 @@ uint64_t present_log_count();
 // has been overwritten or not yet made.
 bool present_log_get(uint64_t index, PresentRecord& out);
 
-// The CPU-time clock of the thread that presented last; false before the
-// first present.
-bool present_log_thread_clock(clockid_t& out);
+// CPU time in nanoseconds used by the thread that presented last; -1 before
+// the first present or where the system cannot tell.
+int64_t present_log_thread_cpu_ns();
 
 } // namespace tw::x11

@@ -2,6 +2,7 @@
 
 #include "backend/x11/display_lost.h"
 #include "backend/x11/x11_window.h"
+#include "os/posix_wakeup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,8 +27,8 @@ void ThreadConnection::forget(X11Window* w) {
     windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
 }
 
-int ThreadConnection::fd() {
-    return lost_ ? -1 : conn_->fd();
+void ThreadConnection::wait(os::Wakeup& wakeup, int timeout_ms, bool events) {
+    os::wait_with_fd(wakeup, timeout_ms, events && !lost_ ? conn_->fd() : -1);
 }
 
 X11Window* ThreadConnection::find(xcb_window_t id) const {

@@ -21,7 +21,7 @@ class ThreadConnection : public backend::Connection {
     ~ThreadConnection() override;
 
     std::unique_ptr<backend::Window> create_window(const backend::WindowDesc& desc) override;
-    int fd() override;
+    void wait(os::Wakeup& wakeup, int timeout_ms, bool events) override;
     void pump() override;
 
     void forget(X11Window* w);

@@ -1,9 +1,6 @@
 #include "gdi/text/face_match.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -11,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "os/font_lookup.h"
 #include "tw/text.h"
 
 namespace tw::text {
@@ -66,35 +64,9 @@ const char* generic_family(unsigned pitch_family) {
     return (pitch_family & 3) == FIXED_PITCH ? "Liberation Mono" : "Liberation Sans";
 }
 
-std::mutex fc_mutex; // fontconfig's configuration is not safe to share freely
-
-std::atomic<bool> fc_started{false};
-
-bool fc_ready() {
-    static const bool ok = [] {
-        fc_started.store(true);
-        return FcInit() == FcTrue;
-    }();
-    return ok;
-}
-
-// True when fontconfig knows a family spelt `family` (any case).
-bool installed(const std::string& family) {
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pat, os);
-    bool found = set && set->nfont > 0;
-    if (set) FcFontSetDestroy(set);
-    FcObjectSetDestroy(os);
-    FcPatternDestroy(pat);
-    return found;
-}
-
-int fc_weight(int weight) {
+int clamp_weight(int weight) {
     if (weight <= 0) weight = FW_NORMAL;
-    weight = std::min(weight, 1000);
-    return FcWeightFromOpenType(weight);
+    return std::min(weight, 1000);
 }
 
 // The family for `name`; `missing` tells that a face was asked for by a
@@ -104,11 +76,12 @@ std::string substitute(const std::string& name, unsigned pitch_family, bool& mis
     const std::string key = lower(name);
     for (const Substitute& s : substitutes)
         if (key == s.asked) return s.family;
-    if (!name.empty() && fc_ready()) {
+    if (!name.empty()) {
+        static std::mutex& m = *new std::mutex;
         static auto& known = *new std::map<std::string, bool>; // name -> installed
-        std::lock_guard lock(fc_mutex);
+        std::lock_guard lock(m);
         auto it = known.find(key);
-        if (it == known.end()) it = known.emplace(key, installed(name)).first;
+        if (it == known.end()) it = known.emplace(key, os::font_family_installed(name)).first;
         if (it->second) return name;
         missing = true;
     }
@@ -147,7 +120,7 @@ std::string substitute_family(const std::string& name, unsigned pitch_family) {
 }
 
 bool fontconfig_started() {
-    return fc_started.load();
+    return os::font_list_started();
 }
 
 std::optional<FaceFile> match_face(const std::string& name, int weight, bool italic,
@@ -158,36 +131,16 @@ std::optional<FaceFile> match_face(const std::string& name, int weight, bool ita
     static auto& cache = *new std::map<Key, std::optional<FaceFile>>;
     bool missing = false;
     const std::string family = substitute(name, pitch_family, missing);
-    const Key key{family, fc_weight(weight), italic, pitch_family & 3};
+    const Key key{family, clamp_weight(weight), italic, pitch_family & 3};
     {
         std::lock_guard lock(cache_mutex);
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
     std::optional<FaceFile> found;
-    std::string used; // the family fontconfig chose
-    if (fc_ready()) {
-        std::lock_guard lock(fc_mutex);
-        FcPattern* pat = FcPatternCreate();
-        FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcPatternAddInteger(pat, FC_WEIGHT, std::get<1>(key));
-        FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-            FcChar8* file = nullptr;
-            int index = 0;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-                FcPatternGetInteger(match, FC_INDEX, 0, &index);
-                found = FaceFile{reinterpret_cast<const char*>(file), index};
-                FcChar8* chosen = nullptr;
-                if (FcPatternGetString(match, FC_FAMILY, 0, &chosen) == FcResultMatch)
-                    used = reinterpret_cast<const char*>(chosen);
-            }
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pat);
+    std::string used; // the family the font list chose
+    if (std::optional<os::FontFile> f = os::font_match(family, std::get<1>(key), italic)) {
+        found = FaceFile{f->path, f->index};
+        used = f->family;
     }
     if (!found)
         report_missing(name, family, missing, "");
@@ -199,12 +152,3 @@ std::optional<FaceFile> match_face(const std::string& name, int weight, bool ita
 }
 
 } // namespace tw::text
-
-// Leak checking in sanitizer builds: fontconfig 2.14 loses a few bytes while
-// parsing its configuration files, once per process. It lives here, beside
-// the only user of fontconfig, so that every program that matches a face
-// links it; it has no effect outside LeakSanitizer. Weak, so that a program
-// can supply its own list.
-extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}

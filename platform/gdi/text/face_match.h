@@ -18,12 +18,12 @@ struct FaceFile {
 // chosen by the pitch and family bits.
 std::string substitute_family(const std::string& name, unsigned pitch_family);
 
-// The face file fontconfig chooses for `name` at `weight` (FW_*), upright or
-// italic. Empty only when fontconfig finds no font at all. Cached.
+// The face file the font list chooses for `name` at `weight` (FW_*), upright or
+// italic. Empty only when no font is installed at all. Cached.
 std::optional<FaceFile> match_face(const std::string& name, int weight, bool italic,
                                    unsigned pitch_family);
 
-// True once fontconfig has been started (the first face looked up).
+// True once the font list has been started (the first face looked up).
 bool fontconfig_started();
 
 } // namespace tw::text
