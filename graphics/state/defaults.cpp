@@ -19,6 +19,7 @@ extern "C" void graphdefaults(void) {
     wd->fill_style = SOLID_FILL;
     wd->draw_color = WHITE;
     wd->fill_color = WHITE;
+    wd->pens_made = false;
     if (lock.held())
         for (HDC dc : wd->page_dc) {
             DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));

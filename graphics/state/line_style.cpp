@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "state/dash_table.h"
 #include "state/page_lock.h"
 
@@ -20,6 +22,15 @@ void CreateNewPen(WindowData* wd) {
     const DashTable dashes = DashTableForStyle(wd->line_style, wd->line_pattern);
     const DWORD style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL;
     const DWORD width = static_cast<DWORD>(wd->line_thickness);
+    if (wd->pens_made && wd->pen_color == brush.lbColor && wd->pen_width == width &&
+        wd->pen_dashes[0] == dashes.count &&
+        std::equal(dashes.lengths, dashes.lengths + dashes.count, wd->pen_dashes + 1))
+        return; // the pages hold these pens already
+    wd->pens_made = true;
+    wd->pen_color = brush.lbColor;
+    wd->pen_width = width;
+    wd->pen_dashes[0] = dashes.count;
+    std::copy(dashes.lengths, dashes.lengths + dashes.count, wd->pen_dashes + 1);
     for (HDC dc : wd->page_dc) {
         HPEN pen = ExtCreatePen(style, width, &brush, dashes.count, dashes.lengths);
         DeleteObject(SelectObject(dc, pen));

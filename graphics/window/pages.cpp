@@ -83,7 +83,13 @@ static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follo
     if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
 }
 
+// The rectangle of a drawing operation is its own: when nothing will be
+// marked (a hidden page, automatic refreshing off) it is not converted.
 void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect) {
+    if (rect != NULL && !(data->refreshing && shows_active_page(data))) {
+        BGI__UnlockPages(data);
+        return;
+    }
     convert_unlock_mark(data, dc, rect, true);
 }
 

@@ -95,6 +95,14 @@ struct WindowData {
     std::atomic<DWORD> lock_owner{0}; // thread that holds dc_mutex, 0 for none
     int lock_depth = 0;               // its takes (guarded by dc_mutex)
     int locked_page = -1;             // the page it locked (guarded by dc_mutex)
+    // The settings the four pages' pens were made from (guarded by
+    // dc_mutex), so that a setter asking for the same pens again keeps them;
+    // pens_made is false while the pages hold other pens.
+    bool pens_made = false;
+    COLORREF pen_color = 0;
+    DWORD pen_width = 0;
+    uint32_t pen_dashes[17] = {}; // count, then the lengths in use
+
     // The page the screen may show in place (TwShowInPlace), -1 for none:
     // whenever the screen shows a page in place, this is its number. Set by
     // whoever makes the screen show a page, under that page's lock or
@@ -145,7 +153,8 @@ HDC BGI__LockPages(WindowData* data);
 void BGI__UnlockPages(WindowData* data);
 // For the holder of `data`'s lock that drew on its active page `dc`: converts
 // `rect` (as for RefreshWindow) while the lock is still held, releases it,
-// then marks the rectangle exactly as RefreshWindow does.
+// then marks the rectangle exactly as RefreshWindow does. `rect` is left
+// unconverted when nothing is marked.
 void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect);
 
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window

@@ -23,6 +23,7 @@ void BGI__ReleaseWindowData(WindowData* data) {
 // nothing was selected yet; deleting those does nothing.
 void BGI__ReleasePages(WindowData* data) {
     std::vector<HGDIOBJ> fonts;
+    data->pens_made = false;
     for (int page = 0; page < 4; ++page) {
         HDC dc = data->page_dc[page];
         if (dc == NULL) continue;

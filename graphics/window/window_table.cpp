@@ -32,12 +32,11 @@ std::vector<WindowData*>& records = *new std::vector<WindowData*>;
 // Records this thread looked up lately, most recent first, each with a
 // reference. Several slots, so that an operation whose own lookups meet a
 // change of the current window still holds the record it started with.
+// Trivially destructible, so that a thread's copy needs no guard on each
+// use: the thread's exit lets the references go through ThreadExit below.
 class RecentWindows {
   public:
-    RecentWindows() = default;
-    RecentWindows(const RecentWindows&) = delete;
-    RecentWindows& operator=(const RecentWindows&) = delete;
-    ~RecentWindows() {
+    void clear() {
         for (WindowData*& data : slots_)
             drop(data);
     }
@@ -55,13 +54,7 @@ class RecentWindows {
         return false;
     }
     // Keeps `data`, whose reference the caller has just taken, in front.
-    void add(WindowData* data) {
-        WindowData* oldest = slots_.back();
-        for (size_t i = slots_.size() - 1; i > 0; --i)
-            slots_[i] = slots_[i - 1];
-        slots_[0] = data;
-        drop(oldest);
-    }
+    void add(WindowData* data);
     void forget(int number) {
         for (WindowData*& data : slots_)
             if (data != NULL && data->number == number) drop(data);
@@ -95,7 +88,23 @@ struct ThreadWindows {
 #if defined(__ELF__)
 __attribute__((tls_model("initial-exec")))
 #endif
-thread_local ThreadWindows mine;
+thread_local constinit ThreadWindows mine;
+
+// Lets the thread's references go when it ends; made on the thread's first
+// reference.
+struct ThreadExit {
+    ~ThreadExit() { mine.recent.clear(); }
+};
+thread_local ThreadExit thread_exit;
+
+void RecentWindows::add(WindowData* data) {
+    (void)&thread_exit; // made at the thread's first use
+    WindowData* oldest = slots_.back();
+    for (size_t i = slots_.size() - 1; i > 0; --i)
+        slots_[i] = slots_[i - 1];
+    slots_[0] = data;
+    drop(oldest);
+}
 
 int current_number() {
     return mine.chose ? mine.own : BGI__CurrentWindow.load(std::memory_order_acquire);

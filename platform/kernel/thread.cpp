@@ -14,6 +14,11 @@ namespace tw::kernel {
 namespace {
 
 std::atomic<DWORD> next_id{1};
+// Initial-exec: read by every drawing call, and the library is loaded with
+// the program, never opened later.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local DWORD this_id = 0;
 std::atomic<void (*)()> exit_hook{nullptr};
 

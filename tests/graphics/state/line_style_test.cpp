@@ -140,3 +140,28 @@ TEST_F(LineStylePixels, XorDrawingTwiceRestoresThePixels) {
 }
 
 } // namespace
+
+// Pens asked for again are kept; pens replaced in between (the stock pen of
+// graphdefaults, a changed colour number) are made anew.
+TEST_F(LineStylePixels, PensAskedForAgainDrawAsAsked) {
+    const COLORREF red = converttorgb(RED);
+    const struct {
+        const char* what;
+        std::function<void()> between;
+    } cases[] = {
+        {"same colour again", [] { setcolor(RED); }},
+        {"graphdefaults in between", [] { graphdefaults(); }},
+        {"colour number changed", [] { setpalette(RED, EGA_LIGHTGREEN); }},
+    };
+    int y = 10;
+    for (const auto& c : cases) {
+        setcolor(RED);
+        c.between();
+        setcolor(RED);
+        line(0, y, 20, y);
+        EXPECT_EQ(PagePixel(getactivepage(), 10, y), converttorgb(RED)) << c.what;
+        y += 3;
+    }
+    EXPECT_NE(converttorgb(RED), red); // the last case did change the colour
+    setallpalette(getdefaultpalette());
+}
