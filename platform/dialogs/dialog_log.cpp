@@ -75,7 +75,7 @@ void set_error(DWORD code) {
 
 using namespace tw::dialogs;
 
-DWORD WINAPI CommDlgExtendedError(void) {
+DWORD WINAPI tw::CommDlgExtendedError(void) {
     return last_error;
 }
 

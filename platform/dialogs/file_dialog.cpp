@@ -182,10 +182,10 @@ BOOL file_dialog(LPOPENFILENAMEA ofn, bool save) {
 
 } // namespace tw::dialogs
 
-BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA ofn) {
+BOOL WINAPI tw::GetOpenFileNameA(LPOPENFILENAMEA ofn) {
     return tw::dialogs::file_dialog(ofn, false);
 }
 
-BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA ofn) {
+BOOL WINAPI tw::GetSaveFileNameA(LPOPENFILENAMEA ofn) {
     return tw::dialogs::file_dialog(ofn, true);
 }

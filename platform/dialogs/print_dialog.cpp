@@ -183,6 +183,6 @@ BOOL print_dialog(LPPRINTDLGA pd) {
 
 } // namespace tw::dialogs
 
-BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) {
+BOOL WINAPI tw::PrintDlgA(LPPRINTDLGA pd) {
     return tw::dialogs::print_dialog(pd);
 }

@@ -115,7 +115,7 @@ LONG set_bits(BitmapObj& bm, LONG cb, const uint8_t* in) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     if (hdc && !dc_from(hdc)) return nullptr;
@@ -150,4 +150,4 @@ LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void* pvBits) {
     return set_bits(*bm, n, static_cast<const uint8_t*>(pvBits));
 }
 
-} // extern "C"
+} // namespace tw

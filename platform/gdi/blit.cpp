@@ -164,7 +164,7 @@ bool stretch(Dc& dst, int64_t xd, int64_t yd, int64_t wd, int64_t hd, Dc& src, i
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
     Dc* dst = dc_from(hdc);
@@ -241,4 +241,4 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     return blit(*dst, to_device(*dst, dx, dy), ww, hh, nullptr, {}, code) ? TRUE : FALSE;
 }
 
-} // extern "C"
+} // namespace tw

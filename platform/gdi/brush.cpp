@@ -98,7 +98,7 @@ raster::Paint brush_paint(const Dc& dc) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     return brush_create_solid(color);
@@ -161,4 +161,4 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
     }
 }
 
-} // extern "C"
+} // namespace tw

@@ -73,7 +73,7 @@ void dc_destroy(HDC h) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
     if (hdc && !dc_from(hdc)) return nullptr;
@@ -159,4 +159,4 @@ BOOL WINAPI GdiFlush(void) {
     return TRUE;
 }
 
-} // extern "C"
+} // namespace tw

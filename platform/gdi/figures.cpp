@@ -75,7 +75,7 @@ void stroke(Dc& dc, const raster::Point64* pts, int64_t n) {
 using namespace tw::gdi;
 namespace raster = tw::raster;
 
-extern "C" {
+namespace tw {
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     Dc* dc = dc_from(hdc);
@@ -189,4 +189,4 @@ BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int 
     return TRUE;
 }
 
-} // extern "C"
+} // namespace tw

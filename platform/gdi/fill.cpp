@@ -36,7 +36,7 @@ bool flood_through_mask(Dc& dc, int64_t x, int64_t y, uint32_t colour, bool surf
 using namespace tw::gdi;
 namespace raster = tw::raster;
 
-extern "C" {
+namespace tw {
 
 int WINAPI FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr) {
     Dc* dc = dc_from(hdc);
@@ -81,4 +81,4 @@ BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF color) {
     return ExtFloodFill(hdc, x, y, color, FLOODFILLBORDER);
 }
 
-} // extern "C"
+} // namespace tw

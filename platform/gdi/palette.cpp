@@ -8,7 +8,7 @@
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 HPALETTE WINAPI CreatePalette(const LOGPALETTE* plpal) {
     if (!plpal || plpal->palVersion != 0x300 || plpal->palNumEntries == 0) {
@@ -56,4 +56,4 @@ UINT WINAPI GetSystemPaletteEntries(HDC hdc, UINT /*iStart*/, UINT /*cEntries*/,
     return 0;
 }
 
-} // extern "C"
+} // namespace tw

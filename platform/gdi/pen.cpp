@@ -77,7 +77,7 @@ bool has_pen(const Dc& dc) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     DWORD kind = static_cast<DWORD>(iStyle) & PS_STYLE_MASK;
@@ -113,4 +113,4 @@ HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush,
     return pen_create(iPenStyle, width, plbrush->lbColor, pstyle, cStyle, true);
 }
 
-} // extern "C"
+} // namespace tw

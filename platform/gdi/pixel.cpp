@@ -18,7 +18,7 @@ inline uint32_t* pixel_at(const Dc& dc, int x, int y) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) {
     Dc* dc = dc_from(hdc);
@@ -46,4 +46,4 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     return colorref_from_pixel(*p & 0x00FFFFFF);
 }
 
-} // extern "C"
+} // namespace tw

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-extern "C" BOOL WINAPI PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz) {
+BOOL WINAPI tw::PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz) {
     if (!apt || !asz || csz <= 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

@@ -26,7 +26,7 @@ int region_type(const RECT& r) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
     auto* rgn = new RegionObj;
@@ -93,4 +93,4 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
     return c.empty() ? NULLREGION : SIMPLEREGION;
 }
 
-} // extern "C"
+} // namespace tw

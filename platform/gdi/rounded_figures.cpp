@@ -27,7 +27,7 @@ double ray_angle(double cx, double cy, int x, int y) {
 
 } // namespace
 
-extern "C" {
+namespace tw {
 
 BOOL WINAPI Chord(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
                   int yr2) {
@@ -66,4 +66,4 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     return Polygon(hdc, pts.data(), static_cast<int>(pts.size()));
 }
 
-} // extern "C"
+} // namespace tw

@@ -97,7 +97,7 @@ int describe_pen(const PenObj& pen, int c, void* pv) {
 using namespace tw::gdi;
 using tw::ObjKind;
 
-extern "C" {
+namespace tw {
 
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     Dc* dc = dc_from(hdc);
@@ -138,6 +138,11 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     return old;
 }
 
+} // namespace tw
+
+// The bitmap toolkit's own calls (tw/bitmap.h), for programs too.
+extern "C" {
+
 BOOL WINAPI DeleteObject(HGDIOBJ h) {
     tw::Object* obj = tw::handle_lookup(h, ObjKind::None);
     if (!obj) return FALSE;
@@ -155,7 +160,9 @@ BOOL WINAPI DeleteObject(HGDIOBJ h) {
     }
 }
 
-HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
+} // extern "C"
+
+HGDIOBJ WINAPI tw::GetCurrentObject(HDC hdc, UINT type) {
     Dc* dc = dc_from(hdc);
     if (!dc) return nullptr;
     switch (type) {
@@ -176,7 +183,7 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
     }
 }
 
-int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
+extern "C" int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
     tw::Object* obj = tw::handle_lookup(h, ObjKind::None);
     if (!obj) return 0;
     switch (obj->kind) {
@@ -200,6 +207,8 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
         return 0;
     }
 }
+
+namespace tw {
 
 DWORD WINAPI GetObjectType(HGDIOBJ h) {
     tw::Object* obj = tw::handle_lookup(h, ObjKind::None);
@@ -225,4 +234,4 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
     }
 }
 
-} // extern "C"
+} // namespace tw

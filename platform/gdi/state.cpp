@@ -17,7 +17,7 @@ LONG saturate(int64_t v) {
 
 using namespace tw::gdi;
 
-extern "C" {
+namespace tw {
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
     Dc* dc = dc_from(hdc);
@@ -136,4 +136,4 @@ BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
     return TRUE;
 }
 
-} // extern "C"
+} // namespace tw

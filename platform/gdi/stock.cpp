@@ -102,7 +102,7 @@ int font_get_object_or_zero(HFONT h, int size, void* out) {
 
 using namespace tw::gdi;
 
-extern "C" HGDIOBJ WINAPI GetStockObject(int i) {
+HGDIOBJ WINAPI tw::GetStockObject(int i) {
     if (i >= WHITE_BRUSH && i <= NULL_BRUSH) return stock_brush(i);
     if (i >= WHITE_PEN && i <= NULL_PEN) return stock_pen(i);
     if (i == DEFAULT_PALETTE) return stock_palette();

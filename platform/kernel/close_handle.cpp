@@ -4,7 +4,7 @@
 
 using namespace tw;
 
-BOOL WINAPI CloseHandle(HANDLE h) {
+BOOL WINAPI tw::CloseHandle(HANDLE h) {
     Object* obj = handle_lookup(h, ObjKind::None);
     if (!obj) return FALSE;
     switch (obj->kind) {

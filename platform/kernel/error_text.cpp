@@ -74,8 +74,8 @@ const char* system_text(DWORD code) {
 
 } // namespace
 
-DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD id, DWORD, LPSTR buffer, DWORD size,
-                            void*) {
+DWORD WINAPI tw::FormatMessageA(DWORD flags, LPCVOID source, DWORD id, DWORD, LPSTR buffer,
+                                DWORD size, void*) {
     std::string text;
     if (flags & FORMAT_MESSAGE_FROM_STRING) {
         if (!source) {

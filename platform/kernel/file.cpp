@@ -36,8 +36,8 @@ DWORD error_code(tw::os::FileError e) {
 
 } // namespace
 
-HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES,
-                          DWORD disposition, DWORD, HANDLE) {
+HANDLE WINAPI tw::CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES,
+                              DWORD disposition, DWORD, HANDLE) {
     if (!name || !*name) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
@@ -75,7 +75,7 @@ HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTE
     return h ? h : INVALID_HANDLE_VALUE;
 }
 
-BOOL WINAPI ReadFile(HANDLE h, LPVOID buffer, DWORD count, LPDWORD done, LPOVERLAPPED) {
+BOOL WINAPI tw::ReadFile(HANDLE h, LPVOID buffer, DWORD count, LPDWORD done, LPOVERLAPPED) {
     if (done) *done = 0;
     File* f = file_from(h);
     if (!f) return FALSE;
@@ -90,7 +90,7 @@ BOOL WINAPI ReadFile(HANDLE h, LPVOID buffer, DWORD count, LPDWORD done, LPOVERL
     return ok ? TRUE : FALSE;
 }
 
-BOOL WINAPI WriteFile(HANDLE h, LPCVOID buffer, DWORD count, LPDWORD done, LPOVERLAPPED) {
+BOOL WINAPI tw::WriteFile(HANDLE h, LPCVOID buffer, DWORD count, LPDWORD done, LPOVERLAPPED) {
     if (done) *done = 0;
     File* f = file_from(h);
     if (!f) return FALSE;
@@ -105,7 +105,7 @@ BOOL WINAPI WriteFile(HANDLE h, LPCVOID buffer, DWORD count, LPDWORD done, LPOVE
     return ok ? TRUE : FALSE;
 }
 
-DWORD WINAPI GetFileSize(HANDLE h, LPDWORD high) {
+DWORD WINAPI tw::GetFileSize(HANDLE h, LPDWORD high) {
     File* f = file_from(h);
     uint64_t size = 0;
     if (!f || !tw::os::file_size(f->id, size)) {
@@ -118,7 +118,7 @@ DWORD WINAPI GetFileSize(HANDLE h, LPDWORD high) {
     return static_cast<DWORD>(size);
 }
 
-DWORD WINAPI SetFilePointer(HANDLE h, LONG distance, LONG* distance_high, DWORD method) {
+DWORD WINAPI tw::SetFilePointer(HANDLE h, LONG distance, LONG* distance_high, DWORD method) {
     File* f = file_from(h);
     if (!f) return INVALID_SET_FILE_POINTER;
     using tw::os::Seek;

@@ -9,9 +9,9 @@ __attribute__((tls_model("initial-exec")))
 thread_local DWORD last_error = 0;
 } // namespace
 
-DWORD WINAPI GetLastError(void) {
+DWORD WINAPI tw::GetLastError(void) {
     return last_error;
 }
-void WINAPI SetLastError(DWORD code) {
+void WINAPI tw::SetLastError(DWORD code) {
     last_error = code;
 }

@@ -48,8 +48,8 @@ void set_thread_exit_hook(void (*hook)()) {
 
 using namespace tw;
 
-HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROUTINE start,
-                           LPVOID param, DWORD flags, LPDWORD thread_id) {
+HANDLE WINAPI tw::CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROUTINE start,
+                               LPVOID param, DWORD flags, LPDWORD thread_id) {
     if (!start) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -89,7 +89,7 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROUTINE
     return h;
 }
 
-BOOL WINAPI GetExitCodeThread(HANDLE h, LPDWORD code) {
+BOOL WINAPI tw::GetExitCodeThread(HANDLE h, LPDWORD code) {
     auto* t = handle_get<kernel::ThreadObject>(h, ObjKind::Thread);
     if (!t) return FALSE;
     if (!code) {
@@ -100,10 +100,10 @@ BOOL WINAPI GetExitCodeThread(HANDLE h, LPDWORD code) {
     return TRUE;
 }
 
-DWORD WINAPI GetCurrentThreadId(void) {
+DWORD WINAPI tw::GetCurrentThreadId(void) {
     return kernel::current_thread_id();
 }
 
-void WINAPI ExitThread(DWORD code) {
+void WINAPI tw::ExitThread(DWORD code) {
     throw kernel::ThreadExit{code};
 }

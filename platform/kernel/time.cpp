@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-void WINAPI Sleep(DWORD ms) {
+void WINAPI tw::Sleep(DWORD ms) {
     if (ms == INFINITE) {
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(24));
@@ -16,12 +16,12 @@ void WINAPI Sleep(DWORD ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-DWORD WINAPI GetTickCount(void) {
+DWORD WINAPI tw::GetTickCount(void) {
     auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
+HMODULE WINAPI tw::GetModuleHandleA(LPCSTR name) {
     // The program is the only module; its handle only needs to be non-null.
     static char program_module;
     if (name) {

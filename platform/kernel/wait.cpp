@@ -80,7 +80,7 @@ DWORD wait_on(Waitable* const* objs, DWORD n, bool all, DWORD ms) {
 
 using namespace tw;
 
-DWORD WINAPI WaitForSingleObject(HANDLE h, DWORD ms) {
+DWORD WINAPI tw::WaitForSingleObject(HANDLE h, DWORD ms) {
     Object* obj = handle_lookup(h, ObjKind::None);
     if (obj && obj->kind == ObjKind::Mutex) {
         // Fast path of the drawing lock: no reference counting, no waiter.
@@ -94,7 +94,7 @@ DWORD WINAPI WaitForSingleObject(HANDLE h, DWORD ms) {
     return kernel::wait_on(&w, 1, false, ms);
 }
 
-DWORD WINAPI WaitForMultipleObjects(DWORD n, const HANDLE* handles, BOOL all, DWORD ms) {
+DWORD WINAPI tw::WaitForMultipleObjects(DWORD n, const HANDLE* handles, BOOL all, DWORD ms) {
     if (n == 0 || n > MAXIMUM_WAIT_OBJECTS || !handles) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;

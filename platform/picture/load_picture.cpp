@@ -51,7 +51,7 @@ HRESULT raster(Decoded (*decode)(const uint8_t*, size_t, Image&), const uint8_t*
 
 using namespace tw::picture;
 
-extern "C" HRESULT WINAPI LoadPictureFromMemory(const void* data, size_t size, IPicture** picture) {
+HRESULT WINAPI tw::LoadPictureFromMemory(const void* data, size_t size, IPicture** picture) {
     if (!picture) return E_POINTER;
     *picture = nullptr;
     if (!data && size) return E_POINTER;
@@ -59,15 +59,15 @@ extern "C" HRESULT WINAPI LoadPictureFromMemory(const void* data, size_t size, I
     const auto* d = static_cast<const uint8_t*>(data);
     switch (sniff(d, size)) {
     case Kind::Bmp:
-        return raster(decode_bmp, d, size, picture);
+        return picture::raster(decode_bmp, d, size, picture);
     case Kind::Gif:
-        return raster(decode_gif, d, size, picture);
+        return picture::raster(decode_gif, d, size, picture);
     case Kind::Jpeg:
-        return raster(decode_jpeg, d, size, picture);
+        return picture::raster(decode_jpeg, d, size, picture);
     case Kind::Png:
-        return raster(decode_png, d, size, picture);
+        return picture::raster(decode_png, d, size, picture);
     case Kind::Ico:
-        return raster(decode_ico, d, size, picture);
+        return picture::raster(decode_ico, d, size, picture);
     case Kind::Emf:
         return load_emf(d, size, picture);
     case Kind::Wmf:

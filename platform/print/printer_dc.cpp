@@ -137,7 +137,7 @@ HDC printer_dc_create(const Device& device) {
 
 using namespace tw::print;
 
-extern "C" {
+namespace tw {
 
 HDC WINAPI CreateDCA(LPCSTR, LPCSTR device, LPCSTR, const DEVMODEA*) {
     if (!device) return nullptr;
@@ -197,4 +197,4 @@ int WINAPI AbortDoc(HDC hdc) {
     return 1;
 }
 
-} // extern "C"
+} // namespace tw

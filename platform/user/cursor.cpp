@@ -33,7 +33,7 @@ void* stock(std::map<ULONG_PTR, void*>& table, LPCSTR name) {
 
 } // namespace
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+HCURSOR WINAPI tw::LoadCursorA(HINSTANCE instance, LPCSTR name) {
     static auto* cursors = new std::map<ULONG_PTR, void*>;
     if (instance) {
         // Programs carry no cursor resources here.
@@ -43,7 +43,7 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
     return static_cast<HCURSOR>(stock(*cursors, name));
 }
 
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
+HICON WINAPI tw::LoadIconA(HINSTANCE instance, LPCSTR name) {
     static auto* icons = new std::map<ULONG_PTR, void*>;
     if (instance) {
         SetLastError(ERROR_FILE_NOT_FOUND);
@@ -52,6 +52,6 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
     return static_cast<HICON>(stock(*icons, name));
 }
 
-HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+HCURSOR WINAPI tw::SetCursor(HCURSOR cursor) {
     return current_cursor.exchange(cursor);
 }

@@ -43,7 +43,7 @@ void open_system_menu(Window& w) {
 using namespace tw;
 using namespace tw::user;
 
-LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT WINAPI tw::DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     Window* w = window_from(hwnd);
     if (!w) return 0;
     switch (message) {

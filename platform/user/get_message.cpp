@@ -210,7 +210,7 @@ bool retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove, bool block) 
 
 using namespace tw::user;
 
-BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
+BOOL WINAPI tw::GetMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
     if (!msg) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
@@ -219,7 +219,7 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
-BOOL WINAPI TwSetPaintSpacing(HWND hwnd, int full, int partial) {
+BOOL WINAPI tw::TwSetPaintSpacing(HWND hwnd, int full, int partial) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     w->full_paint_spacing.store(std::clamp(full, 1, 1000), std::memory_order_relaxed);
@@ -227,7 +227,7 @@ BOOL WINAPI TwSetPaintSpacing(HWND hwnd, int full, int partial) {
     return TRUE;
 }
 
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi, UINT flags) {
+BOOL WINAPI tw::PeekMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi, UINT flags) {
     if (!msg) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

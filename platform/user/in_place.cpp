@@ -9,7 +9,7 @@
 using namespace tw;
 using namespace tw::user;
 
-BOOL WINAPI TwShowInPlace(HWND hwnd, HDC page, HDC insteadOf) {
+BOOL WINAPI tw::TwShowInPlace(HWND hwnd, HDC page, HDC insteadOf) {
     Window* w = window_from(hwnd);
     gdi::Dc* dc = gdi::dc_from(page);
     if (!w || !dc || !dc->surface.pixels) return FALSE;
@@ -23,7 +23,7 @@ BOOL WINAPI TwShowInPlace(HWND hwnd, HDC page, HDC insteadOf) {
     return TRUE;
 }
 
-BOOL WINAPI TwKeepOwnScreen(HWND hwnd, HDC page) {
+BOOL WINAPI tw::TwKeepOwnScreen(HWND hwnd, HDC page) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     std::lock_guard lock(w->paint_mutex);

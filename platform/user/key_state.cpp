@@ -76,7 +76,7 @@ void cursor_update(POINT screen) {
 using tw::user::table;
 
 // High bit: down now; low bit: pressed since the previous call.
-SHORT WINAPI GetAsyncKeyState(int vk) {
+SHORT WINAPI tw::GetAsyncKeyState(int vk) {
     if (vk <= 0 || vk > 255) return 0;
     auto& t = table();
     std::lock_guard lock(t.mutex);
@@ -86,14 +86,14 @@ SHORT WINAPI GetAsyncKeyState(int vk) {
 }
 
 // High bit: down now; low bit: toggled (odd number of presses so far).
-SHORT WINAPI GetKeyState(int vk) {
+SHORT WINAPI tw::GetKeyState(int vk) {
     if (vk <= 0 || vk > 255) return 0;
     auto& t = table();
     std::lock_guard lock(t.mutex);
     return static_cast<SHORT>((t.down[vk] ? 0x8000 : 0) | (t.toggled[vk] ? 1 : 0));
 }
 
-BOOL WINAPI GetCursorPos(LPPOINT point) {
+BOOL WINAPI tw::GetCursorPos(LPPOINT point) {
     if (point == NULL) return FALSE;
     auto& t = table();
     std::lock_guard lock(t.mutex);

@@ -43,7 +43,7 @@ void answer_next_message_box(int answer) {
 
 using namespace tw::user;
 
-int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+int WINAPI tw::MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const char* t = text ? text : "";
     const char* c = caption ? caption : "Error";
     std::fprintf(stderr, "%s: %s\n", c, t);

@@ -24,7 +24,7 @@ QueuedMessage make_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 
 } // namespace
 
-LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT WINAPI tw::SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     Window* w = window_from(hwnd);
     if (!w) return 0;
     ThreadQueue& self = this_queue();
@@ -54,7 +54,7 @@ LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     }
 }
 
-BOOL WINAPI PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+BOOL WINAPI tw::PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (!hwnd) return PostThreadMessageA(GetCurrentThreadId(), message, wparam, lparam);
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
@@ -65,7 +65,7 @@ BOOL WINAPI PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     return TRUE;
 }
 
-BOOL WINAPI PostThreadMessageA(DWORD tid, UINT message, WPARAM wparam, LPARAM lparam) {
+BOOL WINAPI tw::PostThreadMessageA(DWORD tid, UINT message, WPARAM wparam, LPARAM lparam) {
     std::shared_ptr<ThreadQueue> q = tid == GetCurrentThreadId() ? this_queue_ptr() : queue_of(tid);
     if (!q || !post_to(*q, make_message(nullptr, message, wparam, lparam))) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -74,14 +74,14 @@ BOOL WINAPI PostThreadMessageA(DWORD tid, UINT message, WPARAM wparam, LPARAM lp
     return TRUE;
 }
 
-void WINAPI PostQuitMessage(int code) {
+void WINAPI tw::PostQuitMessage(int code) {
     ThreadQueue& q = this_queue();
     std::lock_guard lock(q.m);
     q.quit = true;
     q.quit_code = code;
 }
 
-LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+LRESULT WINAPI tw::DispatchMessageA(const MSG* msg) {
     if (!msg || !msg->hwnd) return 0;
     Window* w = window_from(msg->hwnd);
     if (!w) return 0;
@@ -92,7 +92,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
     return call_proc(*w, msg->message, msg->wParam, msg->lParam);
 }
 
-LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam,
-                               LPARAM lparam) {
+LRESULT WINAPI tw::CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam,
+                                   LPARAM lparam) {
     return proc ? proc(hwnd, message, wparam, lparam) : 0;
 }

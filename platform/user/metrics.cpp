@@ -6,7 +6,7 @@
 
 using namespace tw::user;
 
-int WINAPI GetSystemMetrics(int index) {
+int WINAPI tw::GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN:
         return tw::backend::current().screen_size().cx;
@@ -44,6 +44,6 @@ int WINAPI GetSystemMetrics(int index) {
     }
 }
 
-UINT WINAPI GetDoubleClickTime(void) {
+UINT WINAPI tw::GetDoubleClickTime(void) {
     return kDoubleClickTime;
 }

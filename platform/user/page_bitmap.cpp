@@ -9,7 +9,7 @@
 using namespace tw;
 using namespace tw::user;
 
-HBITMAP WINAPI TwCreatePageBitmap(HWND hwnd, int cx, int cy) {
+HBITMAP WINAPI tw::TwCreatePageBitmap(HWND hwnd, int cx, int cy) {
     Window* w = window_from(hwnd);
     if (w && w->screen) {
         const raster::Surface s = w->screen->surface();

@@ -69,7 +69,7 @@ ScreenDcs& screen_dcs() {
 using namespace tw;
 using namespace tw::user;
 
-BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+BOOL WINAPI tw::InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     auto* w = handle_get<Window>(hwnd, ObjKind::Window);
     if (!w) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -107,7 +107,7 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     return TRUE;
 }
 
-BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
+BOOL WINAPI tw::ValidateRect(HWND hwnd, const RECT* rect) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     // The region is one rectangle: validating part of it keeps all of it
@@ -124,7 +124,7 @@ BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
     return TRUE;
 }
 
-BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
+BOOL WINAPI tw::GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     std::lock_guard region(w->update_lock);
@@ -132,7 +132,7 @@ BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
     return w->dirty ? TRUE : FALSE;
 }
 
-HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+HDC WINAPI tw::BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Window* w = window_from(hwnd);
     if (!w) return nullptr;
     if (!ps) {
@@ -155,7 +155,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     return ps->hdc;
 }
 
-BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+BOOL WINAPI tw::EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window* w = window_from(hwnd);
     if (!w || !ps) return FALSE;
     if (ps->hdc) gdi::dc_destroy(ps->hdc);
@@ -173,7 +173,7 @@ BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     return TRUE;
 }
 
-HDC WINAPI GetDC(HWND hwnd) {
+HDC WINAPI tw::GetDC(HWND hwnd) {
     if (!hwnd) {
         HDC dc = gdi::dc_create_for_surface(raster::Surface{});
         if (dc) {
@@ -195,7 +195,7 @@ HDC WINAPI GetDC(HWND hwnd) {
     return dc;
 }
 
-int WINAPI ReleaseDC(HWND hwnd, HDC hdc) {
+int WINAPI tw::ReleaseDC(HWND hwnd, HDC hdc) {
     if (!hwnd) {
         ScreenDcs& s = screen_dcs();
         {

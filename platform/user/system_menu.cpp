@@ -72,7 +72,7 @@ std::vector<MenuItem> system_menu_items(HWND hwnd) {
 using namespace tw;
 using namespace tw::user;
 
-HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert) {
+HMENU WINAPI tw::GetSystemMenu(HWND hwnd, BOOL revert) {
     Window* w = window_from(hwnd);
     if (!w) return nullptr;
     if (revert) {
@@ -82,7 +82,7 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert) {
     return w->system_menu;
 }
 
-BOOL WINAPI AppendMenuA(HMENU h, UINT flags, UINT_PTR id, LPCSTR text) {
+BOOL WINAPI tw::AppendMenuA(HMENU h, UINT flags, UINT_PTR id, LPCSTR text) {
     Menu* m = menu_from(h);
     if (!m) return FALSE;
     if (flags & MF_POPUP) {
@@ -104,14 +104,14 @@ BOOL WINAPI AppendMenuA(HMENU h, UINT flags, UINT_PTR id, LPCSTR text) {
     return TRUE;
 }
 
-int WINAPI GetMenuItemCount(HMENU h) {
+int WINAPI tw::GetMenuItemCount(HMENU h) {
     Menu* m = menu_from(h);
     if (!m) return -1;
     std::lock_guard lock(m->m);
     return static_cast<int>(m->items.size());
 }
 
-UINT WINAPI GetMenuItemID(HMENU h, int pos) {
+UINT WINAPI tw::GetMenuItemID(HMENU h, int pos) {
     Menu* m = menu_from(h);
     if (!m) return 0xFFFFFFFFu;
     std::lock_guard lock(m->m);
@@ -119,7 +119,7 @@ UINT WINAPI GetMenuItemID(HMENU h, int pos) {
     return static_cast<UINT>(m->items[pos].id);
 }
 
-UINT WINAPI GetMenuState(HMENU h, UINT item, UINT flags) {
+UINT WINAPI tw::GetMenuState(HMENU h, UINT item, UINT flags) {
     Menu* m = menu_from(h);
     if (!m) return 0xFFFFFFFFu;
     std::lock_guard lock(m->m);
@@ -127,7 +127,7 @@ UINT WINAPI GetMenuState(HMENU h, UINT item, UINT flags) {
     return i < 0 ? 0xFFFFFFFFu : m->items[i].flags & ~static_cast<UINT>(MF_BYPOSITION);
 }
 
-int WINAPI GetMenuStringA(HMENU h, UINT item, LPSTR out, int max, UINT flags) {
+int WINAPI tw::GetMenuStringA(HMENU h, UINT item, LPSTR out, int max, UINT flags) {
     Menu* m = menu_from(h);
     if (!m) return 0;
     std::lock_guard lock(m->m);

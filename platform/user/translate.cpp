@@ -49,7 +49,7 @@ bool same_message(const MSG& a, const MSG& b) {
 
 using namespace tw::user;
 
-BOOL WINAPI TranslateMessage(const MSG* msg) {
+BOOL WINAPI tw::TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
     const KeyRecord& k = last_key();
     const int ch = k.valid && same_message(k.msg, *msg) ? k.ch : plain_character(msg->wParam);

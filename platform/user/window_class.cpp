@@ -52,7 +52,7 @@ std::optional<WindowClass> find_class(LPCSTR name) {
 
 using namespace tw::user;
 
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
+ATOM WINAPI tw::RegisterClassExA(const WNDCLASSEXA* wc) {
     // cbSize is 48 in programs written for 32-bit hosts.
     if (!wc || (wc->cbSize != sizeof(WNDCLASSEXA) && wc->cbSize != 48) || !wc->lpfnWndProc ||
         !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName) {
@@ -82,7 +82,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
     return cls.atom;
 }
 
-BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE) {
+BOOL WINAPI tw::UnregisterClassA(LPCSTR name, HINSTANCE) {
     if (!name || IS_INTRESOURCE(name)) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;

@@ -94,7 +94,7 @@ void discard_window(HWND h) {
 using namespace tw;
 using namespace tw::user;
 
-BOOL WINAPI DestroyWindow(HWND hwnd) {
+BOOL WINAPI tw::DestroyWindow(HWND hwnd) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     if (w->owner->tid != kernel::current_thread_id()) {
@@ -110,7 +110,7 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL WINAPI IsWindow(HWND hwnd) {
+BOOL WINAPI tw::IsWindow(HWND hwnd) {
     auto* w = handle_get<Window>(hwnd, ObjKind::Window);
     return w && !w->destroying.load() ? TRUE : FALSE;
 }

@@ -48,9 +48,9 @@ int64_t client_extent(int outer, int frames, int caption) {
 using namespace tw;
 using namespace tw::user;
 
-HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style,
-                            int x, int y, int width, int height, HWND parent, HMENU menu,
-                            HINSTANCE instance, LPVOID param) {
+HWND WINAPI tw::CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style,
+                                int x, int y, int width, int height, HWND parent, HMENU menu,
+                                HINSTANCE instance, LPVOID param) {
     std::optional<WindowClass> cls = find_class(class_name);
     if (!cls) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);

@@ -7,7 +7,7 @@
 using namespace tw;
 using namespace tw::user;
 
-LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index) {
+LONG_PTR WINAPI tw::GetWindowLongPtrA(HWND hwnd, int index) {
     Window* w = window_from(hwnd);
     if (!w) return 0;
     switch (index) {
@@ -29,7 +29,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index) {
     }
 }
 
-LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
+LONG_PTR WINAPI tw::SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
     Window* w = window_from(hwnd);
     if (!w) return 0;
     // A previous value of 0 is told from failure by the last error.
@@ -55,10 +55,10 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
     }
 }
 
-LONG_PTR WINAPI GetWindowLongA(HWND hwnd, int index) {
+LONG_PTR WINAPI tw::GetWindowLongA(HWND hwnd, int index) {
     return GetWindowLongPtrA(hwnd, index);
 }
 
-LONG_PTR WINAPI SetWindowLongA(HWND hwnd, int index, LONG_PTR value) {
+LONG_PTR WINAPI tw::SetWindowLongA(HWND hwnd, int index, LONG_PTR value) {
     return SetWindowLongPtrA(hwnd, index, value);
 }

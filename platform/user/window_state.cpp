@@ -9,7 +9,7 @@
 using namespace tw;
 using namespace tw::user;
 
-BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
+BOOL WINAPI tw::ShowWindow(HWND hwnd, int cmd) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     const bool was_visible = w->visible;
@@ -39,7 +39,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
     return was_visible ? TRUE : FALSE;
 }
 
-BOOL WINAPI UpdateWindow(HWND hwnd) {
+BOOL WINAPI tw::UpdateWindow(HWND hwnd) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     bool dirty;
@@ -51,7 +51,7 @@ BOOL WINAPI UpdateWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
+BOOL WINAPI tw::MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     int64_t outer_w = int64_t{w->client_w} + 2 * w->frame_x;
@@ -72,7 +72,7 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
     return TRUE;
 }
 
-BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text) {
+BOOL WINAPI tw::SetWindowTextA(HWND hwnd, LPCSTR text) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     {
@@ -83,7 +83,7 @@ BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text) {
     return TRUE;
 }
 
-BOOL WINAPI GetClientRect(HWND hwnd, LPRECT r) {
+BOOL WINAPI tw::GetClientRect(HWND hwnd, LPRECT r) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     if (!r) {
@@ -94,7 +94,7 @@ BOOL WINAPI GetClientRect(HWND hwnd, LPRECT r) {
     return TRUE;
 }
 
-BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT r) {
+BOOL WINAPI tw::GetWindowRect(HWND hwnd, LPRECT r) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
     if (!r) {
@@ -133,14 +133,14 @@ BOOL shift_point(HWND hwnd, LPPOINT p, int sign) {
 
 } // namespace
 
-BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT p) {
+BOOL WINAPI tw::ClientToScreen(HWND hwnd, LPPOINT p) {
     return shift_point(hwnd, p, 1);
 }
-BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT p) {
+BOOL WINAPI tw::ScreenToClient(HWND hwnd, LPPOINT p) {
     return shift_point(hwnd, p, -1);
 }
 
-DWORD WINAPI GetWindowThreadProcessId(HWND hwnd, LPDWORD pid) {
+DWORD WINAPI tw::GetWindowThreadProcessId(HWND hwnd, LPDWORD pid) {
     Window* w = window_from(hwnd);
     if (!w) return 0;
     if (pid) *pid = 1;

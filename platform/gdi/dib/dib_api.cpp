@@ -63,7 +63,7 @@ PaletteObj* dc_palette(const Dc& dc) {
 using namespace tw::gdi;
 using namespace tw::gdi::dib;
 
-extern "C" {
+namespace tw {
 
 int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
                      LPBITMAPINFO lpbmi, UINT /*usage*/) {
@@ -175,4 +175,4 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
     return h;
 }
 
-} // extern "C"
+} // namespace tw

@@ -40,7 +40,7 @@ bool direct_rows(Dc& dst, int64_t xd, int64_t yd, int64_t w, int64_t h, int64_t 
 using namespace tw::gdi;
 using namespace tw::gdi::dib;
 
-extern "C" {
+namespace tw {
 
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
                          int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
@@ -105,4 +105,4 @@ BOOL WINAPI TwGetPixelRows(HDC hdc, int x, int y, int cx, int cy, void* bits, LO
     return TRUE;
 }
 
-} // extern "C"
+} // namespace tw

@@ -9,8 +9,8 @@
 
 using namespace tw::gdi::dib;
 
-extern "C" BOOL WINAPI TwCheckBitmapFile(const void* head, DWORD headBytes, uint64_t fileSize,
-                                         TW_BITMAPFILELAYOUT* layout) {
+BOOL WINAPI tw::TwCheckBitmapFile(const void* head, DWORD headBytes, uint64_t fileSize,
+                                  TW_BITMAPFILELAYOUT* layout) {
     Header h;
     Layout l;
     if (!head || !layout ||
@@ -29,7 +29,7 @@ extern "C" BOOL WINAPI TwCheckBitmapFile(const void* head, DWORD headBytes, uint
     return TRUE;
 }
 
-extern "C" BOOL WINAPI TwCheckPackedDIB(const void* dib, size_t size) {
+BOOL WINAPI tw::TwCheckPackedDIB(const void* dib, size_t size) {
     const auto* data = static_cast<const uint8_t*>(dib);
     Header h;
     Layout l;

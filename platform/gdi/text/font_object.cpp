@@ -84,10 +84,10 @@ const gdi::FontService service{stock_font, font_get_object};
 
 } // namespace tw::text
 
-extern "C" HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation,
-                                    int cWeight, DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut,
-                                    DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
-                                    DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+HFONT WINAPI tw::CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation,
+                             int cWeight, DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut,
+                             DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                             DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName) {
     LOGFONTA lf{};
     lf.lfHeight = cHeight;
     lf.lfWidth = cWidth;
@@ -106,7 +106,7 @@ extern "C" HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, in
     return CreateFontIndirectA(&lf);
 }
 
-extern "C" HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
+HFONT WINAPI tw::CreateFontIndirectA(const LOGFONTA* lplf) {
     if (!lplf) return nullptr;
     return tw::text::make_font(*lplf, false);
 }

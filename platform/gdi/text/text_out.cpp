@@ -33,7 +33,7 @@ LONG saturate(int64_t v) {
 
 } // namespace
 
-extern "C" UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+UINT WINAPI tw::SetTextAlign(HDC hdc, UINT align) {
     Dc* dc = tw::gdi::dc_from(hdc);
     if (!dc) return GDI_ERROR;
     const UINT old = dc->text_align;
@@ -41,12 +41,12 @@ extern "C" UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
     return old;
 }
 
-extern "C" UINT WINAPI GetTextAlign(HDC hdc) {
+UINT WINAPI tw::GetTextAlign(HDC hdc) {
     Dc* dc = tw::gdi::dc_from(hdc);
     return dc ? dc->text_align : GDI_ERROR;
 }
 
-extern "C" BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
+BOOL WINAPI tw::GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
     Dc* dc = tw::gdi::dc_from(hdc);
     if (!dc || !psizl || c < 0 || (c > 0 && !lpString)) return FALSE;
     const Font* font = selected_font(*dc);
@@ -59,7 +59,7 @@ extern "C" BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LP
     return TRUE;
 }
 
-extern "C" BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
+BOOL WINAPI tw::TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
     Dc* dc = tw::gdi::dc_from(hdc);
     if (!dc || c < 0 || (c > 0 && !lpString)) return FALSE;
     if (dc->sink) return dc->sink->text_out(*dc, x, y, lpString, c);
@@ -128,7 +128,7 @@ extern "C" BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
     return TRUE;
 }
 
-extern "C" BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
+BOOL WINAPI tw::GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
     Dc* dc = tw::gdi::dc_from(hdc);
     if (!dc || !lptm) return FALSE;
     const Font* font = selected_font(*dc);

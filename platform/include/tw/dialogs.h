@@ -10,7 +10,7 @@
 #include "tw/types.h"
 
 #ifdef __cplusplus
-extern "C" {
+namespace tw {
 #endif
 
 /* ---- File dialogs ---- */

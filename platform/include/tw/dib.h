@@ -5,7 +5,7 @@
 #include "tw/types.h"
 
 #ifdef __cplusplus
-extern "C" {
+namespace tw {
 #endif
 
 /* Where the parts of a BMP file lie; offsets from the start of the file. */

@@ -7,7 +7,7 @@
 #include "tw/bitmap.h"
 
 #ifdef __cplusplus
-extern "C" {
+namespace tw {
 #endif
 
 /* Stock objects. */

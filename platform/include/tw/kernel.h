@@ -7,7 +7,7 @@
 #include "tw/global_memory.h"
 
 #ifdef __cplusplus
-extern "C" {
+namespace tw {
 #endif
 
 /* Error codes (GetLastError). */

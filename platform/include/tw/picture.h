@@ -48,7 +48,7 @@ struct IPicture {
   protected:
     ~IPicture() = default;
 };
-extern "C" {
+namespace tw {
 #else
 typedef struct IPicture IPicture;
 #endif

@@ -6,7 +6,7 @@
 #include "tw/types.h"
 
 #ifdef __cplusplus
-extern "C" {
+namespace tw {
 #endif
 
 #define LF_FACESIZE 32

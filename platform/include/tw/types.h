@@ -7,6 +7,15 @@
 #include "tw/base_types.h"
 
 #ifdef __cplusplus
+/* The platform's calls and records are C++ names of namespace tw (only the
+ * calls of the installed headers, tw/bitmap.h and tw/global_memory.h, are C
+ * functions), so a program may have its own Polyline or Sleep. The library
+ * calls them by their plain names. */
+namespace tw {}
+using namespace tw;
+#endif
+
+#ifdef __cplusplus
 extern "C" {
 #endif
 

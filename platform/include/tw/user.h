@@ -7,7 +7,7 @@
 #include "tw/user_codes.h"
 
 #ifdef __cplusplus
-extern "C" {
+namespace tw {
 #endif
 
 typedef struct tagCREATESTRUCTA {

@@ -1,0 +1,36 @@
+// The window service's calls that the classic windows.h declares, as C
+// functions for programs. They are weak: a program that has a function of
+// its own by one of these names (with graphics.h alone) keeps it, shared or
+// static library alike; the library itself calls the platform's own.
+#include "tw/kernel.h"
+#include "tw/user.h"
+
+#define TW_CLASSIC_CALL extern "C" __attribute__((weak, visibility("default")))
+
+TW_CLASSIC_CALL SHORT GetAsyncKeyState(int vKey) {
+    return tw::GetAsyncKeyState(vKey);
+}
+
+TW_CLASSIC_CALL SHORT GetKeyState(int nVirtKey) {
+    return tw::GetKeyState(nVirtKey);
+}
+
+TW_CLASSIC_CALL BOOL GetCursorPos(LPPOINT lpPoint) {
+    return tw::GetCursorPos(lpPoint);
+}
+
+TW_CLASSIC_CALL void Sleep(DWORD dwMilliseconds) {
+    tw::Sleep(dwMilliseconds);
+}
+
+TW_CLASSIC_CALL DWORD GetTickCount(void) {
+    return tw::GetTickCount();
+}
+
+TW_CLASSIC_CALL int GetSystemMetrics(int nIndex) {
+    return tw::GetSystemMetrics(nIndex);
+}
+
+TW_CLASSIC_CALL int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+    return tw::MessageBoxA(hWnd, lpText, lpCaption, uType);
+}
