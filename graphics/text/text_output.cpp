@@ -4,7 +4,9 @@
 
 #include "graphics.h"
 #include "state/page_lock.h"
+#include "text/dos_text.h"
 #include "text/text_align.h"
+#include "window/dos_display.h"
 #include "window/window_data.h"
 
 namespace {
@@ -22,6 +24,11 @@ void DrawText(int state, int x, int y, const char* text) {
     {
         PageLock lock;
         if (!lock.held()) return;
+        if (dos_display()) {
+            RECT changed = DosDrawText(*wd, lock.dc(), state == 1, x, y, text);
+            lock.refresh_and_release(&changed);
+            return;
+        }
         EnsureTextAlignState(*wd, state);
         TextOutA(lock.dc(), x, y, text, length_of(text));
     }
@@ -30,9 +37,10 @@ void DrawText(int state, int x, int y, const char* text) {
 
 SIZE Measure(const char* text) {
     SIZE size{0, 0};
-    BGI__GetWindowDataPtr();
+    WindowData* wd = BGI__GetWindowDataPtr();
     if (!text) return size;
     PageLock lock;
+    if (lock.held() && dos_display()) return DosTextExtent(*wd, lock.dc(), text);
     if (lock.held() && !GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size))
         size = SIZE{0, 0};
     return size;

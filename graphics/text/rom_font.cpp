@@ -1,0 +1,185 @@
+#include "text/rom_font.h"
+
+#include <iconv.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#ifndef TW_CONSOLE_FONT_DIR
+#define TW_CONSOLE_FONT_DIR "/usr/share/consolefonts"
+#endif
+
+namespace {
+
+// The symbols that code page 437 shows for the control bytes 0 to 31.
+constexpr char32_t low_symbols[32] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+
+// The character of each byte of code page 437.
+std::array<char32_t, 256> code_page_437() {
+    std::array<char32_t, 256> table{};
+    for (int b = 0; b < 128; ++b)
+        table[b] = b < 32 ? low_symbols[b] : static_cast<char32_t>(b);
+    table[0x7F] = 0x2302;
+    iconv_t cd = iconv_open("UTF-32LE", "CP437");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return table;
+    for (int b = 128; b < 256; ++b) {
+        char in = static_cast<char>(b);
+        unsigned char out[4] = {};
+        char* pin = &in;
+        char* pout = reinterpret_cast<char*>(out);
+        size_t nin = 1, nout = 4;
+        if (iconv(cd, &pin, &nin, &pout, &nout) != static_cast<size_t>(-1))
+            table[b] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+    }
+    iconv_close(cd);
+    return table;
+}
+
+// The shades and half blocks, made exactly rather than looked up.
+bool block(unsigned char c, int row, int height, uint8_t* out) {
+    switch (c) {
+    case 0xB0:
+        *out = row % 2 ? 0x88 : 0x22;
+        return true;
+    case 0xB1:
+        *out = row % 2 ? 0xAA : 0x55;
+        return true;
+    case 0xB2:
+        *out = row % 2 ? 0xEE : 0xBB;
+        return true;
+    case 0xDB:
+        *out = 0xFF;
+        return true;
+    case 0xDC:
+        *out = row >= height / 2 ? 0xFF : 0x00;
+        return true;
+    case 0xDD:
+        *out = 0xF0;
+        return true;
+    case 0xDE:
+        *out = 0x0F;
+        return true;
+    case 0xDF:
+        *out = row < height / 2 ? 0xFF : 0x00;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool read_gz(const std::string& path, std::vector<uint8_t>* data) {
+    gzFile f = gzopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t buffer[16384];
+    int n;
+    while ((n = gzread(f, buffer, sizeof buffer)) > 0)
+        data->insert(data->end(), buffer, buffer + n);
+    const bool ok = n == 0;
+    gzclose(f);
+    return ok;
+}
+
+// A PC Screen Font of the first version with its table of characters.
+const char* parse_psf(const std::vector<uint8_t>& d, int height, RomFont* font) {
+    if (d.size() < 4 || d[0] != 0x36 || d[1] != 0x04) return "not a PC screen font";
+    const int mode = d[2], size = d[3];
+    if (size != height) return "cells of another height";
+    if (!(mode & 0x02)) return "no table of characters";
+    const size_t count = mode & 0x01 ? 512 : 256;
+    const size_t table = 4 + count * size;
+    if (d.size() < table) return "glyphs cut short";
+    std::map<char32_t, size_t> glyph_of;
+    size_t glyph = 0;
+    bool sequence = false;
+    for (size_t at = table; glyph < count && at + 1 < d.size(); at += 2) {
+        const unsigned u = d[at] | d[at + 1] << 8;
+        if (u == 0xFFFF) {
+            ++glyph;
+            sequence = false;
+        } else if (u == 0xFFFE) {
+            sequence = true; // combining sequences are not single characters
+        } else if (!sequence) {
+            glyph_of.emplace(u, glyph);
+        }
+    }
+    if (glyph < count) return "table of characters cut short";
+    const std::array<char32_t, 256> characters = code_page_437();
+    font->height = height;
+    for (int c = 0; c < 256; ++c) {
+        uint8_t* rows = &font->rows[c * height];
+        if (block(static_cast<unsigned char>(c), 0, height, rows)) {
+            for (int r = 0; r < height; ++r)
+                block(static_cast<unsigned char>(c), r, height, &rows[r]);
+            continue;
+        }
+        auto found = glyph_of.find(characters[c]);
+        if (found == glyph_of.end()) found = glyph_of.find(U'?');
+        if (found == glyph_of.end() || c == 0) continue; // byte 0 is blank
+        std::memcpy(rows, &d[4 + found->second * size], static_cast<size_t>(height));
+    }
+    return nullptr;
+}
+
+struct Cache {
+    std::mutex mutex;
+    std::string folder = TW_CONSOLE_FONT_DIR;
+    std::map<int, std::unique_ptr<RomFont>> fonts; // by height; null when failed
+    std::vector<std::unique_ptr<RomFont>> retired; // may still be drawn with
+};
+
+Cache& cache() {
+    static Cache* c = new Cache; // used by text drawn while the program exits
+    return *c;
+}
+
+std::unique_ptr<RomFont> Load(const std::string& path, int height) {
+    std::vector<uint8_t> data;
+    if (!read_gz(path, &data)) {
+        std::fprintf(stderr, "tarnwick: font file %s is missing; text is drawn in another font\n",
+                     path.c_str());
+        return nullptr;
+    }
+    auto font = std::make_unique<RomFont>();
+    if (const char* why = parse_psf(data, height, font.get())) {
+        std::fprintf(stderr,
+                     "tarnwick: font file %s is damaged (%s); text is drawn in another font\n",
+                     path.c_str(), why);
+        return nullptr;
+    }
+    return font;
+}
+
+} // namespace
+
+const RomFont* PcRomFont(int height) {
+    if (height != 8 && height != 16) return nullptr;
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto found = c.fonts.find(height);
+    if (found == c.fonts.end())
+        found =
+            c.fonts
+                .emplace(height,
+                         Load(c.folder + "/Uni2-VGA" + std::to_string(height) + ".psf.gz", height))
+                .first;
+    return found->second.get();
+}
+
+void SetRomFontFolder(const char* folder) {
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    c.folder = folder ? folder : TW_CONSOLE_FONT_DIR;
+    for (auto& [height, font] : c.fonts)
+        if (font) c.retired.push_back(std::move(font));
+    c.fonts.clear();
+}
