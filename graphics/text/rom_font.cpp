@@ -1,6 +1,5 @@
 #include "text/rom_font.h"
 
-#include <iconv.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -24,24 +23,29 @@ constexpr char32_t low_symbols[32] = {
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 };
 
+// The characters of the bytes 0x80 to 0xFF in code page 437.
+constexpr char32_t high_characters[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
 // The character of each byte of code page 437.
 std::array<char32_t, 256> code_page_437() {
     std::array<char32_t, 256> table{};
-    for (int b = 0; b < 128; ++b)
-        table[b] = b < 32 ? low_symbols[b] : static_cast<char32_t>(b);
+    for (int b = 0; b < 256; ++b)
+        table[b] = b < 32    ? low_symbols[b]
+                   : b < 128 ? static_cast<char32_t>(b)
+                             : high_characters[b - 128];
     table[0x7F] = 0x2302;
-    iconv_t cd = iconv_open("UTF-32LE", "CP437");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return table;
-    for (int b = 128; b < 256; ++b) {
-        char in = static_cast<char>(b);
-        unsigned char out[4] = {};
-        char* pin = &in;
-        char* pout = reinterpret_cast<char*>(out);
-        size_t nin = 1, nout = 4;
-        if (iconv(cd, &pin, &nin, &pout, &nout) != static_cast<size_t>(-1))
-            table[b] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
-    }
-    iconv_close(cd);
     return table;
 }
 
@@ -123,6 +127,8 @@ const char* parse_psf(const std::vector<uint8_t>& d, int height, RomFont* font) 
             continue;
         }
         auto found = glyph_of.find(characters[c]);
+        if (found == glyph_of.end() && characters[c] == 0x25BA) found = glyph_of.find(0x25B6);
+        if (found == glyph_of.end() && characters[c] == 0x25C4) found = glyph_of.find(0x25C0);
         if (found == glyph_of.end()) found = glyph_of.find(U'?');
         if (found == glyph_of.end() || c == 0) continue; // byte 0 is blank
         std::memcpy(rows, &d[4 + found->second * size], static_cast<size_t>(height));

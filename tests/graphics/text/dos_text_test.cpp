@@ -295,6 +295,15 @@ TEST_F(DosText, MissingOrDamagedFontFallsBackToTheBitmap) {
         EXPECT_TRUE(inside(got, Box{10, 10, 10 + 128, 30 + 16})) << got;
         EXPECT_GE(got.bottom, 30 + 12) << got;
     }
+    // Without the bitmap font too, the page's own font draws the text.
+    SetRomFontFolder(folder.c_str());
+    testing::internal::CaptureStderr();
+    fill_ground();
+    outtextxy(10, 10, "Fallback");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Uni2-VGA8.psf.gz is missing"));
+    EXPECT_LT(inked().left, width);
+    SetRomFontFolder(nullptr);
     SetStrokeFontFolder(nullptr);
     std::filesystem::remove_all(folder);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
