@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds Tarnwick (scripts/setup.sh) and runs the animation demo.
+# Builds the library and the animation demo (scripts/setup.sh; the tests and
+# benchmarks are left to scripts/test.sh) and runs the demo.
 # With a display: in a real window, until a key is pressed there.
 # Without one: on a virtual X display (Xvfb) for a few seconds; saves two
 # pictures of the window a moment apart in out/, ends the demo with a key
@@ -8,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-bash scripts/setup.sh
+TW_SETUP_TARGETS=tarnwick-demo bash scripts/setup.sh
 build=${TW_BUILD_DIR:-build}
 demo="$root/$build/demo/tarnwick-demo"
 if [ ! -x "$demo" ]; then

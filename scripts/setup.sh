@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages the project needs (lists in scripts/packages/),
-# then configures and builds into build/ (or $TW_BUILD_DIR).
+# then configures and builds into build/ (or $TW_BUILD_DIR): everything, or
+# only the targets named in $TW_SETUP_TARGETS (the demo builds just itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +28,6 @@ fi
 build=${TW_BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_BUILD_BENCH=ON "$@" >/dev/null
-cmake --build "$build" -j"$jobs"
+targets=()
+for t in ${TW_SETUP_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$jobs" "${targets[@]}"

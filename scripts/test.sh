@@ -13,7 +13,7 @@ step() { echo; echo "=== $*"; }
 run() { "$@" || failed+=("$*"); }
 
 step "set-up and build"
-bash scripts/setup.sh || { echo "set-up failed"; exit 1; }
+TW_SETUP_TARGETS= bash scripts/setup.sh || { echo "set-up failed"; exit 1; }
 
 # Unit tests never use a display, whatever the caller's environment has.
 unset DISPLAY WAYLAND_DISPLAY
