@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display_choice.h"
+#include "headless_run.h"
 #include "include_map.h"
 #include "layout.h"
 #include "process.h"
@@ -25,8 +26,10 @@ namespace {
 const char help[] =
     "Usage: bgi run SOURCE... [OPTION...] [-- ARGUMENT...]   build a graphics.h program and run "
     "it\n"
-    "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first SOURCE\n"
-    "                                                         without its extension)\n"
+    "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first SOURCE's "
+    "stem)\n"
+    "       bgi run --headless SOURCE...|PROGRAM [OPTION...] no display, no person: bgi --help "
+    "headless\n"
     ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
     "their case; conio.h, dos.h, dir.h, io.h, bios.h, windows.h, iostream.h, iomanip.h ... are\n"
     "provided, and void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the\n"
@@ -292,6 +295,28 @@ int main(int argc, char** argv) {
     }
     if (strcmp(argv[1], "run") != 0 && strcmp(argv[1], "build") != 0)
         return fail(std::string("unknown command '") + argv[1] + "'; see bgi --help", 2);
+    // The headless options are taken out first; the rest is as for bgi run.
+    std::vector<std::string> words(argv + 2, argv + argc);
+    bgi::HeadlessOptions headless;
+    std::string error;
+    if (!strcmp(argv[1], "run") && !bgi::take_headless_options(&words, &headless, &error))
+        return fail(error, 2);
+    words.insert(words.begin(), {argv[0], argv[1]});
+    if (headless.on && words.size() > 2 && language_of(words[2]) == 0 &&
+        fs::is_regular_file(words[2]) && access(words[2].c_str(), X_OK) == 0) {
+        // A program already built.
+        TempDir temp;
+        if (temp.path().empty()) return fail("cannot make a temporary folder", 1);
+        std::vector<std::string> args = {words[2]};
+        for (size_t i = 3; i < words.size(); ++i)
+            if (words[i] != "--" || i != 3) args.push_back(words[i]);
+        return bgi::run_headless(args, words[2], headless, temp.path());
+    }
+    std::vector<char*> kept;
+    for (std::string& w : words)
+        kept.push_back(w.data());
+    argc = static_cast<int>(kept.size());
+    argv = kept.data();
     Request r;
     int code = 0;
     if (!parse(argc, argv, &r, &code)) return code;
@@ -322,9 +347,13 @@ int main(int argc, char** argv) {
     }
 
     const std::string executable = temp.path() + "/" + stem;
-    if (!build(r, layout, temp.path(), executable)) return fail("build failed", 1);
+    if (!build(r, layout, temp.path(), executable)) {
+        fail("build failed", 1);
+        return headless.on ? bgi::report_not_built(r.sources.front().path) : 1;
+    }
     std::vector<std::string> args = {executable};
     args.insert(args.end(), r.program_args.begin(), r.program_args.end());
+    if (headless.on) return bgi::run_headless(args, stem, headless, temp.path());
     // Ctrl+C reaches the program; bgi stays to report and clean up.
     signal(SIGINT, SIG_IGN);
     signal(SIGQUIT, SIG_IGN);

@@ -32,6 +32,8 @@ Backend& current() {
     std::lock_guard lock(c.m);
     if (!c.backend) {
         set_input_sink(&window_input());
+        // Under `bgi run --headless` no display is ever used.
+        if (std::getenv("TW_HEADLESS_RUN")) c.headless_forced = true;
         std::string why;
 #ifdef TW_WITH_X11
         if (!c.headless_forced) c.backend = x11_try_open(why);

@@ -1,6 +1,8 @@
 // The headless backend: every window's screen is memory. Never blocks and
-// needs no display.
+// needs no display. Under `bgi run --headless` the screens live in files
+// (run.h).
 #include "backend/backend.h"
+#include "backend/headless/run.h"
 
 #include "tw/user_codes.h"
 
@@ -19,8 +21,19 @@ constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
 class HeadlessWindow final : public Window {
   public:
     explicit HeadlessWindow(const WindowDesc& d)
-        : width_(d.client_width), height_(d.client_height),
-          pixels_(static_cast<size_t>(d.client_width) * static_cast<size_t>(d.client_height)) {}
+        : hwnd_(d.hwnd), width_(d.client_width), height_(d.client_height) {
+        if (!run::folder().empty()) {
+            file_ = run::ScreenFile::open(width_, height_);
+            run::window_opened(hwnd_, width_, height_, file_ ? file_->name() : "");
+        }
+        if (!file_) pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    }
+    ~HeadlessWindow() override {
+        if (run::folder().empty()) return;
+        const std::string name = file_ ? file_->name() : "";
+        file_.reset();
+        run::window_closed(hwnd_, name);
+    }
 
     raster::Surface surface() override {
         std::lock_guard lock(m_);
@@ -33,8 +46,15 @@ class HeadlessWindow final : public Window {
             pixels.stride < width_)
             return false;
         std::lock_guard lock(m_);
+        // A kept screen shows only pixels of its file, so that the file
+        // always holds what is shown.
+        if (file_ && (pixels.stride != width_ || !file_->show(pixels.pixels))) return false;
         in_place_ = pixels;
         return true;
+    }
+    PagePixels page_pixels(int width, int height) override {
+        if (!file_ || width != width_ || height != height_) return {};
+        return file_->page();
     }
     void show_own() override {
         std::lock_guard lock(m_);
@@ -43,9 +63,12 @@ class HeadlessWindow final : public Window {
         for (int y = 0; y < height_; ++y)
             std::memcpy(to.row(y), in_place_.row(y), static_cast<size_t>(width_) * 4);
         in_place_ = raster::Surface{};
+        if (file_) file_->show_own();
     }
     void show(bool) override {}
-    void present(const raster::IRect&) override {}
+    void present(const raster::IRect&) override {
+        if (!run::folder().empty()) run::presented();
+    }
     void move(int, int) override {}
     void set_title(const std::string&) override {}
     void minimize() override {}
@@ -56,15 +79,17 @@ class HeadlessWindow final : public Window {
   private:
     raster::Surface own() {
         raster::Surface s;
-        s.pixels = pixels_.empty() ? nullptr : pixels_.data();
+        s.pixels = file_ ? file_->own() : pixels_.empty() ? nullptr : pixels_.data();
         s.width = width_;
         s.height = height_;
         s.stride = width_;
         return s;
     }
 
+    HWND hwnd_;
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    std::unique_ptr<run::ScreenFile> file_; // under a run
+    std::vector<uint32_t> pixels_;          // otherwise
     std::mutex m_;
     raster::Surface in_place_; // pixels shown in place of pixels_ (null: none)
 };
@@ -92,7 +117,10 @@ class HeadlessBackend final : public Backend {
     std::unique_ptr<Connection> connect(std::string&) override {
         return std::make_unique<HeadlessConnection>();
     }
-    int message_box(HWND, const char*, const char*, UINT) override { return IDOK; }
+    int message_box(HWND, const char* text, const char* caption, UINT) override {
+        if (!run::folder().empty()) run::log_box(caption, text);
+        return IDOK;
+    }
 };
 
 } // namespace

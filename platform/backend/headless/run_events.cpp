@@ -1,0 +1,96 @@
+// The run's folder, its event log and the windows input may go to.
+#include "backend/headless/run.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace tw::backend::run {
+
+namespace {
+
+struct Events {
+    std::mutex m;
+    int fd = -1;
+    std::vector<HWND> open; // oldest first
+};
+
+Events& events() {
+    static auto* e = [] {
+        auto* made = new Events;
+        if (!folder().empty())
+            made->fd = ::open((folder() + "/events").c_str(),
+                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        return made;
+    }();
+    return *e;
+}
+
+std::atomic<int> presents{0};
+
+// One line in one write, so lines of several threads never mix.
+void log_line(std::string line) {
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    line += '\n';
+    Events& e = events();
+    if (e.fd >= 0 && ::write(e.fd, line.data(), line.size()) < 0) return;
+}
+
+} // namespace
+
+const std::string& folder() {
+    static const std::string* f = [] {
+        const char* env = std::getenv("TW_HEADLESS_RUN");
+        return new std::string(env ? env : "");
+    }();
+    return *f;
+}
+
+void window_opened(HWND hwnd, int width, int height, const std::string& file) {
+    {
+        Events& e = events();
+        std::lock_guard lock(e.m);
+        e.open.push_back(hwnd);
+    }
+    log_line("window " + (file.empty() ? std::string("-") : file) + " " + std::to_string(width) +
+             " " + std::to_string(height));
+    start_input();
+}
+
+void window_closed(HWND hwnd, const std::string& file) {
+    {
+        Events& e = events();
+        std::lock_guard lock(e.m);
+        std::erase(e.open, hwnd);
+    }
+    if (!file.empty()) log_line("closed " + file);
+}
+
+void log_box(const char* caption, const char* text) {
+    log_line(std::string("box ") + caption + ": " + text);
+}
+
+void log_input_done() {
+    log_line("input done");
+}
+
+void presented() {
+    presents.fetch_add(1, std::memory_order_relaxed);
+}
+
+int presents_so_far() {
+    return presents.load(std::memory_order_relaxed);
+}
+
+HWND input_window() {
+    Events& e = events();
+    std::lock_guard lock(e.m);
+    return e.open.empty() ? nullptr : e.open.back();
+}
+
+} // namespace tw::backend::run
