@@ -37,6 +37,21 @@ const char help[] =
     "--dos or --windows: the display; by default Turbo C programs get DOS's, the others "
     "Windows'.\n";
 
+const char headless_help[] =
+    "bgi run --headless SOURCE...|PROGRAM [OPTION...] [-- ARGUMENT...]\n"
+    "runs the program on the headless screen (no display, no person) and reports on stdout its\n"
+    "status, time, windows, message boxes, console output and pictures. Input, in the order "
+    "given:\n"
+    "  --keys \"TEXT\"      keys by character or name (Enter Esc Space Tab Backspace Up Down Left\n"
+    "                     Right Home End PgUp PgDn Insert Delete F1-F12), text:WORD, wait:MS\n"
+    "  --click X,Y[,B]    a click (B: left, right or middle)   --move X,Y   the mouse moved\n"
+    "  --stdin FILE       the program's standard input (else none)\n"
+    "  --shot SECONDS:FILE.png, --shot end:FILE.png   the window as shown then (repeatable)\n"
+    "  --compare REF.png[,PIXELS|,PERCENT%]   after a --shot: pixels that differ, allowed so many\n"
+    "  --timeout SECONDS  the program is stopped then (default 10)\n"
+    "Exit status: 1 not built, 2 bad options, 3 a comparison failed, 124 stopped at the timeout,\n"
+    "else the program's own (128+N after signal N).\n";
+
 struct Source {
     std::string path;
     bool is_c = false;
@@ -289,6 +304,10 @@ int report_run(const bgi::Outcome& out, const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && !strcmp(argv[1], "--help") && !strcmp(argv[2], "headless")) {
+        std::fputs(headless_help, stdout);
+        return 0;
+    }
     if (argc < 2 || !strcmp(argv[1], "--help") || !strcmp(argv[1], "-h")) {
         std::fputs(help, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;

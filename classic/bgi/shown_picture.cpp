@@ -32,6 +32,7 @@ RunEvents read_events(const std::string& folder) {
     RunEvents e;
     std::ifstream in(folder + "/events");
     std::vector<std::pair<std::string, bool>> kept; // file, open
+    std::string closed_last;
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         std::string what, file;
@@ -42,6 +43,7 @@ RunEvents read_events(const std::string& folder) {
         } else if (what == "closed" && words >> file) {
             for (auto& k : kept)
                 if (k.first == file) k.second = false;
+            closed_last = file;
         } else if (what == "box") {
             e.boxes.push_back(line.substr(4));
         } else if (line == "input done") {
@@ -50,7 +52,7 @@ RunEvents read_events(const std::string& folder) {
     }
     for (auto it = kept.rbegin(); it != kept.rend() && e.shown_file.empty(); ++it)
         if (it->second) e.shown_file = it->first;
-    if (e.shown_file.empty() && !kept.empty()) e.shown_file = kept.back().first;
+    if (e.shown_file.empty()) e.shown_file = closed_last;
     return e;
 }
 

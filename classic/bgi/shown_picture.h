@@ -13,7 +13,7 @@ struct RunEvents {
     int windows = 0; // opened
     std::vector<std::string> boxes;
     bool input_done = false;
-    std::string shown_file; // the newest open window's screen, else the last one's
+    std::string shown_file; // the newest open window's screen, else the one closed last
 };
 
 RunEvents read_events(const std::string& folder);
