@@ -1,10 +1,11 @@
 #include "draw/draw_frame.h"
+#include "state/color_map.h"
 #include "state/int_range.h"
 
 extern "C" void cleardevice(void) {
     DrawFrame frame;
     WindowData* wd = frame.wd();
-    const COLORREF c = converttorgb(wd->bk_color);
+    const COLORREF c = BGI__PageBackground(wd->bk_color);
     if (!frame) return;
     HDC dc = frame.dc();
 
@@ -38,7 +39,7 @@ extern "C" void cleardevice(void) {
 extern "C" void clearviewport(void) {
     DrawFrame frame;
     WindowData* wd = frame.wd();
-    const COLORREF c = converttorgb(wd->bk_color);
+    const COLORREF c = BGI__PageBackground(wd->bk_color);
     const viewporttype& vp = wd->viewport;
     const RECT area = {0, 0, SaturateToInt(int64_t{vp.right} - vp.left),
                        SaturateToInt(int64_t{vp.bottom} - vp.top)};

@@ -1,6 +1,8 @@
 #include "draw/draw_frame.h"
 #include "draw/refresh_rect.h"
 #include "state/color_map.h"
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 
 extern "C" void putpixel(int x, int y, int color) {
     DrawFrame frame;
@@ -16,6 +18,7 @@ extern "C" int getpixel(int x, int y) {
     const COLORREF value = GetPixel(frame.dc(), x, y);
     frame.Release();
     if (value == CLR_INVALID) return -1;
+    if (dos_display()) return BGI__DosColorNumber(value);
     return BGI__ColorFromRGB(value);
 }
 

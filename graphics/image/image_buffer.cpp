@@ -2,6 +2,8 @@
 // of the caller's (header, then the rows in the page's pixel format).
 #include "draw/draw_frame.h"
 #include "image/image_rect.h"
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 
 #include <algorithm>
 #include <limits>
@@ -60,8 +62,20 @@ extern "C" void putimage(int left, int top, void* bitmap, int op) {
             info.bmiHeader.biPlanes = 1;
             info.bmiHeader.biBitCount = 32;
             info.bmiHeader.biCompression = BI_RGB;
+            // The DOS display's NOT_PUT turns colour number n into 15 - n,
+            // as the VGA's four planes did: a copy, then each number
+            // exclusive-ored with 15.
+            const bool dos_not = op == NOT_PUT && dos_display();
             StretchDIBits(frame.dc(), left, top, h.width, rows, 0, 0, h.width, rows,
-                          ImagePixels(bitmap), &info, DIB_RGB_COLORS, put_rops[op]);
+                          ImagePixels(bitmap), &info, DIB_RGB_COLORS,
+                          dos_not ? SRCCOPY : put_rops[op]);
+            if (dos_not) {
+                HBRUSH fifteen = CreateSolidBrush(BGI__DosPageColor(15));
+                HGDIOBJ previous = SelectObject(frame.dc(), fifteen);
+                PatBlt(frame.dc(), left, top, h.width, rows, PATINVERT);
+                SelectObject(frame.dc(), previous);
+                DeleteObject(fifteen);
+            }
         }
     }
     // The whole window, whatever was drawn.

@@ -1,5 +1,7 @@
 // Copying a clamped rectangle of a page into a new bitmap.
 #include "image/page_copy.h"
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 
 #include <cstdlib>
 
@@ -24,6 +26,13 @@ PageCopy::PageCopy(const WindowData& data, HDC page, int left, int top, int righ
     bitmap_ = CreateCompatibleBitmap(page, width_, height_);
     previous_ = SelectObject(dc_, bitmap_);
     BitBlt(dc_, 0, 0, width_, height_, page, left, top, SRCCOPY);
+    // Files and printers get what the DOS display shows, not its numbers.
+    if (dos_display()) {
+        const RECT all = {0, 0, width_, height_};
+        COLORREF colors[16];
+        BGI__DosScreenColors(colors);
+        TwCopyDeviceRectThroughTable(dc_, &all, dc_, colors);
+    }
 }
 
 PageCopy::~PageCopy() {

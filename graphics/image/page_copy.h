@@ -6,7 +6,8 @@
 
 // The corners are brought into the window (negative values become 0, values
 // past the right or bottom edge the last column or row); the copy is
-// |right - left| + 1 by |bottom - top| + 1 pixels from (left, top) of `page`.
+// |right - left| + 1 by |bottom - top| + 1 pixels from (left, top) of `page`,
+// in the colours the screen shows (the DOS display's through its palette).
 // The caller holds the window's lock for the copy's whole life.
 class PageCopy {
   public:

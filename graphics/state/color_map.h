@@ -13,3 +13,6 @@ extern const COLORREF BGI__DefaultColors[16];
 // Reverse mapping: the first colour number whose table entry equals `rgb`,
 // otherwise the 24-bit value with the RGB mark.
 int BGI__ColorFromRGB(COLORREF rgb);
+// The page colour of the background `bk_color` (cleared pages, opaque text
+// cells, the 0 bits of fill patterns).
+COLORREF BGI__PageBackground(int bk_color);

@@ -1,6 +1,8 @@
 #include "state/color_map.h"
 #include "state/dash_table.h"
+#include "state/dos_palette.h"
 #include "state/page_lock.h"
+#include "window/dos_display.h"
 
 const COLORREF BGI__DefaultColors[16] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -15,8 +17,15 @@ int BGI__ColorFromRGB(COLORREF rgb) {
 
 extern "C" unsigned int converttorgb(int color) {
     const unsigned int value = static_cast<unsigned int>(color);
-    if (value > 15) return value & 0xFFFFFFu;
+    // The DOS display's pages hold colour numbers only.
+    if (value > 15) return dos_display() ? BGI__DosPageColor(color) : value & 0xFFFFFFu;
     return BGI__Colors[value];
+}
+
+COLORREF BGI__PageBackground(int bk_color) {
+    // On the DOS display the background is colour number 0, shown in the
+    // background colour through the palette.
+    return dos_display() ? BGI__DosPageColor(0) : converttorgb(bk_color);
 }
 
 extern "C" int COLOR(int r, int g, int b) {
@@ -43,12 +52,20 @@ extern "C" int getcolor(void) {
 
 extern "C" void setbkcolor(int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
-    wd->bk_color = color;
-    const COLORREF c = converttorgb(color);
-    if (lock.held())
-        for (HDC dc : wd->page_dc)
-            SetBkColor(dc, c);
+    const bool dos = dos_display();
+    if (dos && (color < 0 || color > 15)) return;
+    {
+        PageLock lock(wd);
+        wd->bk_color = color;
+        const COLORREF c = BGI__PageBackground(color);
+        if (lock.held())
+            for (HDC dc : wd->page_dc)
+                SetBkColor(dc, c);
+    }
+    if (dos) {
+        BGI__DosPaletteSetBackground(color);
+        BGI__DosPaletteShow();
+    }
 }
 
 extern "C" int getbkcolor(void) {

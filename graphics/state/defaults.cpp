@@ -1,5 +1,7 @@
 #include "state/color_map.h"
+#include "state/dos_palette.h"
 #include "state/page_lock.h"
+#include "window/dos_display.h"
 
 extern "C" void graphdefaults(void) {
     WindowData* wd = BGI__GetWindowDataPtr();
@@ -7,8 +9,14 @@ extern "C" void graphdefaults(void) {
 
     // Entries that already hold their default are not written again: mouse
     // handlers of other windows may be reading the table meanwhile.
-    for (int i = 0; i < 16; ++i)
-        if (BGI__Colors[i] != BGI__DefaultColors[i]) BGI__Colors[i] = BGI__DefaultColors[i];
+    // On the DOS display the table holds the colour numbers that pages
+    // hold, and the palette they are shown through returns to its default.
+    const bool dos = dos_display();
+    for (int i = 0; i < 16; ++i) {
+        const COLORREF c = dos ? BGI__DosPageColor(i) : BGI__DefaultColors[i];
+        if (BGI__Colors[i] != c) BGI__Colors[i] = c;
+    }
+    if (dos) BGI__DosPaletteReset();
     wd->mouse_x = 0;
     wd->mouse_y = 0;
     wd->refreshing = true;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "state/color_map.h"
 #include "state/fill_table.h"
 #include "state/page_lock.h"
 
@@ -47,7 +48,7 @@ extern "C" void setfillstyle(int pattern, int color) {
         return;
     }
     if (pattern == USER_FILL || !lock.held()) return;
-    const COLORREF background = converttorgb(wd->bk_color);
+    const COLORREF background = BGI__PageBackground(wd->bk_color);
     wd->fill_color = color;
     wd->fill_style = pattern;
     for (HDC dc : wd->page_dc)

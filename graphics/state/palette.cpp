@@ -1,7 +1,11 @@
 // The classic palette calls on true-colour pages. Each colour number holds
 // an EGA colour code; changing it rewrites the number's entry in
 // BGI__Colors, so every later use of the number draws in the new colour.
+// The DOS display keeps its palette apart (dos_palette.h): a change there
+// recolours what is drawn.
 #include "state/color_map.h"
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 #include "window/window_data.h"
 
 namespace {
@@ -46,6 +50,10 @@ void set_entry(int colornum, int code) {
 extern "C" void getpalette(palettetype* palette) {
     if (palette == NULL) return;
     palette->size = 16;
+    if (dos_display()) {
+        BGI__DosPaletteRegisters(palette->colors);
+        return;
+    }
     for (int i = 0; i < 16; ++i) {
         // graphdefaults restores the table: an entry back at its default
         // colour has its default code again.
@@ -65,6 +73,11 @@ extern "C" int getpalettesize(void) {
 
 extern "C" void setpalette(int colornum, int color) {
     if (!valid_number(colornum) || color < 0 || color > 63) return;
+    if (dos_display()) {
+        BGI__DosPaletteSetRegister(colornum, color);
+        BGI__DosPaletteShow();
+        return;
+    }
     set_entry(colornum, color);
     reapply_window_colors();
 }
@@ -72,6 +85,11 @@ extern "C" void setpalette(int colornum, int color) {
 extern "C" void setallpalette(const palettetype* palette) {
     if (palette == NULL) return;
     const int size = palette->size < 16 ? palette->size : 16;
+    if (dos_display()) {
+        BGI__DosPaletteSetRegisters(palette->colors, size);
+        BGI__DosPaletteShow();
+        return;
+    }
     for (int i = 0; i < size; ++i) {
         const int code = palette->colors[i];
         if (code >= 0 && code <= 63) set_entry(i, code);
@@ -85,6 +103,11 @@ extern "C" void setrgbpalette(int colornum, int red, int green, int blue) {
     const auto component = [](int v) { return v >= 0 && v <= 255; };
     if (colornum < 0 || colornum > 63 || !component(red) || !component(green) || !component(blue))
         return;
+    if (dos_display()) {
+        BGI__DosPaletteSetCodeColor(colornum, static_cast<COLORREF>(RGB(red, green, blue)));
+        BGI__DosPaletteShow();
+        return;
+    }
     palettetype now;
     getpalette(&now);
     bool changed = false;

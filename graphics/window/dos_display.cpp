@@ -14,8 +14,12 @@ bool dos_display() {
     return chosen.load(std::memory_order_relaxed);
 }
 
+void set_dos_display(bool on) {
+    chosen.store(on, std::memory_order_relaxed);
+}
+
 extern "C" void BGI__SelectDosDisplay(void) {
-    chosen.store(true, std::memory_order_relaxed);
+    set_dos_display(true);
 }
 
 extern "C" int BGI__DosDisplay(void) {

@@ -108,6 +108,9 @@ struct WindowData {
     // whoever makes the screen show a page, under that page's lock or
     // dc_mutex; drawing on that page first gives the screen its own copy.
     std::atomic<int> shown_in_place{-1};
+    // The DOS display's palette generation the window last showed (its
+    // window thread's only).
+    unsigned palette_shown = ~0u;
 };
 
 // Entry n is the window of window number n; NULL marks a closed window.

@@ -1,5 +1,7 @@
 // The window procedure: painting, close requests, destruction, hit testing,
 // and dispatch of keyboard, mouse and system-menu messages.
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 #include "window/window_internal.h"
 
 #include <cstdlib>
@@ -39,10 +41,15 @@ static void paint(HWND hwnd, WindowData* data) {
     }
     std::lock_guard<PageGate> shown(data->page_mutex[page]);
     const bool drawn_on = data->active_page.load() == page;
-    const bool in_place = shown_in_place(hwnd, data, page, drawn_on);
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!in_place) TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
-    EndPaint(hwnd, &ps);
+    if (dos_display()) {
+        // Pages of colour numbers: shown through the palette, never in place.
+        BGI__PaintThroughPalette(hwnd, data->page_dc[page], &data->palette_shown);
+    } else {
+        const bool in_place = shown_in_place(hwnd, data, page, drawn_on);
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (!in_place) TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
+        EndPaint(hwnd, &ps);
+    }
     TwSetPaintSpacing(hwnd, drawn_on ? 4 : 1, 16);
 }
 

@@ -158,6 +158,12 @@ struct Block {
 bool clip_block(const Surface& dst, const IRect& dst_clip, int64_t dx, int64_t dy,
                 const Surface* src, int64_t sx, int64_t sy, int64_t w, int64_t h, Block& out);
 
+// The pixels of block `b` of `src` onto `dst`, each through a table of 16
+// colours chosen by its low four bits: pages of colour numbers shown through
+// a palette. The source may be the destination itself, at the same place.
+void copy_through_table(const Surface& dst, const Surface& src, const Block& b,
+                        const uint32_t table[16]);
+
 // Plain copy of a w x h block (clipped against both surfaces).
 void copy_rect(const Surface& dst, int64_t dx, int64_t dy, const Surface& src, int64_t sx,
                int64_t sy, int64_t w, int64_t h);

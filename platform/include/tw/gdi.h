@@ -258,6 +258,11 @@ BOOL WINAPI TwGetPixelRows(HDC hdc, int x, int y, int cx, int cy, void* bits, LO
  * whatever origin either context has; hdc's clip applies, the source's
  * does not (a page shown in a window). */
 BOOL WINAPI TwCopyDeviceRect(HDC hdc, const RECT* r, HDC hdcSrc);
+/* The same copy with each source pixel shown as the colour of `colors`
+ * (16 entries) that its low four bits choose: a page of colour numbers shown
+ * through a palette. hdc may be hdcSrc itself. */
+BOOL WINAPI TwCopyDeviceRectThroughTable(HDC hdc, const RECT* r, HDC hdcSrc,
+                                         const COLORREF* colors);
 
 /* Regions and clipping. Regions are device coordinates; right and bottom
  * edges are outside. */

@@ -81,7 +81,7 @@ run_one() { # file ways stdin script pattern
     (cd "$out.dir" && printf '%b' "$input" |
         DISPLAY= TW_CORPUS_SCRIPT="$script" timeout 60 "$out" >"$out.log" 2>&1) || status=$?
     local checks oks problem=""
-    checks=$(tr ';' '\n' <<<"$script" | grep -cE '^[[:space:]]*(pix|find|none) ')
+    checks=$(tr ';' '\n' <<<"$script" | grep -cE '^[[:space:]]*((dos|windows)[[:space:]]+)?(pix|find|none) ')
     oks=$(grep -o 'corpus: ok ' "$out.log" | wc -l)
     if [ $status -eq 124 ]; then
         problem="did not end within 60 s"

@@ -19,10 +19,12 @@
  *   find C X0 Y0 X1 Y1   some pixel of colour C in the rectangle
  *   none C X0 Y0 X1 Y1   no pixel of colour C in the rectangle
  *   png FILE          saves the screen
+ *   dos CHECK / windows CHECK   a pix, find or none check of that display only
  *
- * Colours are the sixteen BGI names (as in graphics.h, any case) or RRGGBB
- * in hex. A check waits up to two seconds for the picture to show what it
- * asks. Every passed check prints "corpus: ok", a failed one
+ * Colours are the sixteen BGI names (as in graphics.h, any case), in the
+ * colours of the program's display, or RRGGBB in hex. A check waits up to
+ * two seconds for the picture to show what it asks. Every passed check
+ * prints "corpus: ok", a failed one
  * "corpus: FAIL ..."; the runner counts them. */
 #include <ctype.h>
 #include <pthread.h>
@@ -68,9 +70,16 @@ static const uint32_t colour_values[16] = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
     0x808080, 0x8080FF, 0x80FF80, 0x80FFFF, 0xFF8080, 0xFF80FF, 0xFFFF00, 0xFFFFFF};
 
+/* The default EGA palette of the DOS display. */
+static const uint32_t dos_colour_values[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+int BGI__DosDisplay(void);
+
 static int colour(const char* s, uint32_t* out) {
+    const uint32_t* values = BGI__DosDisplay() ? dos_colour_values : colour_values;
     for (int i = 0; i < 16; ++i)
-        if (!strcasecmp(s, colour_names[i])) return (*out = colour_values[i]), 1;
+        if (!strcasecmp(s, colour_names[i])) return (*out = values[i]), 1;
     char* end = NULL;
     unsigned long v = strtoul(s, &end, 16);
     if (!*s || *end || v > 0xFFFFFF) return 0;
@@ -170,6 +179,13 @@ static void command(char* cmd) {
         ++cmd;
     char line[256];
     snprintf(line, sizeof line, "%s", cmd);
+    /* "dos CHECK" and "windows CHECK": a check of that display only. */
+    const int dos = !strncmp(cmd, "dos ", 4), windows = !strncmp(cmd, "windows ", 8);
+    if ((dos || windows) && dos != BGI__DosDisplay()) {
+        check(line, 1, " (not on this display)");
+        return;
+    }
+    if (dos || windows) cmd += dos ? 4 : 8;
     char* word = strtok(cmd, " \t");
     if (!word) return;
     char* a[6] = {0};

@@ -1,0 +1,118 @@
+#include "state/dos_palette.h"
+
+#include <mutex>
+
+#include "window/window_internal.h"
+
+namespace {
+
+const signed char default_codes[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+// The EGA colour of a code: its rgbRGB bits, high ones 2/3 of full, low 1/3.
+COLORREF ega_color(int code) {
+    const auto level = [code](int high, int low) -> COLORREF {
+        return ((code >> high) & 1 ? 0xAA : 0) + ((code >> low) & 1 ? 0x55 : 0);
+    };
+    return level(2, 5) | (level(1, 4) << 8) | (level(0, 3) << 16);
+}
+
+struct Palette {
+    std::mutex lock;
+    signed char registers[16];
+    // Register 0 as shown: setbkcolor changes it but not what the program
+    // set with setpalette, so setbkcolor(BLACK) brings back black.
+    signed char background = 0;
+    COLORREF code_colors[64];
+    unsigned generation = 0;
+
+    Palette() { reset(); }
+    void reset() {
+        for (int i = 0; i < 16; ++i)
+            registers[i] = default_codes[i];
+        background = default_codes[0];
+        for (int c = 0; c < 64; ++c)
+            code_colors[c] = ega_color(c);
+    }
+};
+
+Palette& palette() {
+    static Palette& p = *new Palette; // paints may run while the program exits
+    return p;
+}
+
+} // namespace
+
+void BGI__DosPaletteReset() {
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.reset();
+    ++p.generation;
+}
+
+void BGI__DosPaletteRegisters(signed char codes[16]) {
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    for (int i = 0; i < 16; ++i)
+        codes[i] = i == 0 ? p.background : p.registers[i];
+}
+
+void BGI__DosPaletteSetRegister(int n, int code) {
+    if (n < 0 || n > 15 || code < 0 || code > 63) return;
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.registers[n] = static_cast<signed char>(code);
+    if (n == 0) p.background = static_cast<signed char>(code);
+    ++p.generation;
+}
+
+void BGI__DosPaletteSetRegisters(const signed char* codes, int count) {
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    for (int n = 0; n < count && n < 16; ++n) {
+        if (codes[n] < 0 || codes[n] > 63) continue;
+        p.registers[n] = codes[n];
+        if (n == 0) p.background = codes[n];
+    }
+    ++p.generation;
+}
+
+void BGI__DosPaletteSetBackground(int n) {
+    if (n < 0 || n > 15) return;
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.background = p.registers[n];
+    ++p.generation;
+}
+
+void BGI__DosPaletteSetCodeColor(int code, COLORREF rgb) {
+    if (code < 0 || code > 63) return;
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.code_colors[code] = rgb & 0xFFFFFFu;
+    ++p.generation;
+}
+
+unsigned BGI__DosScreenColors(COLORREF colors[16]) {
+    Palette& p = palette();
+    std::lock_guard<std::mutex> guard(p.lock);
+    for (int i = 0; i < 16; ++i)
+        colors[i] = p.code_colors[i == 0 ? p.background : p.registers[i]];
+    return p.generation;
+}
+
+void BGI__PaintThroughPalette(HWND hwnd, HDC page, unsigned* shown) {
+    COLORREF colors[16];
+    const unsigned generation = BGI__DosScreenColors(colors);
+    if (generation != *shown) InvalidateRect(hwnd, NULL, FALSE);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    TwCopyDeviceRectThroughTable(dc, &ps.rcPaint, page, colors);
+    EndPaint(hwnd, &ps);
+    *shown = generation;
+}
+
+void BGI__DosPaletteShow() {
+    auto table = BGI__LockWindowTable();
+    for (HWND hwnd : BGI__WindowTable)
+        if (hwnd != NULL) InvalidateRect(hwnd, NULL, FALSE);
+}
