@@ -6,7 +6,7 @@
 using namespace tw;
 using namespace tw::gdi;
 
-BOOL WINAPI TwCopyDeviceRectThroughTable(HDC hdc, const RECT* r, HDC hdcSrc,
+BOOL WINAPI tw::TwCopyDeviceRectThroughTable(HDC hdc, const RECT* r, HDC hdcSrc,
                                          const COLORREF* colors) {
     Dc* dst = dc_from(hdc);
     Dc* src = dc_from(hdcSrc);
