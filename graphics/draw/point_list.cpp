@@ -2,7 +2,7 @@
 
 #include "graphics.h"
 
-const POINT* PointList(int numpoints, const int* polypoints, int* error_code) {
+const POINT* PointList(int numpoints, const int* polypoints, std::atomic<int>* error_code) {
     if (numpoints <= 0) return NULL;
     if (polypoints == NULL) {
         *error_code = grError;

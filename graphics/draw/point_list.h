@@ -2,6 +2,7 @@
 // point layout.
 #pragma once
 
+#include <atomic>
 #include <type_traits>
 
 #include "twplatform.h"
@@ -11,4 +12,4 @@ static_assert(sizeof(POINT) == 2 * sizeof(int) && std::is_same_v<LONG, int>,
 
 // The points to hand to the platform, or NULL when there are none to draw.
 // A null array with a positive count is refused with grError.
-const POINT* PointList(int numpoints, const int* polypoints, int* error_code);
+const POINT* PointList(int numpoints, const int* polypoints, std::atomic<int>* error_code);

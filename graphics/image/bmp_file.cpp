@@ -1,18 +1,11 @@
 // BMP files: SaveDIB, LoadDIB, ReadDIBFile, DestroyDIB.
 #include "image/dib_block.h"
+#include "image/staged_file.h"
 #include "window/window_data.h"
 
 namespace {
 
 constexpr WORD kBmpType = 0x4D42; // "BM"
-
-// Closes a file handle when it goes.
-struct FileCloser {
-    HANDLE h;
-    ~FileCloser() {
-        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-    }
-};
 
 bool ReadExactly(HANDLE file, void* to, DWORD bytes) {
     DWORD got = 0;
@@ -26,20 +19,17 @@ bool SeekTo(HANDLE file, DWORD offset) {
            GetLastError() == NO_ERROR;
 }
 
-} // namespace
-
-extern "C" {
-
-int SaveDIB(HDIB dib, const char* file_name) {
-    if (!dib) return 20;
-    HANDLE file = CreateFileA(file_name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 4;
-    FileCloser closer{file};
+// The file's bytes from the block, or the failure's code with its last
+// error in `error` (unlocking the block would clear it).
+int WriteDib(StagedFile& file, HDIB dib, DWORD* error) {
+    auto fail = [error](int code) {
+        *error = GetLastError();
+        return code;
+    };
     DibLock lock(dib);
-    if (!lock) return 3;
+    if (!lock) return fail(3);
     char* p = lock.get();
-    if (!DibIsInfoHeader(p)) return 0;
+    if (!DibIsInfoHeader(p)) return file.Commit() ? 0 : fail(4);
     BITMAPINFOHEADER* bi = DibInfo(p);
     uint64_t image;
     if (bi->biCompression == BI_RLE8 || bi->biCompression == BI_RLE4) {
@@ -47,22 +37,40 @@ int SaveDIB(HDIB dib, const char* file_name) {
     } else {
         // Recomputed from the rows, also for top-down DIBs, and kept in the block.
         image = DibImageBytes(bi->biBitCount, bi->biWidth, bi->biHeight);
-        if (image > UINT32_MAX) return 4;
+        if (image > UINT32_MAX) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return fail(4);
+        }
         bi->biSizeImage = static_cast<DWORD>(image);
     }
     const uint64_t dib_size = uint64_t{bi->biSize} + PaletteSize(p) + image;
     // A block shorter than its header says is not read past its end.
-    if (dib_size > GlobalSize(dib) || dib_size + sizeof(BITMAPFILEHEADER) > UINT32_MAX) return 4;
+    if (dib_size > GlobalSize(dib) || dib_size + sizeof(BITMAPFILEHEADER) > UINT32_MAX) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return fail(4);
+    }
     BITMAPFILEHEADER fh{};
     fh.bfType = kBmpType;
     fh.bfSize = static_cast<DWORD>(dib_size + sizeof fh);
     fh.bfOffBits = static_cast<DWORD>(sizeof fh + bi->biSize + PaletteSize(p));
-    DWORD written = 0;
-    WriteFile(file, &fh, sizeof fh, &written, nullptr);
-    written = 0;
-    WriteFile(file, p, static_cast<DWORD>(dib_size), &written, nullptr);
-    // A short write is a failure, not a file cut short.
-    return written == dib_size ? 0 : 4;
+    // The old file is replaced only by a whole new one.
+    const bool ok =
+        file.Write(&fh, sizeof fh) && file.Write(p, static_cast<DWORD>(dib_size)) && file.Commit();
+    return ok ? 0 : fail(4);
+}
+
+} // namespace
+
+extern "C" {
+
+int SaveDIB(HDIB dib, const char* file_name) {
+    if (!dib) return 20;
+    StagedFile file(file_name ? file_name : "");
+    if (!file.opened()) return 4;
+    DWORD error = NO_ERROR;
+    const int code = WriteDib(file, dib, &error);
+    if (code != 0) SetLastError(error);
+    return code;
 }
 
 HDIB LoadDIB(const char* file_name) {
@@ -85,6 +93,8 @@ HDIB ReadDIBFile(HANDLE file) {
     // the 12 bytes of masks after them.
     BYTE head[sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + 12];
     constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    // A FIFO or a device would be read without end.
+    if (GetFileType(file) != FILE_TYPE_DISK) return nullptr;
     HDIB dib = GlobalAlloc(GMEM_MOVEABLE, sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
     if (!dib) return nullptr;
     auto refuse = [&dib]() -> HDIB {

@@ -1,4 +1,5 @@
 // writeimagefile: a rectangle of a page saved as a BMP file.
+#include "image/file_report.h"
 #include "image/page_copy.h"
 #include "image/save_name.h"
 
@@ -24,6 +25,15 @@ bool AskFileName(std::string* name) {
     return true;
 }
 
+// Why SaveDIB failed, from its code and the last error it left.
+std::string SaveFailure(int code, DWORD error) {
+    if (code == 3) return "the picture could not be locked";
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return "its folder does not exist";
+    if (error == ERROR_ACCESS_DENIED) return "access is denied, or the name is not a regular file";
+    return BGI__ErrorReason(error);
+}
+
 } // namespace
 
 extern "C" void writeimagefile(const char* file_name, int left, int top, int right, int bottom,
@@ -35,16 +45,28 @@ extern "C" void writeimagefile(const char* file_name, int left, int top, int rig
         return;
 
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
-    if (data == NULL ||
-        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) !=
-            WAIT_OBJECT_0)
+    if (data == NULL) return;
+    if (WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) !=
+        WAIT_OBJECT_0) {
+        BGI__ReportFileFailure(data, grIOerror, "save", name, "the window's pages stayed locked");
         return;
+    }
     HDIB dib = NULL;
+    int code = 0;
+    DWORD error = NO_ERROR;
     {
         PageCopy copy(*data, ChosenPage(*data, active), left, top, right, bottom);
         dib = BitmapToDIB(copy.bitmap(), NULL);
-        if (dib != NULL) SaveDIB(dib, name.c_str());
+        if (dib != NULL) {
+            SetLastError(NO_ERROR);
+            code = SaveDIB(dib, name.c_str());
+            error = GetLastError();
+        }
         ReleaseMutex(data->dc_mutex);
     }
+    if (dib == NULL)
+        BGI__ReportFileFailure(data, grIOerror, "save", name, "not enough memory for the picture");
+    else if (code != 0)
+        BGI__ReportFileFailure(data, grIOerror, "save", name, SaveFailure(code, error));
     if (dib != NULL) DestroyDIB(dib);
 }

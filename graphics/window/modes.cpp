@@ -76,9 +76,7 @@ void getmoderange(int graphdriver, int* lomode, int* himode) {
 
 int graphresult(void) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
-    const int code = data->error_code;
-    data->error_code = grOk;
-    return code;
+    return data->error_code.exchange(grOk);
 }
 
 char* grapherrormsg(int errorcode) {

@@ -57,7 +57,7 @@ struct WindowData {
     HANDLE key_event = NULL;
     HANDLE ready_event = NULL;
     DWORD thread_id = 0;
-    int error_code = grOk;
+    std::atomic<int> error_code{grOk};
     int aspect_x = 10000;
     int aspect_y = 10000;
     std::atomic<int> user_mult_x{1};
@@ -136,6 +136,8 @@ extern COLORREF BGI__Colors[16];
 // 0. The record stays valid for the calling thread until it has looked up a
 // few other windows (at least to the end of the calling operation).
 WindowData* BGI__GetWindowDataPtr(HWND hwnd = NULL);
+// The current window's record, or NULL when there is none (nothing ends).
+WindowData* BGI__FindCurrentWindowData();
 
 // Longest wait for a window's dc_mutex, in milliseconds (5000); tests that
 // hold the lock on purpose shorten it.

@@ -119,7 +119,7 @@ bool is_open_window(int window) {
     exit(0);
 }
 
-WindowData* current_record() {
+WindowData* current_record_or_null() {
     const int current = current_number();
     if (current >= 0)
         if (WindowData* data = mine.recent.by_number(current))
@@ -133,8 +133,13 @@ WindowData* current_record() {
             BGI__RetainWindowData(data);
         }
     }
+    if (data != NULL) mine.recent.add(data);
+    return data;
+}
+
+WindowData* current_record() {
+    WindowData* data = current_record_or_null();
     if (data == NULL) no_current_window();
-    mine.recent.add(data);
     return data;
 }
 
@@ -221,6 +226,10 @@ int BGI__CurrentWindowNumber() {
     // Another thread may have closed this thread's own window.
     std::lock_guard<std::recursive_mutex> guard(table_lock);
     return is_open_window(mine.own) ? mine.own : NO_CURRENT_WINDOW;
+}
+
+WindowData* BGI__FindCurrentWindowData() {
+    return current_record_or_null();
 }
 
 int getcurrentwindow(void) {

@@ -36,6 +36,8 @@ const char* system_text(DWORD code) {
         return "Reached the end of the file.";
     case ERROR_NOT_SUPPORTED:
         return "The request is not supported.";
+    case ERROR_DISK_FULL:
+        return "There is not enough space on the disk.";
     case ERROR_FILE_EXISTS:
         return "The file exists.";
     case ERROR_INVALID_PARAMETER:

@@ -29,6 +29,10 @@ DWORD error_code(tw::os::FileError e) {
         return ERROR_NOT_ENOUGH_MEMORY;
     case FileError::Invalid:
         return ERROR_INVALID_PARAMETER;
+    case FileError::DiskFull:
+        return ERROR_DISK_FULL;
+    case FileError::Fault:
+        return ERROR_WRITE_FAULT;
     default:
         return ERROR_ACCESS_DENIED;
     }
@@ -99,9 +103,10 @@ BOOL WINAPI tw::WriteFile(HANDLE h, LPCVOID buffer, DWORD count, LPDWORD done, L
         return FALSE;
     }
     uint32_t total = 0;
-    const bool ok = tw::os::file_write(f->id, buffer, count, total);
+    tw::os::FileError error;
+    const bool ok = tw::os::file_write(f->id, buffer, count, total, error);
     if (done) *done = total;
-    if (!ok) SetLastError(ERROR_WRITE_FAULT);
+    if (!ok) SetLastError(error_code(error));
     return ok ? TRUE : FALSE;
 }
 
@@ -142,4 +147,51 @@ DWORD WINAPI tw::SetFilePointer(HANDLE h, LONG distance, LONG* distance_high, DW
     if (distance_high) *distance_high = static_cast<LONG>(static_cast<uint64_t>(pos) >> 32);
     SetLastError(NO_ERROR);
     return static_cast<DWORD>(pos);
+}
+
+DWORD WINAPI tw::GetFileType(HANDLE h) {
+    File* f = file_from(h);
+    if (!f) return FILE_TYPE_UNKNOWN;
+    SetLastError(NO_ERROR);
+    switch (tw::os::file_kind(f->id)) {
+    case tw::os::FileKind::Regular:
+        return FILE_TYPE_DISK;
+    case tw::os::FileKind::Pipe:
+        return FILE_TYPE_PIPE;
+    default:
+        return FILE_TYPE_CHAR;
+    }
+}
+
+BOOL WINAPI tw::FlushFileBuffers(HANDLE h) {
+    File* f = file_from(h);
+    if (!f) return FALSE;
+    tw::os::FileError error;
+    if (tw::os::file_sync(f->id, error)) return TRUE;
+    SetLastError(error_code(error));
+    return FALSE;
+}
+
+BOOL WINAPI tw::MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+    if (!from || !*from || !to || !*to) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return FALSE;
+    }
+    tw::os::FileError error;
+    if (tw::os::file_rename(from, to, flags & MOVEFILE_REPLACE_EXISTING,
+                            flags & MOVEFILE_WRITE_THROUGH, error))
+        return TRUE;
+    SetLastError(error == tw::os::FileError::Exists ? ERROR_ALREADY_EXISTS : error_code(error));
+    return FALSE;
+}
+
+BOOL WINAPI tw::DeleteFileA(LPCSTR name) {
+    if (!name || !*name) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return FALSE;
+    }
+    tw::os::FileError error;
+    if (tw::os::file_delete(name, error)) return TRUE;
+    SetLastError(error_code(error));
+    return FALSE;
 }

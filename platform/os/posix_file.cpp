@@ -5,6 +5,8 @@
 #include "os/file.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,12 @@ FileError error_from_errno(int e) {
         return FileError::NotFound;
     case ENOTDIR:
         return FileError::PathNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileError::DiskFull;
+    case EIO:
+        return FileError::Fault;
     case EEXIST:
         return FileError::Exists;
     case ENOMEM:
@@ -55,7 +63,9 @@ FileId file_open(const char* name, bool read, bool write, Disposition how, FileE
         flags |= O_TRUNC;
         break;
     }
-    const int fd = ::open(name, flags, 0666);
+    // Without its other end a FIFO would block the open itself; anything but
+    // a regular file is handed back blocking once open.
+    const int fd = ::open(name, flags | O_NONBLOCK, 0666);
     if (fd < 0) {
         error = error_from_errno(errno);
         return no_file;
@@ -66,6 +76,7 @@ FileId file_open(const char* name, bool read, bool write, Disposition how, FileE
         error = FileError::Denied;
         return no_file;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     error = FileError::None;
     return fd;
 }
@@ -88,12 +99,14 @@ bool file_read(FileId f, void* buffer, uint32_t count, uint32_t& done) {
     return true;
 }
 
-bool file_write(FileId f, const void* buffer, uint32_t count, uint32_t& done) {
+bool file_write(FileId f, const void* buffer, uint32_t count, uint32_t& done, FileError& error) {
     done = 0;
+    error = FileError::None;
     while (done < count) {
         const ssize_t n = ::write(fd_of(f), static_cast<const char*>(buffer) + done, count - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            error = error_from_errno(errno);
             return false;
         }
         done += static_cast<uint32_t>(n);
@@ -114,6 +127,60 @@ bool file_seek(FileId f, int64_t offset, Seek from, int64_t& pos) {
     if (at < 0) return false;
     pos = static_cast<int64_t>(at);
     return true;
+}
+
+FileKind file_kind(FileId f) {
+    struct stat st;
+    if (::fstat(fd_of(f), &st) != 0) return FileKind::Device;
+    if (S_ISREG(st.st_mode)) return FileKind::Regular;
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return FileKind::Pipe;
+    return FileKind::Device;
+}
+
+bool file_sync(FileId f, FileError& error) {
+    if (::fsync(fd_of(f)) == 0 || errno == EINVAL) return true;
+    error = error_from_errno(errno);
+    return false;
+}
+
+bool file_rename(const char* from, const char* to, bool replace, bool sync, FileError& error) {
+    struct stat st;
+    if (::lstat(to, &st) == 0) {
+        if (!replace) {
+            error = FileError::Exists;
+            return false;
+        }
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+            error = FileError::Denied;
+            return false;
+        }
+    }
+    if (::rename(from, to) != 0) {
+        error = error_from_errno(errno);
+        return false;
+    }
+    if (sync) {
+        // Done once renamed; a folder that cannot be synced changes nothing.
+        const char* slash = std::strrchr(to, '/');
+        const std::string folder = !slash ? "." : slash == to ? "/" : std::string(to, slash);
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    return true;
+}
+
+bool file_delete(const char* name, FileError& error) {
+    struct stat st;
+    if (::lstat(name, &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = FileError::Denied;
+        return false;
+    }
+    if (::unlink(name) == 0) return true;
+    error = error_from_errno(errno);
+    return false;
 }
 
 } // namespace tw::os

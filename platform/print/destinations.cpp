@@ -1,11 +1,10 @@
 // Destinations from the virtual printers and CUPS; sending finished jobs.
 #include "print/destinations.h"
 
+#include "kernel/replace_file.h"
 #include "print/cups_printers.h"
 #include "print/pdf_document.h"
 #include "print/virtual_printers.h"
-
-#include <cstdio>
 
 namespace tw::print {
 
@@ -39,13 +38,7 @@ bool submit_job(const Device& device, const Job& job, std::string* why) {
     if (!device.is_virtual) return cups_print_pdf(device.name, job.document, pdf, why);
     keep_virtual_job(job);
     if (!device.pdf_path.empty()) {
-        FILE* f = std::fopen(device.pdf_path.c_str(), "wb");
-        if (!f) {
-            *why = "cannot write " + device.pdf_path;
-            return false;
-        }
-        const bool ok = std::fwrite(pdf.data(), 1, pdf.size(), f) == pdf.size();
-        return std::fclose(f) == 0 && ok;
+        return tw::replace_file(device.pdf_path, pdf, why);
     }
     return true;
 }

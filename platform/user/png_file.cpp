@@ -71,7 +71,7 @@ bool save_png(const raster::Surface& s, const char* path) {
     std::vector<png_byte> row(static_cast<size_t>(s.width) * 3);
     bool ok = info != nullptr && write_png(f, png, info, s, row);
     if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    ok = (std::fflush(f) == 0) && !std::ferror(f) && ok;
+    ok = (std::fflush(f) == 0) && !std::ferror(f) && ::fsync(::fileno(f)) == 0 && ok;
     ok = (std::fclose(f) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), path) == 0;
     if (!ok) ::unlink(temporary.c_str());

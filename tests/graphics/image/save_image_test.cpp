@@ -3,11 +3,14 @@
 // "Save image as..." on its own window.
 #include "print_window.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -147,6 +150,63 @@ TEST_F(SaveImage, MenuSavesItsOwnWindowsVisualPageAndCancelWritesNothing) {
     EXPECT_EQ(bmp.height, 480);
     EXPECT_EQ(bmp.At(600, 5), Expected(0, 600, 5));
     EXPECT_EQ(twtest_dialog_count(), 2);
+}
+
+// A failed save leaves the old file as it was, says why in one line and
+// sets graphresult; nothing but the old file stays in the folder.
+TEST_F(SaveImage, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    Open("Failures");
+    const std::string full = dir_ + "/full";
+    ASSERT_EQ(mkdir(full.c_str(), 0755), 0);
+    // 128 KiB: room for the old picture of 100 x 100, not for a new 640 x 480 one.
+    const bool mounted = mount("tmpfs", full.c_str(), "tmpfs", 0, "size=128k") == 0;
+    const std::string fifo = dir_ + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        std::string name;
+        bool needs_mount;
+        const char* reason;
+    } cases[] = {
+        {full + "/old.bmp", true, "not enough space"},
+        {dir_ + "/missing/dir/pic.bmp", false, "folder does not exist"},
+        {fifo, false, "not a regular file"},
+        {dir_, false, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_mount && !mounted) {
+            std::printf("no tmpfs (needs privileges): the full disk is not tried\n");
+            continue;
+        }
+        std::vector<uint8_t> before;
+        if (c.needs_mount) {
+            writeimagefile(c.name.c_str(), 0, 0, 99, 99, false, NULL);
+            before = ReadBmp(c.name).bytes;
+        }
+        graphresult();
+        testing::internal::CaptureStderr();
+        writeimagefile(c.name.c_str(), 0, 0, INT_MAX, INT_MAX, false, NULL);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(graphresult(), grIOerror);
+        EXPECT_EQ(said.find("tarnwick: cannot save " + c.name + ": "), 0u) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        if (c.needs_mount) {
+            const Bmp bmp = ReadBmp(c.name);
+            EXPECT_EQ(bmp.bytes, before);
+            EXPECT_EQ(bmp.width, 100);
+            DIR* d = opendir(full.c_str());
+            int entries = 0;
+            while (dirent* e = readdir(d))
+                entries += e->d_name[0] != '.';
+            closedir(d);
+            EXPECT_EQ(entries, 1);
+        }
+    }
+    struct stat st;
+    EXPECT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    if (mounted) umount(full.c_str());
 }
 
 } // namespace

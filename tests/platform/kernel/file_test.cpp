@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +53,40 @@ TEST(Files, MissingFileAndBadHandles) {
     HANDLE e = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     EXPECT_FALSE(WriteFile(e, "x", 1, nullptr, nullptr)); // an event is not a file
     CloseHandle(e);
+}
+
+// A FIFO opens at once whatever its partner does and shows as a pipe; only
+// regular files are replaced by name.
+TEST(Files, KindsOfFilesAndReplacingByName) {
+    const std::string fifo = temp_path("fifo"), from = temp_path("from"), to = temp_path("to");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (DWORD access : {GENERIC_READ, GENERIC_WRITE}) {
+        HANDLE f = CreateFileA(fifo.c_str(), access, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (access == GENERIC_READ) {
+            ASSERT_NE(f, INVALID_HANDLE_VALUE);
+            EXPECT_EQ(GetFileType(f), FILE_TYPE_PIPE);
+            CloseHandle(f);
+        } else {
+            EXPECT_EQ(f, INVALID_HANDLE_VALUE); // no reader: refused, not blocked
+        }
+    }
+    HANDLE f = CreateFileA(from.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileType(f), FILE_TYPE_DISK);
+    EXPECT_TRUE(FlushFileBuffers(f));
+    CloseHandle(f);
+    EXPECT_FALSE(MoveFileExA(from.c_str(), fifo.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
+    f = CreateFileA(from.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    CloseHandle(f);
+    EXPECT_FALSE(MoveFileExA(from.c_str(), to.c_str(), 0));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ALREADY_EXISTS));
+    EXPECT_TRUE(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(DeleteFileA(to.c_str()));
+    EXPECT_FALSE(DeleteFileA(to.c_str()));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    std::remove(fifo.c_str());
 }
 
 } // namespace
