@@ -1,8 +1,9 @@
 #!/bin/bash
 # The whole test suite: unit tests, the same tests under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a
-# short run of every fuzz target, an install check with pkg-config, and the
-# end-to-end tests on a virtual X display. Exits non-zero when anything fails.
+# short run of every fuzz target, an install check with pkg-config, the
+# Debian package installed and removed (as root), and the end-to-end tests on
+# a virtual X display. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -69,6 +70,10 @@ run bash scripts/arm64.sh build-arm64
 
 step "install and build a program with pkg-config"
 run bash scripts/check-install.sh build
+
+step "Debian package: built, installed, a sample run with its bgi, removed"
+bash scripts/check-package.sh
+case $? in 0 | 77) ;; *) failed+=("Debian package") ;; esac
 
 step "end-to-end tests on a virtual X display"
 if [ -f scripts/e2e/run.sh ]; then
