@@ -1,6 +1,7 @@
 // Block transfers: BitBlt, StretchBlt (nearest neighbour) and PatBlt.
 #include "gdi/blit_rop.h"
 #include "gdi/fill_figure.h"
+#include "gdi/raster/wide_int.h"
 
 #include "tw/kernel.h"
 
@@ -125,7 +126,7 @@ bool stretch(Dc& dst, int64_t xd, int64_t yd, int64_t wd, int64_t hd, Dc& src, i
     if (x0 >= x1 || y0 >= y1) return true;
     // Source index of destination index i of n, sampling pixel centres.
     auto sample = [](int64_t i, int64_t n, int64_t m, bool flip) {
-        auto j = static_cast<int64_t>((static_cast<__int128>(2 * i + 1) * m) / (2 * n));
+        auto j = static_cast<int64_t>((raster::i128(2 * i + 1) * m) / (2 * n));
         return flip ? m - 1 - j : j;
     };
     const raster::Surface& ss = src.surface;

@@ -63,7 +63,7 @@ __attribute__((target("avx2"))) void copy_apart_avx2(uint32_t* d, const uint32_t
     if (i < n) std::memcpy(d + i, s + i, static_cast<size_t>(n - i) * 4);
 }
 
-void copy_apart_sse2(uint32_t* d, const uint32_t* s, int n) {
+__attribute__((target("sse2"))) void copy_apart_sse2(uint32_t* d, const uint32_t* s, int n) {
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         __m128i v[4];

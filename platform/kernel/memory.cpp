@@ -15,8 +15,9 @@
 
 namespace {
 
-// Larger requests fail up front instead of reaching the allocator.
-constexpr size_t kMaxBlock = size_t{1} << 34;
+// Larger requests fail up front instead of reaching the allocator (16 GB;
+// 1 GB with 32-bit pointers).
+constexpr uint64_t kMaxBlock = sizeof(size_t) >= 8 ? uint64_t{1} << 34 : uint64_t{1} << 30;
 
 struct FixedBlocks {
     std::mutex mutex;

@@ -1,6 +1,6 @@
 // Handle table: a chunked array of slots that never moves, so lookups need no
-// lock. A handle is (generation << 32) | (slot index + 1); erasing a handle
-// bumps its slot's generation, so stale handles no longer match.
+// lock. A handle is (generation << kIndexBits) | (slot index + 1); erasing a
+// handle bumps its slot's generation, so stale handles no longer match.
 #include "kernel/object.h"
 
 #include "tw/kernel.h"
@@ -28,22 +28,17 @@ struct Table {
     std::mutex mutex; // guards allocation and the free list
     std::vector<uint32_t> free_slots;
     uint32_t used = 0; // slots handed out at least once
-    std::array<std::atomic<long>, static_cast<size_t>(ObjKind::Count)> live{};
 };
 
-// Constant-initialised, so lookups need no guard, and never destroyed:
-// objects may be erased from static destructors and from threads that
-// outlive main.
-union TableStore {
-    constexpr TableStore() : table() {}
-    ~TableStore() {}
-    Table table;
-};
-constinit TableStore store;
-
-inline Table& table() {
-    return store.table;
+// Never destroyed: objects may be erased from static destructors and from
+// threads that outlive main.
+Table& table() {
+    static Table* t = new Table;
+    return *t;
 }
+
+// Constant-initialised, so counting needs no guard.
+constinit std::array<std::atomic<long>, static_cast<size_t>(ObjKind::Count)> live{};
 
 Slot* slot_at(Table& t, uint32_t index) {
     Slot* chunk = t.chunks[index >> kChunkBits].load(std::memory_order_acquire);
@@ -56,16 +51,16 @@ struct Decoded {
 };
 
 bool decode(const void* h, Decoded& d) {
-    auto v = reinterpret_cast<uintptr_t>(h);
-    uint64_t low = v & 0xFFFFFFFFu;
+    const auto v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(h));
+    const uint64_t low = v & ((uint64_t{1} << kIndexBits) - 1);
     if (low == 0 || low > uint64_t{kChunkSize} * kMaxChunks) return false;
     d.index = static_cast<uint32_t>(low - 1);
-    d.generation = static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32);
+    d.generation = static_cast<uint32_t>(v >> kIndexBits);
     return true;
 }
 
 void* encode(uint32_t index, uint32_t generation) {
-    uint64_t v = (static_cast<uint64_t>(generation) << 32) | (uint64_t{index} + 1);
+    const uint64_t v = (static_cast<uint64_t>(generation) << kIndexBits) | (uint64_t{index} + 1);
     return reinterpret_cast<void*>(static_cast<uintptr_t>(v));
 }
 
@@ -86,11 +81,12 @@ Object* take(const void* h) {
     Object* obj = s->object.load(std::memory_order_relaxed);
     if (!obj) return nullptr;
     s->object.store(nullptr, std::memory_order_relaxed);
-    uint32_t next = d.generation + 1;
-    if (next == 0 || next == 0xFFFFFFFFu) next = 1;
+    // All ones would make INVALID_HANDLE_VALUE of the last slot.
+    uint32_t next = (d.generation + 1) & kGenerationMask;
+    if (next == 0 || next == kGenerationMask) next = 1;
     s->generation.store(next, std::memory_order_release);
     t.free_slots.push_back(d.index);
-    t.live[static_cast<size_t>(obj->kind)].fetch_sub(1, std::memory_order_relaxed);
+    live[static_cast<size_t>(obj->kind)].fetch_sub(1, std::memory_order_relaxed);
     return obj;
 }
 
@@ -160,7 +156,7 @@ void* handle_insert(Object* obj) {
     }
     Slot* s = slot_at(t, index);
     s->object.store(obj, std::memory_order_release);
-    t.live[static_cast<size_t>(obj->kind)].fetch_add(1, std::memory_order_relaxed);
+    live[static_cast<size_t>(obj->kind)].fetch_add(1, std::memory_order_relaxed);
     return encode(index, s->generation.load(std::memory_order_relaxed));
 }
 
@@ -183,7 +179,7 @@ Object* handle_detach(const void* h) {
 long handle_live_count(ObjKind kind) {
     auto i = static_cast<size_t>(kind);
     if (i >= static_cast<size_t>(ObjKind::Count)) return 0;
-    return table().live[i].load(std::memory_order_relaxed);
+    return live[i].load(std::memory_order_relaxed);
 }
 
 } // namespace tw

@@ -46,11 +46,16 @@ struct Object {
 void* handle_insert(Object* obj);
 
 // The table's slots, for the inline lookup below: chunks of slots that never
-// move once made. A handle is (generation << 32) | (slot index + 1).
+// move once made. A handle is (generation << kIndexBits) | (slot index + 1):
+// with 64-bit pointers 32 bits each; with 32-bit pointers 20 bits of index
+// (1 M live objects) and 12 of generation.
 namespace handle_table {
+constexpr bool kWide = sizeof(void*) >= 8;
+constexpr unsigned kIndexBits = kWide ? 32 : 20;
+constexpr uint32_t kGenerationMask = kWide ? 0xFFFFFFFFu : 0xFFFu;
 constexpr uint32_t kChunkBits = 12;
 constexpr uint32_t kChunkSize = 1u << kChunkBits;
-constexpr uint32_t kMaxChunks = 4096; // 16 M live objects at most
+constexpr uint32_t kMaxChunks = kWide ? 4096 : 255; // 16 M (1 M) live objects at most
 struct Slot {
     std::atomic<uint32_t> generation{1};
     std::atomic<Object*> object{nullptr};
@@ -66,11 +71,11 @@ Object* lookup_failed();
 // same handle (the library's own locks see to that).
 inline Object* handle_lookup(const void* h, ObjKind kind) {
     using namespace handle_table;
-    const auto v = reinterpret_cast<uintptr_t>(h);
-    const uint64_t low = v & 0xFFFFFFFFu;
+    const auto v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(h));
+    const uint64_t low = v & ((uint64_t{1} << kIndexBits) - 1);
     if (low - 1 < uint64_t{kChunkSize} * kMaxChunks) { // low is 1 .. the table size
         const auto index = static_cast<uint32_t>(low - 1);
-        const auto generation = static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32);
+        const auto generation = static_cast<uint32_t>(v >> kIndexBits);
         if (Slot* chunk = chunks[index >> kChunkBits].load(std::memory_order_acquire)) {
             Slot& s = chunk[index & (kChunkSize - 1)];
             if (s.generation.load(std::memory_order_acquire) == generation) {

@@ -1,4 +1,5 @@
 #include "gdi/raster/raster.h"
+#include "gdi/raster/wide_int.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +12,7 @@ bool clip_block(const Surface& dst, const IRect& dst_clip, int64_t dx, int64_t d
     // 128-bit: the offsets may be anything. One axis: cut the start to the
     // destination's clip and the source's first pixel, the length to both
     // ends.
-    using I = __int128;
+    using I = i128;
     auto trim = [](int64_t d, int64_t s, int64_t n, int lo, int hi, bool has_src, int slim,
                    int& d_out, int& s_out, int& n_out) {
         I d0 = d, s0 = s, n0 = n;

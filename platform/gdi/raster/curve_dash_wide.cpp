@@ -1,5 +1,7 @@
 #include "gdi/raster/curve_dash_wide.h"
 
+#include "gdi/raster/elliptic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -81,7 +83,7 @@ WideCurveDash::WideCurveDash(const Box& box, const DashPattern& dash, int64_t wi
     b_ = std::max<double>(static_cast<double>(box.bottom - box.top) / 2, 0.5);
     const double big = std::max(a_, b_), small = std::min(a_, b_);
     k_ = std::sqrt(std::max<double>(0, 1 - (small / big) * (small / big)));
-    quarter_ = a_ == b_ ? a_ * kPi / 2 : big * std::comp_ellint_2(k_);
+    quarter_ = a_ == b_ ? a_ * kPi / 2 : big * comp_ellint_2(k_);
     perimeter_ = 4 * quarter_;
     const Point64 d = start.x == 0 && start.y == 0 ? Point64{1, 0} : start;
     start_t_ = parameter(static_cast<double>(d.x), static_cast<double>(d.y));
@@ -111,7 +113,7 @@ double WideCurveDash::length_at(double t) const {
     // big * sqrt(1 - k^2 sin^2): an odd quarter swaps the two
     const bool sin_form = a_major != even;
     const double part =
-        sin_form ? big * std::ellint_2(k_, r) : quarter_ - big * std::ellint_2(k_, kPi / 2 - r);
+        sin_form ? big * ellint_2(k_, r) : quarter_ - big * ellint_2(k_, kPi / 2 - r);
     return q * quarter_ + part;
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "gdi/raster/raster.h"
+#include "gdi/raster/wide_int.h"
 
 #include <cstdint>
 
 namespace tw::raster::curve {
 
-using i128 = __int128;
-using u128 = unsigned __int128;
+using raster::i128;
+using raster::u128;
 
 // Coordinates and pen widths beyond this magnitude are not drawn (coordinates)
 // or capped (widths). Far beyond anything int arguments plus an origin can

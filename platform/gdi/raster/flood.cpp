@@ -42,7 +42,8 @@ __attribute__((target("avx2"))) uint64_t border_bits_avx2(const uint32_t* px, in
     return m;
 }
 
-uint64_t border_bits_sse2(const uint32_t* px, int n, uint32_t border) {
+__attribute__((target("sse2"))) uint64_t border_bits_sse2(const uint32_t* px, int n,
+                                                          uint32_t border) {
     if (n < 64) return border_bits_plain(px, n, border);
     const __m128i b = _mm_set1_epi32(static_cast<int>(border));
     uint64_t m = 0;
@@ -115,8 +116,10 @@ __attribute__((target("avx2"))) size_t first_closed_word_avx2(uint32_t* px, uint
     return k1;
 }
 
-size_t first_closed_word_sse2(uint32_t* px, uint64_t* taken, size_t k0, size_t k1, uint32_t border,
-                              const uint32_t* fill, const uint32_t* ahead) {
+__attribute__((target("sse2"))) size_t first_closed_word_sse2(uint32_t* px, uint64_t* taken,
+                                                              size_t k0, size_t k1, uint32_t border,
+                                                              const uint32_t* fill,
+                                                              const uint32_t* ahead) {
     const __m128i b = _mm_set1_epi32(static_cast<int>(border));
     const __m128i f = _mm_set1_epi32(fill ? static_cast<int>(*fill) : 0);
     for (size_t k = k0; k < k1; ++k, px += 64) {

@@ -1,14 +1,13 @@
 #include "gdi/raster/line_thin.h"
 
 #include "gdi/raster/clip.h"
+#include "gdi/raster/wide_int.h"
 
 #include <algorithm>
 
 namespace tw::raster {
 
 namespace {
-
-using i128 = __int128;
 
 i128 floor_div(i128 a, i128 b) { // b > 0
     i128 q = a / b;

@@ -28,7 +28,7 @@ void xor_solid_plain(uint32_t* d, size_t n, uint32_t v) {
 
 // Both fills store the first and last vector unaligned and the body aligned;
 // the stores may overlap, which is harmless for a plain fill.
-void fill_solid_sse2(uint32_t* d, size_t n, uint32_t v) {
+__attribute__((target("sse2"))) void fill_solid_sse2(uint32_t* d, size_t n, uint32_t v) {
     if (n < 4) {
         while (n--)
             *d++ = v;
@@ -85,14 +85,14 @@ __attribute__((target("avx2"))) void fill_solid_avx2_long(uint32_t* d, size_t n,
         fill_solid_avx2(d, n, v);
 }
 
-void fill_solid_sse2_long(uint32_t* d, size_t n, uint32_t v) {
+__attribute__((target("sse2"))) void fill_solid_sse2_long(uint32_t* d, size_t n, uint32_t v) {
     if (n >= kStringStoreMin)
         fill_solid_string(d, n, v);
     else
         fill_solid_sse2(d, n, v);
 }
 
-void xor_solid_sse2(uint32_t* d, size_t n, uint32_t v) {
+__attribute__((target("sse2"))) void xor_solid_sse2(uint32_t* d, size_t n, uint32_t v) {
     const __m128i q = _mm_set1_epi32(static_cast<int>(v));
     for (; n >= 4; n -= 4, d += 4) {
         __m128i* p = reinterpret_cast<__m128i*>(d);

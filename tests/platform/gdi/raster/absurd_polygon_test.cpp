@@ -2,6 +2,7 @@
 // matches the even-odd rule at pixel centres, evaluated exactly, inside any
 // clip.
 #include "canvas.h"
+#include "gdi/raster/wide_int.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ bool inside(const std::vector<Point64>& pts, int64_t x, int64_t y) {
         if (a.y > b.y) std::swap(a, b);
         if (y < a.y || y >= b.y) continue;
         // crossing a.x + (y - a.y) dx / dy <= x
-        const __int128 lhs =
-            static_cast<__int128>(a.x) * (b.y - a.y) + static_cast<__int128>(y - a.y) * (b.x - a.x);
-        if (lhs <= static_cast<__int128>(x) * (b.y - a.y)) odd = !odd;
+        const tw::raster::i128 lhs =
+            tw::raster::i128(a.x) * (b.y - a.y) + tw::raster::i128(y - a.y) * (b.x - a.x);
+        if (lhs <= tw::raster::i128(x) * (b.y - a.y)) odd = !odd;
     }
     return odd;
 }

@@ -5,6 +5,7 @@
 // centre, farther pixels first on a common ray, starting at the arc's start
 // ray; one-pixel dashes cover steps a .. a + d.
 #include "canvas.h"
+#include "gdi/raster/wide_int.h"
 #include "gdi/raster/conic.h"
 #include "gdi/raster/curve_dash_order.h"
 
@@ -54,7 +55,7 @@ struct CcwLess {
         }
         const int qa = quadrant(ax, ay), qb = quadrant(bx, by);
         if (qa != qb) return qa < qb;
-        const __int128 c = static_cast<__int128>(ay) * bx - static_cast<__int128>(ax) * by;
+        const tw::raster::i128 c = tw::raster::i128(ay) * bx - tw::raster::i128(ax) * by;
         if (c != 0) return c > 0;
         return ax * ax + ay * ay > bx * bx + by * by; // farther first
     }
@@ -88,7 +89,7 @@ size_t first_after(const std::vector<Px>& ordered, const Box& b, Point64 start) 
             continue;
         }
         const int qp = quadrant(px, py);
-        const __int128 c = static_cast<__int128>(Y) * px - static_cast<__int128>(X) * py;
+        const tw::raster::i128 c = tw::raster::i128(Y) * px - tw::raster::i128(X) * py;
         if (qp > q || (qp == q && c >= 0)) return i;
     }
     return 0;

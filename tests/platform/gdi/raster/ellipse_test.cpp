@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "gdi/raster/wide_int.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST(Ellipse, ReversedCornersAndHugeFigures) {
 // the centre column(s) and row(s): checked pixel by pixel, for small boxes and
 // for windows onto boxes of every size class.
 TEST(Ellipse, SolidFigureIsTheWidenedEllipse) {
-    using i128 = __int128;
+    using tw::raster::i128;
     struct Case {
         Box box;
     } cases[] = {

@@ -1,5 +1,6 @@
 // One-pixel lines: stepping, end points, clipping.
 #include "canvas.h"
+#include "gdi/raster/wide_int.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ template <class F> void reference_steps(Point64 p, Point64 q, F&& plot) {
     const int sa = (xm ? dx : dy) < 0 ? -1 : 1, sb = (xm ? dy : dx) < 0 ? -1 : 1;
     for (int64_t i = 0; i < (da ? da : 1); ++i) {
         const int64_t off =
-            da ? static_cast<int64_t>((2 * static_cast<__int128>(i) * db + da) / (2 * da)) : 0;
+            da ? static_cast<int64_t>((2 * tw::raster::i128(i) * db + da) / (2 * da)) : 0;
         const int64_t a = (xm ? p.x : p.y) + sa * i, b = (xm ? p.y : p.x) + sb * off;
         xm ? plot(a, b) : plot(b, a);
     }
