@@ -1,9 +1,10 @@
 #!/bin/bash
 # The whole test suite: unit tests, the same tests under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a
-# short run of every fuzz target, an install check with pkg-config, the
-# Debian package installed and removed (as root), and the end-to-end tests on
-# a virtual X display. Exits non-zero when anything fails.
+# short run of every fuzz target, the drawing core with libc++ and for 32-bit
+# x86, an install check with pkg-config, the Debian package installed and
+# removed (as root), and the end-to-end tests on a virtual X display. Exits
+# non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -64,6 +65,10 @@ cmake --preset headless >/dev/null &&
 for t in graphics/window/window_pages_test graphics/draw/draw_figures_test; do
     run build-headless/tests/$t --gtest_brief=1
 done
+
+step "the drawing core with clang and libc++, and for 32-bit x86"
+run bash scripts/portability.sh libcxx build-libcxx
+run bash scripts/portability.sh m32 build-m32
 
 step "arm64 cross build (headless screen), unit tests under qemu-user"
 run bash scripts/arm64.sh build-arm64
