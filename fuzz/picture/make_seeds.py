@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Remakes the seed inputs of the metafile and icon fuzzers: small EMF and
-WMF files with the records the player knows, and icons of each kind (icons
+WMF files with the records the player knows, a JPEG of too many scans and a
+BMP claiming gigabytes, and icons of each kind (icons
 with PNG images and 32-bit ones are made by ImageMagick)."""
 import os
 import struct
@@ -124,6 +125,21 @@ def main():
                     os.path.join(ico, "two_sizes.ico")], check=True)
     subprocess.run(["convert", "-size", "256x256", "gradient:green-white", "-define", "icon:auto-resize=256",
                     os.path.join(ico, "png_inside.ico")], check=True)
+
+    # A progressive JPEG whose last scan comes 120 times more: each costs a
+    # pass over the picture.
+    jpg = os.path.join(ico, "scan_bomb.jpg")
+    subprocess.run(["convert", "-size", "64x48", "gradient:red-blue", "-interlace", "Plane",
+                    "-quality", "80", jpg], check=True)
+    with open(jpg, "rb") as f:
+        j = f.read()
+    scan, end = j.rfind(b"\xff\xda"), j.rfind(b"\xff\xd9")
+    with open(jpg, "wb") as f:
+        f.write(j[:end] + j[scan:end] * 120 + b"\xff\xd9")
+    # A BMP header claiming 3.9 GB for 65535 x 16384 pixels, a few bytes behind.
+    with open(os.path.join(ico, "sparse_claim.bmp"), "wb") as f:
+        f.write(b"BM" + struct.pack("<IHHI", 3900000000, 0, 0, 54) +
+                struct.pack("<IiiHHIIiiII", 40, 65535, 16384, 1, 32, 0, 0, 0, 0, 0, 0) + bytes(64))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // Image files drawn onto the active page through the platform's picture
 // service.
 #include "graphics.h"
+#include "image/file_report.h"
 #include "window/window_data.h"
 
 #include "twplatform.h"
@@ -10,36 +11,99 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
-// The whole file decoded, or null. Only a failed allocation of the file's
-// memory is reported.
-IPicture* readipicture(const char* file_name) {
+// Why a picture was not read: a BGI error code and a text.
+struct Failure {
+    int code = grOk;
+    std::string reason;
+};
+
+IPicture* Fail(Failure* failure, int code, const char* reason) {
+    failure->code = code;
+    failure->reason = reason;
+    return NULL;
+}
+
+// Opened only if it is a regular file: a FIFO or a device would be read
+// without end.
+HANDLE OpenPictureFile(const char* file_name, Failure* failure) {
     HANDLE file =
         CreateFileA(file_name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE) return NULL;
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        Fail(failure, grIOerror,
+             error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "no such file"
+             : error == ERROR_ACCESS_DENIED ? "access is denied, or it is a folder"
+                                            : "it cannot be opened");
+        return INVALID_HANDLE_VALUE;
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        Fail(failure, grIOerror, "not a regular file");
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+// The whole file decoded, or null with the reason in `failure`. Its first
+// bytes are looked at before the rest is read; only a failed allocation of
+// the file's memory shows a box.
+IPicture* ReadPicture(HANDLE file, Failure* failure) {
     DWORD high = 0;
-    const DWORD size = GetFileSize(file, &high);
-    // A file of 4 GiB or more cannot be held in one block of a DWORD size.
-    if (size == INVALID_FILE_SIZE || high != 0) {
-        CloseHandle(file);
-        return NULL;
-    }
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (block == NULL) {
-        CloseHandle(file);
-        showerrorbox("Insufficient memory to read image");
-        return NULL;
-    }
+    const DWORD low = GetFileSize(file, &high);
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
+        return Fail(failure, grIOerror, "its size cannot be told");
+    const uint64_t size = uint64_t{high} << 32 | low;
+    BYTE head[TW_PICTURE_HEAD_SIZE];
     DWORD got = 0;
-    void* bytes = GlobalLock(block);
-    const BOOL read = bytes != NULL && ReadFile(file, bytes, size, &got, NULL);
-    CloseHandle(file);
+    const DWORD head_size = static_cast<DWORD>(std::min<uint64_t>(size, sizeof head));
+    if (!ReadFile(file, head, head_size, &got, NULL) || got != head_size)
+        return Fail(failure, grIOerror, "it cannot be read");
+    switch (CheckPictureHeader(head, head_size, size)) {
+    case S_OK:
+        break;
+    case E_OUTOFMEMORY:
+        return Fail(failure, grNoLoadMem, "the file is larger than any picture it may hold");
+    default:
+        return Fail(failure, grError,
+                    size == 0 ? "the file is empty"
+                              : "not a BMP, GIF, JPEG, PNG, icon or metafile picture");
+    }
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<size_t>(size));
+    if (block == NULL) {
+        showerrorbox("Insufficient memory to read image");
+        return Fail(failure, grNoLoadMem, "not enough memory to read it");
+    }
+    BYTE* bytes = static_cast<BYTE*>(GlobalLock(block));
+    const DWORD rest = static_cast<DWORD>(size - head_size);
     IPicture* picture = NULL;
-    if (read && got == size) LoadPictureFromMemory(bytes, size, &picture);
-    if (bytes != NULL) GlobalUnlock(block);
+    if (bytes == NULL) {
+        Fail(failure, grNoLoadMem, "not enough memory to read it");
+    } else {
+        std::memcpy(bytes, head, head_size);
+        if (!ReadFile(file, bytes + head_size, rest, &got, NULL) || got != rest) {
+            Fail(failure, grIOerror, "it could not be read whole");
+        } else {
+            const HRESULT hr = LoadPictureFromMemory(bytes, static_cast<size_t>(size), &picture);
+            if (hr == E_OUTOFMEMORY)
+                Fail(failure, grNoLoadMem, "the picture is too large");
+            else if (FAILED(hr) || picture == NULL)
+                Fail(failure, grError, "the picture is damaged, or asks for too much work");
+        }
+        GlobalUnlock(block);
+    }
     GlobalFree(block);
+    return picture;
+}
+
+IPicture* readipicture(const char* file_name, Failure* failure) {
+    HANDLE file = OpenPictureFile(file_name, failure);
+    if (file == INVALID_HANDLE_VALUE) return NULL;
+    IPicture* picture = ReadPicture(file, failure);
+    CloseHandle(file);
     return picture;
 }
 
@@ -52,8 +116,9 @@ LONG extent(int a, int b) {
 
 // The open dialog: true with the chosen name in `name` (261 bytes).
 bool ask_file_name(char* name) {
-    static const char filter[] = "Image files (*.bmp, *.gif, *.jpg, *.ico, *.emf, *.wmf)\0"
-                                 "*.BMP;*.GIF;*.JPG;*.ICO;*.EMF;*.WMF\0";
+    // Every format the picture service reads.
+    static const char filter[] = "Image files (*.bmp, *.gif, *.jpg, *.png, *.ico, *.emf, *.wmf)\0"
+                                 "*.BMP;*.GIF;*.JPG;*.JPEG;*.PNG;*.ICO;*.EMF;*.WMF\0";
     OPENFILENAMEA ofn;
     std::memset(&ofn, 0, sizeof ofn);
     ofn.lStructSize = OPENFILENAME_SIZE_CLASSIC;
@@ -72,8 +137,13 @@ void readimagefile(const char* file_name, int left, int top, int right, int bott
         if (!ask_file_name(name)) return;
         file_name = name;
     }
-    IPicture* picture = readipicture(file_name);
-    if (picture == NULL) return;
+    Failure failure;
+    IPicture* picture = readipicture(file_name, &failure);
+    if (picture == NULL) {
+        BGI__ReportFileFailure(BGI__FindCurrentWindowData(), failure.code, "read", file_name,
+                               failure.reason);
+        return;
+    }
     HDC dc = BGI__GetTarnwickDC();
     OLE_XSIZE_HIMETRIC w = 0;
     OLE_YSIZE_HIMETRIC h = 0;

@@ -4,6 +4,7 @@
 
 #include "gdi/dib/dib_layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -52,12 +53,25 @@ void apply_icon_alpha(const dib::Format& f, const uint8_t* bits, uint64_t size, 
     }
 }
 
+// A run of RLE8 or RLE4 gives at most 255 pixels for 2 bytes. A run-length
+// file claiming many more pixels than that (skipped areas, an early end)
+// would cost memory and time out of all proportion to its bytes: refused.
+int64_t rle_pixel_limit(const uint8_t* data, size_t size) {
+    constexpr size_t kCompression = sizeof(BITMAPFILEHEADER) + 16;
+    if (size < kCompression + 4) return kMaxPixels;
+    uint32_t compression;
+    std::memcpy(&compression, data + kCompression, 4);
+    if (compression != BI_RLE8 && compression != BI_RLE4) return kMaxPixels;
+    return std::min<int64_t>(kMaxPixels, std::max<int64_t>(int64_t{1} << 16, int64_t(size) * 128));
+}
+
 } // namespace
 
 Decoded decode_bmp(const uint8_t* data, size_t size, Image& out) {
     out = Image{};
     dib::Picture p;
-    if (!dib::decode_bmp_file(data, size, p, kMaxPixels)) return Decoded::Malformed;
+    if (!dib::decode_bmp_file(data, size, p, rle_pixel_limit(data, size)))
+        return Decoded::Malformed;
     return to_image(p, out);
 }
 

@@ -28,6 +28,17 @@ void on_emit(j_common_ptr cinfo, int level) {
     if (level < 0 && err->base.msg_code == JWRN_JPEG_EOF && !err->rows_done) on_error(cinfo);
 }
 
+// A progressive file refines its picture scan by scan; common files have 10
+// or so. Each scan may go over the whole picture again, so a small file of
+// many tiny scans would cost a full decode for each: past this many, the
+// file is refused.
+constexpr int kMaxScans = 100;
+
+void on_progress(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > kMaxScans) on_error(cinfo);
+}
+
 // Adobe CMYK JPEGs store inverted ink values.
 uint32_t from_cmyk(const JSAMPLE* p) {
     const uint32_t k = p[3];
@@ -39,6 +50,7 @@ uint32_t from_cmyk(const JSAMPLE* p) {
 struct Decoder {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
+    jpeg_progress_mgr progress{};
     JSAMPLE* cmyk_row = nullptr;
 };
 
@@ -81,6 +93,8 @@ Decoded decode_jpeg(const uint8_t* data, size_t size, Image& out) {
     d.err.base.error_exit = on_error;
     d.err.base.emit_message = on_emit;
     jpeg_create_decompress(&d.cinfo);
+    d.progress.progress_monitor = on_progress;
+    d.cinfo.progress = &d.progress;
     const Decoded result = guarded_run(d, data, size, out);
     jpeg_destroy_decompress(&d.cinfo);
     if (result != Decoded::Ok) {

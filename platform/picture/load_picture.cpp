@@ -77,3 +77,11 @@ HRESULT WINAPI tw::LoadPictureFromMemory(const void* data, size_t size, IPicture
     }
     return E_FAIL;
 }
+
+HRESULT WINAPI tw::CheckPictureHeader(const void* head, size_t head_size,
+                                      unsigned long long file_size) {
+    if (!head && head_size) return E_POINTER;
+    if (file_size == 0 || head_size == 0) return E_FAIL;
+    if (file_size > TW_MAX_PICTURE_FILE) return E_OUTOFMEMORY;
+    return sniff(static_cast<const uint8_t*>(head), head_size) == Kind::Unknown ? E_FAIL : S_OK;
+}

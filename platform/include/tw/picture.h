@@ -59,6 +59,16 @@ typedef struct IPicture IPicture;
  * pixels cannot be held. */
 HRESULT WINAPI LoadPictureFromMemory(const void* data, size_t size, IPicture** picture);
 
+/* Whether a file of `file_size` bytes whose first `head_size` bytes are
+ * `head` may be a picture, before the rest is read: S_OK for a format the
+ * service decodes, E_FAIL for any other or an empty file, E_OUTOFMEMORY for
+ * a file larger than any picture it may hold (TW_MAX_PICTURE_FILE). The
+ * first TW_PICTURE_HEAD_SIZE bytes (or the whole of a shorter file) are
+ * enough. */
+#define TW_PICTURE_HEAD_SIZE 64
+#define TW_MAX_PICTURE_FILE ((unsigned long long)512 << 20)
+HRESULT WINAPI CheckPictureHeader(const void* head, size_t head_size, unsigned long long file_size);
+
 #ifdef __cplusplus
 }
 #endif

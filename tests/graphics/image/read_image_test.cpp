@@ -3,6 +3,10 @@
 #include "draw_window.h"
 #include "picture_files.h"
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class ReadImage : public DrawWindow {
@@ -70,17 +74,45 @@ TEST_F(ReadImage, RefreshesTheWholeWindowEvenWithoutAutomaticRefresh) {
     EXPECT_EQ(At(Screen(), 10, 10), kRed);
 }
 
-TEST_F(ReadImage, FilesThatCannotBeReadDrawNothingAndSayNothing) {
+// Each failure draws nothing, shows no box, says in one line on stderr
+// which file and why, and leaves its code for graphresult. None reads more
+// than the file's first bytes when those already refuse it.
+TEST_F(ReadImage, FilesThatCannotBeReadDrawNothingAndSayWhy) {
     const int boxes = twtest_message_box_count();
     WriteBytes(dir_.path("broken.gif"), {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3});
     WriteBytes(dir_.path("empty.bmp"), {});
-    const std::vector<RECT> marked = Invalidations([&] {
-        readimagefile(dir_.path("missing.gif").c_str(), 0, 0, 99, 99);
-        readimagefile(dir_.path("broken.gif").c_str(), 0, 0, 99, 99);
-        readimagefile(dir_.path("empty.bmp").c_str(), 0, 0, 99, 99);
-        readimagefile(dir_.path("").c_str(), 0, 0, 99, 99); // a folder
-    });
-    EXPECT_TRUE(marked.empty());
+    WriteBytes(dir_.path("text.bmp"), {'h', 'e', 'l', 'l', 'o'});
+    ASSERT_EQ(mkfifo(dir_.path("fifo.gif").c_str(), 0600), 0);
+    // 3.9 GB of nothing, on disk as a few blocks: refused by its size.
+    std::vector<uint8_t> gif = ReadBytes(gif_);
+    WriteBytes(dir_.path("sparse.gif"), gif);
+    ASSERT_EQ(truncate(dir_.path("sparse.gif").c_str(), 3900000000LL), 0);
+    const struct {
+        std::string name;
+        int code;
+        const char* reason;
+    } cases[] = {
+        {dir_.path("missing.gif"), grIOerror, "no such file"},
+        {dir_.path("fifo.gif"), grIOerror, "not a regular file"},
+        {dir_.path(""), grIOerror, "folder"},
+        {dir_.path("empty.bmp"), grError, "empty"},
+        {dir_.path("text.bmp"), grError, "not a BMP, GIF, JPEG"},
+        {dir_.path("broken.gif"), grError, "damaged"},
+        {dir_.path("sparse.gif"), grNoLoadMem, "larger than any picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        graphresult();
+        testing::internal::CaptureStderr();
+        const std::vector<RECT> marked =
+            Invalidations([&] { readimagefile(c.name.c_str(), 0, 0, 99, 99); });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(marked.empty());
+        EXPECT_EQ(graphresult(), c.code);
+        EXPECT_EQ(said.find("tarnwick: cannot read " + c.name + ": "), 0u) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
     EXPECT_EQ(CountPage(0, BLACK, 0, 0, kWidth, kHeight), kWidth * kHeight);
     EXPECT_EQ(twtest_message_box_count(), boxes);
 }
@@ -99,8 +131,8 @@ TEST_F(ReadImage, WithoutANameAsksWithTheOpenDialog) {
     ASSERT_TRUE(twtest_dialog_get(0, &d));
     EXPECT_EQ(d.kind, TWTEST_OPEN_DIALOG);
     EXPECT_EQ(d.flags, unsigned{OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST});
-    EXPECT_STREQ(d.filter, "Image files (*.bmp, *.gif, *.jpg, *.ico, *.emf, *.wmf)|"
-                           "*.BMP;*.GIF;*.JPG;*.ICO;*.EMF;*.WMF");
+    EXPECT_STREQ(d.filter, "Image files (*.bmp, *.gif, *.jpg, *.png, *.ico, *.emf, *.wmf)|"
+                           "*.BMP;*.GIF;*.JPG;*.JPEG;*.PNG;*.ICO;*.EMF;*.WMF");
     twtest_dialog_reset();
 }
 

@@ -183,4 +183,74 @@ TEST(HostileFiles, GarbageAfterSignaturesIsRefused) {
         }
 }
 
+// A progressive JPEG with its last scan repeated `extra` times before the
+// end marker: each copy costs a pass over the picture.
+std::vector<uint8_t> ScanBomb(const std::vector<uint8_t>& jpeg, int extra) {
+    size_t at = 2, last_scan = 0, end = jpeg.size();
+    while (at + 2 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const uint8_t marker = jpeg[at + 1];
+        if (marker == 0xD9) {
+            end = at;
+            break;
+        }
+        if (at + 4 > jpeg.size()) break;
+        size_t next = at + 2 + (size_t{jpeg[at + 2]} << 8 | jpeg[at + 3]);
+        if (marker == 0xDA) { // entropy-coded data up to the next marker
+            last_scan = at;
+            while (next + 1 < jpeg.size() && !(jpeg[next] == 0xFF && jpeg[next + 1] != 0 &&
+                                               (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
+                ++next;
+        }
+        at = next;
+    }
+    std::vector<uint8_t> v(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(end));
+    for (int i = 0; i < extra; ++i)
+        v.insert(v.end(), jpeg.begin() + static_cast<ptrdiff_t>(last_scan),
+                 jpeg.begin() + static_cast<ptrdiff_t>(end));
+    v.insert(v.end(), {0xFF, 0xD9});
+    return v;
+}
+
+// An 8-bit run-length BMP of w x h whose runs fill `runs` rows of 255
+// pixels and then end the picture early.
+std::vector<uint8_t> RleBmp(int32_t w, int32_t h, int runs) {
+    std::vector<uint8_t> v = BmpHeader(w, h, 8);
+    v[30] = BI_RLE8;
+    v.resize(v.size() + 1024, 0x40); // colour table
+    v[10] = 0x36, v[11] = 0x04;      // bits at 54 + 1024
+    for (int i = 0; i < runs; ++i)
+        v.insert(v.end(), {255, 1});
+    v.insert(v.end(), {0, 1});
+    return v;
+}
+
+// Files that ask for much more work or memory than their size could hold
+// are refused; the same kind of file within the bounds is decoded. The
+// bounds are counted (scans, pixels per byte), not timed.
+TEST(HostileFiles, WorkStaysInProportionToTheFile) {
+    TempDir dir;
+    const std::string jpg = dir.path("p.jpg");
+    ASSERT_TRUE(Convert(Quadrants(256, 256), "-interlace Plane", jpg, dir));
+    const std::vector<uint8_t> progressive = ReadBytes(jpg);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool decodes;
+    } cases[] = {
+        {"progressive jpeg", progressive, true},
+        {"jpeg with 50 scans more", ScanBomb(progressive, 50), true},
+        {"jpeg with 2000 scans more", ScanBomb(progressive, 2000), false},
+        {"rle bmp of 256 x 256 in runs", RleBmp(256, 256, 257), true},
+        {"1 KB rle bmp of 8192 x 8192", RleBmp(8192, 8192, 0), false},
+        {"rle bmp of 4096 x 4096 ending early", RleBmp(4096, 4096, 16), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HRESULT hr = S_OK;
+        IPicture* pic = Load(c.bytes, &hr);
+        EXPECT_EQ(pic != nullptr, c.decodes) << std::hex << hr;
+        if (pic) pic->Release();
+    }
+}
+
 } // namespace
