@@ -3,7 +3,9 @@
 
 #include "draw/bar3d_rise.h"
 #include "draw/draw_frame.h"
+#include "draw/dos_lines.h"
 #include "draw/refresh_rect.h"
+#include "window/dos_display.h"
 
 extern "C" void bar(int left, int top, int right, int bottom) {
     DrawFrame frame;
@@ -11,8 +13,10 @@ extern "C" void bar(int left, int top, int right, int bottom) {
     HBRUSH brush = static_cast<HBRUSH>(GetCurrentObject(frame.dc(), OBJ_BRUSH));
     // Corners in any order fill the same bar (charts often draw upwards
     // from their base line).
-    const RECT area = {std::min(left, right), std::min(top, bottom), std::max(left, right),
-                       std::max(top, bottom)};
+    // Turbo C's bars fill their right column and bottom row too.
+    const int64_t more = dos_display() ? 1 : 0;
+    const RECT area = SaturatedRect(std::min(left, right), std::min(top, bottom),
+                                    std::max(left, right) + more, std::max(top, bottom) + more);
     {
         FillColorSwap swap(frame);
         FillRect(frame.dc(), &area, brush);
@@ -29,10 +33,29 @@ int Bar3dRise(int depth) {
 extern "C" void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
     DrawFrame frame;
     if (!frame) return;
-    {
+    const bool dos = dos_display();
+    if (dos) {
+        // As Turbo C drew it: the front filled as bar fills, then outlined
+        // in the line style.
+        {
+            FillColorSwap swap(frame);
+            const RECT front = SaturatedRect(std::min(left, right), std::min(top, bottom),
+                                             int64_t{std::max(left, right)} + 1,
+                                             int64_t{std::max(top, bottom)} + 1);
+            FillRect(frame.dc(), &front,
+                     static_cast<HBRUSH>(GetCurrentObject(frame.dc(), OBJ_BRUSH)));
+        }
+        DosRectangle(frame, left, top, right, bottom);
+    } else {
         FillColorSwap swap(frame);
         Rectangle(frame.dc(), left, top, right, bottom);
     }
+    const auto edges = [&](const POINT* points, int n) {
+        if (dos)
+            DosPolyline(frame, points, n);
+        else
+            Polyline(frame.dc(), points, n);
+    };
     const int dy = Bar3dRise(depth);
     const int back = SaturateToInt(int64_t{right} + depth);
     const int top_back = SaturateToInt(int64_t{top} - dy);
@@ -41,12 +64,12 @@ extern "C" void bar3d(int left, int top, int right, int bottom, int depth, int t
                                {back, SaturateToInt(int64_t{bottom} - dy)},
                                {back, top_back},
                                {right, top}};
-        Polyline(frame.dc(), side, 4);
+        edges(side, 4);
     }
     if (topflag != 0) {
         const POINT roof[3] = {
             {back, top_back}, {SaturateToInt(int64_t{left} + depth), top_back}, {left, top}};
-        Polyline(frame.dc(), roof, 3);
+        edges(roof, 3);
     }
     // The box of the front face and of the back edges, in whatever order the
     // corners and the depth come.

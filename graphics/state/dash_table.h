@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "twplatform.h"
+
 struct DashTable {
     uint32_t count;
     uint32_t lengths[16];
@@ -21,3 +23,6 @@ DashTable DashTableForStyle(int line_style, uint32_t line_pattern);
 void CreateNewPen();
 struct WindowData;
 void CreateNewPen(WindowData* wd);
+// A one-pixel pen of `wd`'s colour and line style, for the holder of its
+// lock: the DOS display draws thick lines as one-pixel lines side by side.
+HPEN CreateThinPen(WindowData* wd);

@@ -37,6 +37,15 @@ void CreateNewPen(WindowData* wd) {
     }
 }
 
+HPEN CreateThinPen(WindowData* wd) {
+    LOGBRUSH brush = {};
+    brush.lbStyle = BS_SOLID;
+    brush.lbColor = converttorgb(wd->draw_color);
+    const DashTable dashes = DashTableForStyle(wd->line_style, wd->line_pattern);
+    return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 1, &brush,
+                        dashes.count, dashes.lengths);
+}
+
 extern "C" void setlinestyle(int linestyle, unsigned upattern, int thickness) {
     WindowData* wd = BGI__GetWindowDataPtr();
     PageLock lock(wd);

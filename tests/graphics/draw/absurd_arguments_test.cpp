@@ -2,6 +2,7 @@
 #include <future>
 
 #include "draw_window.h"
+#include "window/dos_display.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ bool LockIsFree(HANDLE mutex) {
 
 using AbsurdArguments = DrawWindow;
 
-TEST_F(AbsurdArguments, FinishWithoutHarmAndLeaveTheWindowUsable) {
+// The cases, on the current window; `window` for the final idle wait.
+void FinishWithoutHarm(WindowData* (*wd)(), int window) {
     static int far_points[] = {kMin, kMin, kMax, kMin, kMax, kMax, kMin, kMax, 0, 0};
     const AbsurdCase cases[] = {
         {"lines",
@@ -35,6 +37,12 @@ TEST_F(AbsurdArguments, FinishWithoutHarmAndLeaveTheWindowUsable) {
              line(kMax, 0, kMin, 0);
              rectangle(kMin, kMin, kMax, kMax);
              rectangle(kMax, kMax, kMin, kMin);
+             setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+             line(kMin, kMin, kMax, kMax);
+             line(kMax, kMax, kMax, kMax);
+             rectangle(kMin, kMin, kMax, kMax);
+             rectangle(kMax, kMax, kMax, kMax);
+             bar3d(kMin, kMin, kMax, kMax, kMax, 1);
          }},
         {"relative lines",
          [] {
@@ -131,7 +139,25 @@ TEST_F(AbsurdArguments, FinishWithoutHarmAndLeaveTheWindowUsable) {
         putpixel(5, 5, YELLOW);
         EXPECT_EQ(getpixel(5, 5), YELLOW) << c.what;
     }
-    EXPECT_TRUE(twtest_wait_idle(window_, 5000));
+    EXPECT_TRUE(twtest_wait_idle(window, 5000));
+}
+
+TEST_F(AbsurdArguments, FinishWithoutHarmAndLeaveTheWindowUsable) {
+    FinishWithoutHarm([] { return BGI__GetWindowDataPtr(); }, window_);
+}
+
+// The DOS display's own ways of drawing (inclusive lines and bars, thick
+// lines side by side, the palette) take the same arguments.
+TEST_F(AbsurdArguments, FinishWithoutHarmOnTheDosDisplayToo) {
+    closegraph(window_);
+    set_dos_display(true);
+    Open(false);
+    FinishWithoutHarm([] { return BGI__GetWindowDataPtr(); }, window_);
+    setpalette(kMax, kMin);
+    setrgbpalette(kMin, kMax, kMin, kMax);
+    closegraph(window_);
+    window_ = -1;
+    set_dos_display(false);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -241,6 +243,150 @@ TEST_F(DosDisplay, APaletteChangeWhileDrawingNeverTears) {
     drawer.join();
     changer.join();
     EXPECT_EQ(torn, 0);
+}
+
+// The pixels a drawing lights on a fresh window of either display.
+std::set<std::pair<int, int>> Lit(bool dos, const std::function<void()>& draw) {
+    set_dos_display(dos);
+    const int window = initwindow(80, 60, "figure", 0, 0, false, false);
+    draw();
+    std::set<std::pair<int, int>> lit;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (getpixel(x, y) != BLACK) lit.insert({x, y});
+    closegraph(window);
+    return lit;
+}
+
+// Each figure lights on the DOS display what it lights on the Windows
+// display and the pixels Turbo C drew more: end points, the bar's last
+// column and row.
+TEST_F(NoWindow, TurboCGeometryAgainstTheWindowsDisplays) {
+    const std::vector<std::pair<int, int>> bar_more = [] {
+        std::vector<std::pair<int, int>> v;
+        for (int y = 10; y <= 20; ++y)
+            v.push_back({30, y});
+        for (int x = 10; x < 30; ++x)
+            v.push_back({x, 20});
+        return v;
+    }();
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        std::vector<std::pair<int, int>> more; // lit on the DOS display only
+    } cases[] = {
+        {"line", [] { line(10, 10, 30, 10); }, {{30, 10}}},
+        {"line up", [] { line(10, 30, 10, 10); }, {{10, 10}}},
+        {"slanted line", [] { line(10, 10, 30, 20); }, {{30, 20}}},
+        {"one-point line", [] { line(5, 5, 5, 5); }, {}},
+        {"lineto",
+         [] {
+             moveto(10, 10);
+             lineto(30, 25);
+         },
+         {{30, 25}}},
+        {"linerel",
+         [] {
+             moveto(10, 10);
+             linerel(-5, 20);
+         },
+         {{5, 30}}},
+        {"dashed line",
+         [] {
+             setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+             line(10, 10, 20, 10);
+         },
+         {{20, 10}}},
+        {"rectangle", [] { rectangle(10, 10, 30, 20); }, {}},
+        {"open drawpoly",
+         [] {
+             int p[] = {10, 10, 40, 10, 40, 40};
+             drawpoly(3, p);
+         },
+         {{40, 40}}},
+        {"closed drawpoly",
+         [] {
+             int p[] = {10, 10, 40, 10, 40, 40, 10, 10};
+             drawpoly(4, p);
+         },
+         {}},
+        {"bar",
+         [] {
+             setfillstyle(SOLID_FILL, WHITE);
+             bar(30, 20, 10, 10);
+         },
+         bar_more},
+        {"bar3d", [] { bar3d(10, 20, 30, 40, 5, 1); }, {}},
+    };
+    for (const auto& c : cases) {
+        const auto windows = Lit(false, c.draw);
+        auto dos = Lit(true, c.draw);
+        for (const auto& p : c.more)
+            EXPECT_EQ(dos.erase(p), 1u) << c.what << ": " << p.first << ", " << p.second;
+        EXPECT_EQ(dos, windows) << c.what;
+    }
+    set_dos_display(false);
+}
+
+// Thick lines are three one-pixel lines side by side, ends included and no
+// caps beyond; a thick rectangle has square corners; drawn twice in XOR
+// mode, both leave nothing.
+TEST_F(NoWindow, ThickLinesAsTurboCDrewThem) {
+    const auto thick = [](void (*draw)()) {
+        return Lit(true, [draw] {
+            setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+            draw();
+        });
+    };
+    const auto across = thick([] { line(10, 20, 40, 20); });
+    EXPECT_EQ(across.size(), 31u * 3);
+    EXPECT_TRUE(across.count({10, 19}) && across.count({40, 21}));
+    EXPECT_FALSE(across.count({9, 20}) || across.count({41, 20}));
+    const auto steep = thick([] { line(20, 10, 25, 40); });
+    EXPECT_EQ(steep.size(), 31u * 3);
+    const auto box = thick([] { rectangle(10, 10, 40, 30); });
+    EXPECT_EQ(box.size(), 33u * 23 - 27u * 17);
+    EXPECT_TRUE(box.count({9, 9}) && box.count({41, 31}));
+    for (void (*draw)() : {+[] { line(10, 20, 40, 25); }, +[] { rectangle(10, 10, 40, 30); },
+                           +[] {
+                               int p[] = {10, 10, 40, 12, 20, 40};
+                               drawpoly(3, p);
+                           }}) {
+        const auto twice = Lit(true, [draw] {
+            setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+            setwritemode(XOR_PUT);
+            draw();
+            draw();
+        });
+        EXPECT_TRUE(twice.empty()) << twice.size();
+    }
+    set_dos_display(false);
+}
+
+// A chess board of bars one pixel short of their squares' edges (x to
+// x + 19 for squares of 20): Turbo C's bars meet, so a flood fill stays in
+// its square; the Windows display's leave gaps it leaks through.
+TEST_F(NoWindow, FloodFillStaysInAChessSquare) {
+    const auto filled = [](bool dos) {
+        set_dos_display(dos);
+        const int window = initwindow(80, 60, "board", 0, 0, false, false);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                setfillstyle(SOLID_FILL, (i + j) % 2 ? BLUE : WHITE);
+                bar(i * 20, j * 20, i * 20 + 19, j * 20 + 19);
+            }
+        setfillstyle(SOLID_FILL, RED);
+        floodfill(30, 30, BLUE);
+        int red = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x)
+                red += getpixel(x, y) == RED;
+        closegraph(window);
+        return red;
+    };
+    EXPECT_EQ(filled(true), 400);
+    EXPECT_GT(filled(false), 400);
+    set_dos_display(false);
 }
 
 } // namespace
