@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -70,16 +70,26 @@ struct Console {
 struct Spawned {
     pid_t pid = -1;
     int output = -1; // the program's stdout and stderr
+    int error = 0;   // errno when it could not start
 };
 
+// The program in a process group of its own (the timeout stops whatever it
+// started too), killed should bgi itself end, with no display named.
 Spawned spawn(const std::vector<std::string>& argv, const std::string& name,
               const HeadlessOptions& o, const std::string& folder) {
     Spawned s;
-    int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return s;
+    int out[2], failed[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return s;
+    if (pipe2(failed, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return s;
+    }
     std::vector<std::string> env_text;
     for (char** e = environ; *e; ++e)
-        if (strncmp(*e, "TW_HEADLESS_", 12) != 0) env_text.push_back(*e);
+        if (strncmp(*e, "TW_HEADLESS_", 12) != 0 && strncmp(*e, "DISPLAY=", 8) != 0 &&
+            strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0)
+            env_text.push_back(*e);
     env_text.push_back("TW_HEADLESS_RUN=" + folder);
     std::string input;
     for (const std::string& c : o.input)
@@ -93,38 +103,43 @@ Spawned spawn(const std::vector<std::string>& argv, const std::string& name,
     for (size_t i = 0; i < argv.size(); ++i)
         args.push_back(const_cast<char*>(i == 0 ? name.c_str() : argv[i].c_str()));
     args.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(
-        &files, 0, o.stdin_file.empty() ? "/dev/null" : o.stdin_file.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, pipe_fds[1], 1);
-    posix_spawn_file_actions_adddup2(&files, pipe_fds[1], 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
-        sigaddset(&defaults, sig);
+    const char* input_path = o.stdin_file.empty() ? "/dev/null" : o.stdin_file.c_str();
+    sigset_t none;
     sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setsigmask(&attr, &none);
-    // A group of its own: the timeout stops whatever it started too.
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
-                                        POSIX_SPAWN_SETPGROUP);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0].c_str(), &files, &attr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attr);
-    close(pipe_fds[1]);
-    if (rc != 0) {
-        close(pipe_fds[0]);
+
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls until exec.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        const int in = open(input_path, O_RDONLY);
+        if (in >= 0 && dup2(in, 0) == 0 && dup2(out[1], 1) == 1 && dup2(out[1], 2) == 2) {
+            for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
+                signal(sig, SIG_DFL);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execve(argv[0].c_str(), args.data(), env.data());
+        }
+        const int e = errno;
+        if (write(failed[1], &e, sizeof e) < 0) _exit(127);
+        _exit(127);
+    }
+    close(out[1]);
+    close(failed[1]);
+    int e = 0;
+    const bool exec_failed = pid > 0 && read(failed[0], &e, sizeof e) == sizeof e;
+    close(failed[0]);
+    if (pid < 0 || exec_failed) {
+        s.error = pid < 0 ? errno : e;
+        if (exec_failed) waitpid(pid, nullptr, 0);
+        close(out[0]);
         return s;
     }
-    fcntl(pipe_fds[0], F_SETFL, fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
+    setpgid(pid, pid);
+    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
     s.pid = pid;
-    s.output = pipe_fds[0];
+    s.output = out[0];
     return s;
 }
 
@@ -209,7 +224,7 @@ int run_headless(const std::vector<std::string>& argv, const std::string& name,
     const Clock::time_point start = Clock::now();
     Spawned child = spawn(argv, name, o, folder);
     if (child.pid < 0) {
-        std::printf("status: cannot start %s\n", argv[0].c_str());
+        std::printf("status: cannot start %s: %s\n", argv[0].c_str(), strerror(child.error));
         return 127;
     }
     const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
@@ -293,7 +308,8 @@ int run_headless(const std::vector<std::string>& argv, const std::string& name,
     for (size_t i = 0; i < events.boxes.size() && i < max_boxes; ++i)
         std::printf("box: %s\n", events.boxes[i].c_str());
     if (events.boxes.size() > max_boxes)
-        std::printf("box: ... %zu more\n", events.boxes.size() - max_boxes);
+        std::printf("box: ... %zu more%s\n", events.boxes.size() - max_boxes,
+                    events.boxes.size() >= 1000 ? " at least" : "");
     print_console(console);
 
     bool compare_failed = false;

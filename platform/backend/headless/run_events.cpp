@@ -31,6 +31,9 @@ Events& events() {
 }
 
 std::atomic<int> presents{0};
+// A program that shows boxes in a loop logs the first ones only.
+constexpr int kBoxesLogged = 1000;
+std::atomic<int> boxes{0};
 
 // One line in one write, so lines of several threads never mix.
 void log_line(std::string line) {
@@ -72,7 +75,7 @@ void window_closed(HWND hwnd, const std::string& file) {
 }
 
 void log_box(const char* caption, const char* text) {
-    log_line(std::string("box ") + caption + ": " + text);
+    if (boxes.fetch_add(1) < kBoxesLogged) log_line(std::string("box ") + caption + ": " + text);
 }
 
 void log_input_done() {

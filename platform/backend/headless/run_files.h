@@ -5,7 +5,7 @@
 //   events            one line per event, appended in order:
 //                       window FILE WIDTH HEIGHT   a window opened (FILE "-": no picture kept)
 //                       closed FILE                it closed
-//                       box CAPTION: TEXT          a message box was shown
+//                       box CAPTION: TEXT          a message box was shown (the first 1000)
 //                       input done                 the input script was played to its end
 //   PID.N.screen      a window's screen: the header below in the first
 //                     kRunHeaderBytes, then buffer k (0: the screen's own
