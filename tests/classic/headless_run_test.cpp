@@ -97,6 +97,17 @@ TEST_F(Headless, DrivesASampleAndComparesItsPictures) {
     EXPECT_TRUE(contains(mouse, " pixels differ, 18432 allowed: ok")) << mouse.output;
 }
 
+// The clock sample, shown until a key: its last picture before it closed.
+TEST_F(Headless, ShowsTheClockSampleUntilAKey) {
+    const std::string reference = references + "clock.png";
+    const Result clock = bgi("run --headless " + samples + "CLOCK.C --keys 'wait:300 Space' " +
+                             "--shot end:clock.png --compare " + reference);
+    EXPECT_EQ(clock.code, 0) << clock.output;
+    EXPECT_TRUE(contains(clock, "input: all given\nconsole: 3 o'clock at 500,240\n"))
+        << clock.output;
+    EXPECT_TRUE(contains(clock, "clock.png: 0 pixels differ, 0 allowed: ok")) << clock.output;
+}
+
 // A program already built takes the same options, its console input from
 // --stdin; a program that draws and then crashes leaves the picture it
 // showed, as the same program that does not crash shows it.

@@ -81,10 +81,18 @@ void command(const std::string& text, void (*done)()) {
 }
 
 void play(std::string script) {
-    // The first window shows its first picture before input begins (a
-    // program that never paints gets it after a moment).
-    for (int i = 0; i < 60 && presents_so_far() == 0; ++i)
+    // Input begins once the first window has painted and then been still
+    // for a moment, as a person sees the picture before pressing a key
+    // (at most half a second: animations are never still).
+    const auto start = std::chrono::steady_clock::now();
+    int seen = 0, still = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) {
+        const int now = presents_so_far();
+        still = now > 0 && now == seen ? still + 1 : 0;
+        if (still >= 10) break;
+        seen = now;
         pause_ms(5);
+    }
     std::vector<std::string> commands;
     std::istringstream in(script);
     for (std::string part; std::getline(in, part, ';');)
