@@ -117,8 +117,11 @@ using ::BGI__system;
 } // namespace std
 #endif
 
-#if defined(__GLIBC__) && !__GLIBC_USE(DEPRECATED_GETS) && !defined(BGI__OWN_gets)
+/* Two steps: other C libraries have no __GLIBC_USE to call. */
+#if defined(__GLIBC__) && !defined(BGI__OWN_gets)
+#if !__GLIBC_USE(DEPRECATED_GETS)
 #define gets(str) BGI__gets((str), __builtin_object_size((str), 1))
+#endif
 #endif
 
 #endif

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -87,15 +88,16 @@ std::unique_ptr<ScreenFile> ScreenFile::open(int width, int height) {
 uint32_t* ScreenFile::map_buffer(int index) {
     const uint64_t bytes = run_buffer_bytes(width_, height_);
     const uint64_t offset = kRunHeaderBytes + static_cast<uint64_t>(index) * bytes;
+    if (bytes > SIZE_MAX) return nullptr; // beyond a 32-bit address space
     // Growing the file gives zero-filled pixels.
     if (ftruncate(fd_, static_cast<off_t>(offset + bytes)) != 0) return nullptr;
-    void* p =
-        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, static_cast<off_t>(offset));
+    void* p = mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd_,
+                   static_cast<off_t>(offset));
     if (p == MAP_FAILED) return nullptr;
     auto* pixels = static_cast<uint32_t*>(p);
     Mappings& all = mappings();
     std::lock_guard lock(all.m);
-    all.by_address[pixels] = Mapping{id_, index, bytes};
+    all.by_address[pixels] = Mapping{id_, index, static_cast<size_t>(bytes)};
     buffers_ = index + 1;
     return pixels;
 }

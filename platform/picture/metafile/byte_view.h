@@ -34,7 +34,8 @@ struct ByteView {
     }
     // The bytes from `at` on (empty when out of range).
     ByteView from(uint64_t at) const {
-        return at <= size ? ByteView{data + at, size - at} : ByteView{data + size, 0};
+        return at <= size ? ByteView{data + at, static_cast<size_t>(size - at)}
+                          : ByteView{data + size, 0};
     }
 };
 
