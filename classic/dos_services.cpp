@@ -27,7 +27,7 @@ int key(bool echo) {
 
 } // namespace
 
-void dos_service(union REGS* r) {
+bool dos_service(union REGS* r) {
     switch (r->h.ah) {
     case 0x01:
     case 0x07:
@@ -82,8 +82,9 @@ void dos_service(union REGS* r) {
         fflush(stdout);
         exit(r->h.al);
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 } // namespace tw::classic

@@ -2,11 +2,14 @@
 // keyboard services of interrupt 0x16 and the shift flags; the video
 // services of interrupt 0x10 are video_bios.cpp's, the DOS functions of
 // interrupt 0x21 dos_services.cpp's.
+#include <stdio.h>
 #include <string.h>
 
 #include <cstring>
 
 #include <mutex>
+#include <set>
+#include <utility>
 
 #include "bios.h"
 #include "console_input.h"
@@ -98,7 +101,7 @@ int count_clicks(int button, bool press, int* x, int* y) {
     return count;
 }
 
-void mouse_service(union REGS* r) {
+bool mouse_service(union REGS* r) {
     std::lock_guard lock(driver_mutex);
     MouseDriver& d = driver;
     int x, y;
@@ -161,8 +164,9 @@ void mouse_service(union REGS* r) {
         break;
     }
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 // A whole key as interrupt 0x16 gives it: scan code high, character low.
@@ -178,7 +182,7 @@ unsigned short read_key(int bytes[2], int* count) {
     return static_cast<unsigned short>((tw::classic::scan_code(ch) << 8) | ch);
 }
 
-void keyboard_service(union REGS* r) {
+bool keyboard_service(union REGS* r) {
     int bytes[2], count;
     switch (r->h.ah) {
     case 0x00:
@@ -200,8 +204,9 @@ void keyboard_service(union REGS* r) {
         r->h.al = tw::classic::shift_flags();
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -225,13 +230,40 @@ extern "C" unsigned _bios_keybrd(unsigned service) {
     return static_cast<unsigned>(bioskey(static_cast<int>(service))) & 0xFFFF;
 }
 
+namespace {
+
+constexpr unsigned short kCarryFlag = 0x01;
+
+// An interrupt or function this machine does not serve sets the carry, as a
+// failed DOS or BIOS call did, and is named once on stderr.
+void unserved(int intno, const union REGS& in, union REGS* out) {
+    out->x.cflag = 1;
+    out->x.flags |= kCarryFlag;
+    static std::mutex said_mutex;
+    static std::set<std::pair<int, int>> said;
+    const int function = intno == 0x33 ? in.x.ax : in.h.ah;
+    std::lock_guard lock(said_mutex);
+    if (!said.insert({intno, function}).second) return;
+    fprintf(stderr,
+            "int86: interrupt 0x%X function 0x%X is not served on this machine; carry set\n",
+            static_cast<unsigned>(intno), static_cast<unsigned>(function));
+    fflush(stderr);
+}
+
+} // namespace
+
 extern "C" int int86(int intno, union REGS* in, union REGS* out) {
     if (in == NULL || out == NULL) return 0;
+    const union REGS asked = *in;
     if (out != in) *out = *in;
-    if (intno == 0x33) mouse_service(out);
-    if (intno == 0x16) keyboard_service(out);
-    if (intno == 0x10) tw::classic::video_service(out);
-    if (intno == 0x21) tw::classic::dos_service(out);
+    out->x.cflag = 0;
+    out->x.flags &= static_cast<unsigned short>(~kCarryFlag);
+    bool served = false;
+    if (intno == 0x33) served = mouse_service(out);
+    if (intno == 0x16) served = keyboard_service(out);
+    if (intno == 0x10) served = tw::classic::video_service(out);
+    if (intno == 0x21) served = tw::classic::dos_service(out);
+    if (!served) unserved(intno, asked, out);
     return out->x.ax;
 }
 

@@ -68,7 +68,7 @@ void repeat(unsigned char c, int attribute, int count) {
 
 namespace tw::classic {
 
-void video_service(union REGS* r) {
+bool video_service(union REGS* r) {
     int column, row;
     switch (r->h.ah) {
     case 0x00: { // text modes; the graphics modes are initgraph's
@@ -131,8 +131,9 @@ void video_service(union REGS* r) {
         break;
     }
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 } // namespace tw::classic

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <string>
+
 #include "bios.h"
 #include "dos.h"
 #include "graphics.h"
@@ -108,20 +110,51 @@ TEST_F(Int86, PressAndReleaseCounts) {
     EXPECT_EQ(mouse(5, 1).x.bx, 0);
 }
 
-TEST_F(Int86, UnservedInterruptsAndFunctionsLeaveTheRegisters) {
+// An unserved call leaves the registers but sets the carry, as a failed
+// DOS or BIOS call did, and says so once per interrupt and function.
+TEST_F(Int86, UnservedInterruptsAndFunctionsSetTheCarryAndSaySoOnce) {
     const struct {
         int intno;
         unsigned short ax;
-    } cases[] = {{0x21, 0x3D00}, {0x10, 0x0013}, {0x33, 0x0024}, {0x33, 0xFFFF},
-                 {0x16, 0x0500}, {-1, 0},        {0x1000, 3}};
+        const char* said;
+    } cases[] = {{0x21, 0x3D00, "interrupt 0x21 function 0x3D"},
+                 {0x10, 0x1A00, "interrupt 0x10 function 0x1A"},
+                 {0x33, 0x0024, "interrupt 0x33 function 0x24"},
+                 {0x33, 0xFFFF, "interrupt 0x33 function 0xFFFF"},
+                 {0x16, 0x0500, "interrupt 0x16 function 0x5"},
+                 {-1, 0, "interrupt 0xFFFFFFFF"},
+                 {0x1000, 3, "interrupt 0x1000 function 0x0"}};
     for (const auto& c : cases) {
-        union REGS in, out;
-        memset(&in, 0x5A, sizeof in);
-        in.x.ax = c.ax;
-        memset(&out, 0, sizeof out);
-        EXPECT_EQ(int86(c.intno, &in, &out), c.ax);
-        EXPECT_EQ(0, memcmp(&in, &out, sizeof in)) << c.intno << " " << c.ax;
+        SCOPED_TRACE(c.said);
+        for (int round = 0; round < 2; ++round) {
+            union REGS in, out;
+            memset(&in, 0x5A, sizeof in);
+            in.x.ax = c.ax;
+            in.x.flags = 0x5A5A & ~1;
+            memset(&out, 0, sizeof out);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(int86(c.intno, &in, &out), c.ax);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(out.x.cflag, 1);
+            EXPECT_EQ(out.x.flags, 0x5A5A | 1);
+            out.x.cflag = in.x.cflag;
+            out.x.flags = in.x.flags;
+            EXPECT_EQ(0, memcmp(&in, &out, sizeof in));
+            if (round == 0)
+                EXPECT_NE(said.find(std::string("int86: ") + c.said), std::string::npos) << said;
+            else
+                EXPECT_EQ(said, "");
+        }
     }
+    // A served call clears the carry it was given.
+    union REGS in, out;
+    memset(&in, 0, sizeof in);
+    in.h.ah = 0x30; // the DOS version
+    in.x.cflag = 1;
+    in.x.flags = 1;
+    int86(0x21, &in, &out);
+    EXPECT_EQ(out.x.cflag, 0);
+    EXPECT_EQ(out.x.flags & 1, 0);
     EXPECT_EQ(int86(0x33, NULL, NULL), 0);
 }
 
