@@ -289,8 +289,15 @@ bool parse(int argc, char** argv, Request* r, int* code) {
             r->options.push_back(a);
         }
     }
-    if (r->sources.empty())
+    if (r->sources.empty()) {
+        // "-dash.c" was taken for an option of the compiler.
+        for (const std::string& o : r->options)
+            if (o.size() > 1 && o[0] == '-' && language_of(o) != 0)
+                return (*code = fail(
+                            o + " was taken for an option, not a source file; name it ./" + o, 2)),
+                       false;
         return (*code = fail("no source file (.c or .cpp) given; see bgi --help", 2)), false;
+    }
     return true;
 }
 
@@ -349,6 +356,12 @@ int main(int argc, char** argv) {
         // A half-built program never lands at the output: the linker writes
         // a temporary name beside it, renamed when complete.
         const fs::path output = r.output.empty() ? fs::path(stem) : fs::path(r.output);
+        const fs::path folder = output.parent_path().empty() ? "." : output.parent_path();
+        std::error_code folder_ec;
+        if (!fs::is_directory(folder, folder_ec))
+            return fail("cannot write " + output.string() + ": the folder " + folder.string() +
+                            " does not exist",
+                        1);
         const fs::path partial = output.parent_path() / ("." + output.filename().string() +
                                                          ".bgi-" + std::to_string(getpid()));
         if (!build(r, layout, temp.path(), partial.string())) {

@@ -193,6 +193,25 @@ TEST_F(Bgi, FailuresArePlainAndLeaveNoHalfBuiltProgram) {
     EXPECT_NE(crash.output.find("crash crashed: Segmentation fault"), std::string::npos)
         << crash.output;
 
+    // Misleading cases say what happened.
+    write("-dash.c", "int main(void) { return 0; }\n");
+    const struct {
+        const char* args;
+        int code;
+        const char* said;
+    } plain[] = {
+        {"build good.c -o missing/dir/out", 1,
+         "cannot write missing/dir/out: the folder missing/dir does not exist"},
+        {"run -dash.c", 2, "-dash.c was taken for an option, not a source file; name it ./-dash.c"},
+    };
+    for (const auto& c : plain) {
+        const Result r = bgi(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args;
+        EXPECT_EQ(r.output, std::string("bgi: ") + c.said + "\n") << c.args;
+    }
+    EXPECT_EQ(bgi("run ./-dash.c").code, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+
     EXPECT_EQ(bgi("frobnicate x.c").code, 2);
     EXPECT_EQ(bgi("run").code, 2);
 }
