@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "scan_codes.h"
+#include "stdout_capture.h"
 
 namespace tw::classic::terminal {
 
@@ -152,7 +153,8 @@ bool byte_waiting() {
 }
 
 bool output_is_terminal() {
-    static const bool tty = isatty(STDOUT_FILENO) != 0;
+    // The real standard output, also while a window takes descriptor 1.
+    static const bool tty = isatty(stdout_capture::real_fd()) != 0;
     return tty;
 }
 

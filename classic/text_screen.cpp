@@ -4,12 +4,15 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
 #include "code_page.h"
 #include "conio.h"
+#include "stdout_capture.h"
 #include "terminal.h"
+#include "text/text_cells.h"
 
 namespace tw::classic::text_screen {
 
@@ -45,12 +48,95 @@ unsigned char* cell(int x, int y) {
     return &cells[((y - 1) * columns + (x - 1)) * 2];
 }
 
+// While a window of the DOS display is open its cells are drawn in it, as
+// the BIOS drew text in graphics mode: the cells changed since they were
+// last drawn, and the lines the window scrolled by meanwhile.
+bool graphics = false;
+std::array<bool, kMaxColumns * kMaxRows> dirty{};
+struct Scroll {
+    Window region;
+    int lines;
+};
+Scroll pending_scroll = {{0, 0, 0, 0}, 0};
+// The text mode's screen, kept while the window shows the cells.
+struct TextMode {
+    int columns, rows;
+    Window win;
+    int cx, cy;
+};
+TextMode text_mode = {80, 25, {1, 1, 80, 25}, 1, 1};
+
+void touch(int x, int y) {
+    if (graphics) dirty[(y - 1) * columns + (x - 1)] = true;
+}
+
+void touch_rect(int left, int top, int right, int bottom) {
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            touch(x, y);
+}
+
 // Blanks in the current attribute from column x0 to x1 of row y.
 void fill_row(int x0, int x1, int y) {
     for (int x = x0; x <= x1; ++x) {
         cell(x, y)[0] = ' ';
         cell(x, y)[1] = static_cast<unsigned char>(current_attribute);
+        touch(x, y);
     }
+}
+
+bool same(const Window& a, const Window& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void scroll_pixels() {
+    const Scroll s = pending_scroll;
+    pending_scroll.lines = 0;
+    if (s.lines == 0) return;
+    BGI__ScrollTextCells(s.region.left - 1, s.region.top - 1, s.region.right - 1,
+                         s.region.bottom - 1, s.lines, current_attribute);
+}
+
+// The window's pixels follow a shift of its cells from row y down; the
+// scrolls of a run of line feeds are made at once, when the cells are drawn.
+void shift_pixels(int y, bool up) {
+    if (!graphics) return;
+    const Window region = {win.left, y, win.right, win.bottom};
+    if (pending_scroll.lines != 0 && !(up && same(region, pending_scroll.region))) scroll_pixels();
+    if (up) {
+        pending_scroll.region = region;
+        ++pending_scroll.lines;
+    } else {
+        BGI__ScrollTextCells(region.left - 1, region.top - 1, region.right - 1, region.bottom - 1,
+                             -1, current_attribute);
+    }
+    // Cells not drawn yet move with their rows.
+    for (int row = up ? y : win.bottom; up ? row <= win.bottom : row >= y; row += up ? 1 : -1) {
+        const int from = up ? row + 1 : row - 1;
+        for (int x = win.left; x <= win.right; ++x)
+            dirty[(row - 1) * columns + (x - 1)] =
+                from >= y && from <= win.bottom && dirty[(from - 1) * columns + (x - 1)];
+    }
+}
+
+// Draws what changed in the window.
+void draw_changes() {
+    if (!graphics) return;
+    scroll_pixels();
+    for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= columns;) {
+            if (!dirty[(y - 1) * columns + (x - 1)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end <= columns && dirty[(y - 1) * columns + (end - 1)]) {
+                dirty[(y - 1) * columns + (end - 1)] = false;
+                ++end;
+            }
+            BGI__DrawTextCells(x - 1, y - 1, cell(x, y), end - x);
+            x = end;
+        }
 }
 
 // ANSI colour index of each CGA colour 0..7.
@@ -76,10 +162,15 @@ bool coloured() {
     return current_attribute != 0x07;
 }
 
+// To the real standard output: while it is taken (stdout_capture), what is
+// written to descriptor 1 would come back as the program's own output.
+void to_stdout(const char* text, size_t length) {
+    stdout_capture::write_real(text, length);
+}
+
 void emit(const std::string& s) {
     if (!terminal() || s.empty()) return;
-    fwrite(s.data(), 1, s.size(), stdout);
-    fflush(stdout);
+    to_stdout(s.data(), s.size());
 }
 
 std::string go(int x, int y) {
@@ -121,6 +212,7 @@ std::string draw(int left, int top, int right, int bottom) {
 // The window's cells from row y down move up one (delete) or down one
 // (insert), a blank row of the attribute coming in.
 void shift_cells(int y, bool up) {
+    shift_pixels(y, up);
     const size_t width = static_cast<size_t>(win.right - win.left + 1) * 2;
     if (up) {
         for (int row = y; row < win.bottom; ++row)
@@ -182,6 +274,7 @@ void absorb() {
         const size_t at = (y - 1) * width;
         if (memcmp(&mapped[at], &mapped_seen[at], width) == 0) continue;
         memcpy(&cells[at], &mapped[at], width);
+        touch_rect(1, y, columns, y);
         out += draw(1, y, columns, y);
     }
     emit(out);
@@ -194,13 +287,26 @@ void expose() {
     memcpy(mapped_seen.data(), cells.data(), n);
 }
 
-// The screen's lock, with the mapped memory taken in and copied back.
+// Standard output passed on before the screen is taken: the program's own
+// text comes first.
+struct Drained {
+    explicit Drained(bool drain) {
+        if (drain) stdout_capture::drain();
+    }
+};
+
+// The screen's lock, with the mapped memory taken in and copied back and the
+// changes drawn in the window.
 class Session {
   public:
-    Session() : lock_(screen_mutex) { absorb(); }
-    ~Session() { expose(); }
+    explicit Session(bool drain = true) : drained_(drain), lock_(screen_mutex) { absorb(); }
+    ~Session() {
+        expose();
+        draw_changes();
+    }
 
   private:
+    Drained drained_;
     std::lock_guard<std::mutex> lock_;
 };
 
@@ -236,9 +342,12 @@ std::string colour_sequence() {
     return sequence();
 }
 
-size_t write(const char* text, size_t length, bool code_page_437) {
-    Session session;
-    std::string out, plain;
+// The text's bytes into the cells at the cursor; `out` gets what a terminal
+// is sent for them when the cursor is placed, `plain` the text as it
+// passes to it otherwise. With `new_lines`, '\n' also returns to the left
+// (standard output's text, which DOS wrote with CR LF).
+void place(const char* text, size_t length, bool code_page_437, bool new_lines, std::string& out,
+           std::string& plain) {
     const auto feed = [&out] {
         std::string f = line_feed();
         if (!f.empty() && coloured()) f += sequence();
@@ -247,6 +356,7 @@ size_t write(const char* text, size_t length, bool code_page_437) {
     const auto put = [&out, &plain, &feed](const std::string& glyph, unsigned char byte) {
         cell(cx, cy)[0] = byte;
         cell(cx, cy)[1] = static_cast<unsigned char>(current_attribute);
+        touch(cx, cy);
         if (anchored && !placed) out += go(cx, cy);
         placed = true;
         out += glyph;
@@ -264,6 +374,7 @@ size_t write(const char* text, size_t length, bool code_page_437) {
             cx = win.left;
             placed = false;
         } else if (c == '\n') {
+            if (new_lines) cx = win.left;
             feed();
         } else if (c == '\b') {
             if (cx > win.left) {
@@ -294,15 +405,55 @@ size_t write(const char* text, size_t length, bool code_page_437) {
             put(std::string(1, static_cast<char>(c)), c);
         }
     }
+}
+
+size_t write(const char* text, size_t length, bool code_page_437) {
+    Session session;
+    std::string out, plain;
+    place(text, length, code_page_437, false, out, plain);
     if (!terminal()) {
-        const size_t written = fwrite(text, 1, length, stdout);
-        fflush(stdout);
-        return written;
+        to_stdout(text, length);
+        return length;
     }
     if (!anchored) out = plain; // where the terminal's cursor is
     if (coloured()) out = sequence() + out + "\x1b[0m";
     emit(out);
     return length;
+}
+
+void feed_output(const char* text, size_t length) {
+    Session session(false); // called while the output is being passed on
+    if (!graphics) return;
+    std::string out, plain;
+    place(text, length, true, true, out, plain);
+}
+
+void enter_graphics(int screen_columns, int screen_rows) {
+    Session session;
+    if (!graphics) text_mode = {columns, rows, win, cx, cy};
+    columns = std::min(screen_columns, kMaxColumns);
+    rows = std::min(screen_rows, kMaxRows);
+    win = {1, 1, columns, rows};
+    cx = cy = 1;
+    for (size_t i = 0; i < cells.size(); i += 2) {
+        cells[i] = ' ';
+        cells[i + 1] = 0x07;
+    }
+    dirty.fill(false); // the window starts black, as blank cells are
+    pending_scroll.lines = 0;
+    graphics = true;
+}
+
+void leave_graphics() {
+    Session session;
+    if (!graphics) return;
+    draw_changes();
+    graphics = false;
+    columns = text_mode.columns;
+    rows = text_mode.rows;
+    win = text_mode.win;
+    cx = text_mode.cx;
+    cy = text_mode.cy;
 }
 
 bool move_to(int x, int y) {
@@ -439,6 +590,7 @@ bool write_cells(int left, int top, int right, int bottom, const unsigned char* 
     const size_t width = static_cast<size_t>(right - left + 1) * 2;
     for (int y = top; y <= bottom; ++y, in += width)
         memcpy(cell(left, y), in, width);
+    touch_rect(left, top, right, bottom);
     emit(draw(left, top, right, bottom));
     return true;
 }
@@ -454,6 +606,7 @@ void set_memory_byte(unsigned offset, unsigned char value) {
     cells[offset] = value;
     const int x = static_cast<int>(offset / 2) % columns + 1,
               y = static_cast<int>(offset / 2) / columns + 1;
+    touch(x, y);
     emit(draw(x, y, x, y));
 }
 

@@ -76,6 +76,15 @@ void set_memory_byte(unsigned offset, unsigned char value);
 unsigned char* memory();
 void sync();
 
+// While a window of the DOS display is open, the screen is its cells
+// (columns x rows of 8 x 16 pixels, at most 80 x 50), drawn in it as they
+// change; the text mode's screen comes back when it closes.
+void enter_graphics(int columns, int rows);
+void leave_graphics();
+// Standard output's text (stdout_capture) into the cells at the cursor,
+// '\n' as CR LF; nothing outside graphics mode.
+void feed_output(const char* text, size_t length);
+
 void clear_window();
 // The whole screen, whatever the window; the cursor to the window's top left.
 void clear_screen();

@@ -565,8 +565,12 @@ void printimage(const char* title BGI__DEFAULT(0), double width_inches BGI__DEFA
 void BGI__SelectDosDisplay(void);
 int BGI__DosDisplay(void);
 #ifdef TARNWICK_DOS_DISPLAY
+/* The console layer (tarnwick-classic), when the program has it: the text
+ * screen over the graphics screen. */
+void BGI__UseTextScreen(void) __attribute__((weak));
 static void __attribute__((constructor, used)) BGI__choose_dos_display(void) {
     BGI__SelectDosDisplay();
+    if (BGI__UseTextScreen) BGI__UseTextScreen();
 }
 #endif
 

@@ -89,6 +89,16 @@ int BGI__system(const char* command);
  * knows the size of the buffer, the line is cut to fit it. */
 char* BGI__gets(char* str, size_t size);
 
+#ifdef TARNWICK_DOS_DISPLAY
+/* The text screen over the graphics screen of the DOS display: standard
+ * output and conio's text drawn in the window, its keys for a terminal's
+ * standard input. */
+void BGI__TextScreenOverGraphics(void);
+static void __attribute__((constructor, used)) BGI__text_screen_over_graphics(void) {
+    BGI__TextScreenOverGraphics();
+}
+#endif
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,6 +1,7 @@
 // initwindow, initgraph and closegraph.
 #include "window/window_internal.h"
 
+#include "text/text_cells.h"
 #include "user/testctl.h"
 
 static bool class_registered = false;
@@ -87,6 +88,8 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     bar(0, 0, width - 1, height - 1);
     setcolor(WHITE);
     setfillstyle(SOLID_FILL, WHITE);
+    table.unlock();
+    BGI__TextScreenWindowOpened(width, height);
     return window;
 }
 
@@ -117,6 +120,7 @@ static void close_one(int window) {
     if (hwnd == NULL) return;
     SendMessageA(hwnd, WM_DESTROY, 0, 0);
     BGI__RemoveWindow(window);
+    BGI__TextScreenWindowClosed();
 }
 
 void closegraph(int window) {

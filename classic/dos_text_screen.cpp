@@ -1,0 +1,33 @@
+// The text screen over the graphics screen of the DOS display: while a window
+// is open, standard output and conio's text are drawn in it at conio's
+// cursor, and a terminal's standard input comes from its keys.
+#include "graphics.h"
+#include "stdout_capture.h"
+#include "text/text_cells.h"
+#include "text_screen.h"
+#include "window_stdin.h"
+
+namespace {
+
+void window_changed(int columns, int rows) {
+    namespace screen = tw::classic::text_screen;
+    if (columns <= 0) {
+        screen::leave_graphics();
+        return;
+    }
+    tw::classic::stdout_capture::start(screen::feed_output);
+    screen::enter_graphics(columns, rows);
+    tw::classic::window_stdin::start();
+}
+
+} // namespace
+
+extern "C" void BGI__TextScreenOverGraphics(void) {
+    BGI__SetTextScreenHook(window_changed);
+}
+
+// The name graphics.h refers to weakly, for programs built without the
+// classic headers.
+extern "C" void BGI__UseTextScreen(void) {
+    BGI__TextScreenOverGraphics();
+}

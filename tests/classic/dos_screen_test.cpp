@@ -1,0 +1,283 @@
+// The text screen over the graphics screen of the DOS display: standard
+// output and conio's text drawn in the window at conio's cursor in 8 x 16
+// cells, scrolling; all of standard output still reaching it; a terminal's
+// standard input typed into the window.
+#include <gmock/gmock.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "conio.h"
+#include "graphics.h"
+#include "tarnwick_test.h"
+#include "text/rom_font.h"
+
+extern "C" void BGI__TextScreenOverGraphics(void);
+
+namespace {
+
+// The whole program runs on the DOS display, as a Turbo C program does.
+[[maybe_unused]] const bool chosen = (BGI__SelectDosDisplay(), BGI__TextScreenOverGraphics(), true);
+
+class DosScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        twtest_use_headless();
+        ASSERT_GE(initwindow(640, 480, "text screen", 0, 0, false, false), 0);
+    }
+    void TearDown() override {
+        if (getcurrentwindow() >= 0) closegraph();
+    }
+    // The cell's pixels as the character in `fg` on `bg`, through getpixel.
+    static testing::AssertionResult Cell(int column, int row, char c, int fg = LIGHTGRAY,
+                                         int bg = BLACK) {
+        fflush(stdout);
+        (void)wherex(); // what the program wrote is passed on first
+        const RomFont* font = PcRomFont(16);
+        if (!font) return testing::AssertionFailure() << "no 8 x 16 font";
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool set = font->glyph(static_cast<unsigned char>(c))[y] & (0x80 >> x);
+                const int got = getpixel(column * 8 + x, row * 16 + y);
+                if (got != (set ? fg : bg))
+                    return testing::AssertionFailure()
+                           << "cell " << column << "," << row << " pixel " << x << "," << y
+                           << " is " << got << ", not the '" << c << "' of " << fg << " on " << bg;
+            }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(DosScreen, StandardOutputAndConioShareTheCursor) {
+    printf("Hi\n");
+    EXPECT_TRUE(Cell(0, 0, 'H'));
+    EXPECT_TRUE(Cell(1, 0, 'i'));
+    EXPECT_EQ(wherex(), 1) << "a new line returns to the left";
+    EXPECT_EQ(wherey(), 2);
+    gotoxy(10, 5);
+    cprintf("AB");
+    printf("C");
+    std::cout << "D" << std::flush;
+    putchar('E');
+    puts("F");
+    const char* row = "ABCDEF";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(Cell(9 + i, 4, row[i])) << i;
+    EXPECT_EQ(wherey(), 6);
+    textcolor(YELLOW);
+    textbackground(BLUE);
+    cputs("Y");
+    putch('Z');
+    EXPECT_TRUE(Cell(0, 5, 'Y', YELLOW, BLUE));
+    EXPECT_TRUE(Cell(1, 5, 'Z', YELLOW, BLUE));
+    normvideo();
+    EXPECT_EQ(wherex(), 3);
+}
+
+TEST_F(DosScreen, TheScreenIsEightyByThirtyCells) {
+    gotoxy(80, 30);
+    EXPECT_EQ(wherex(), 80);
+    EXPECT_EQ(wherey(), 30);
+    gotoxy(81, 30); // outside: ignored
+    EXPECT_EQ(wherex(), 80);
+    text_info info;
+    gettextinfo(&info);
+    EXPECT_EQ(info.screenwidth, 80);
+    EXPECT_EQ(info.screenheight, 30);
+}
+
+// At the bottom the whole screen moves up a cell row, graphics included.
+TEST_F(DosScreen, TheBottomLineScrollsTheScreenUp) {
+    putpixel(3, 100, RED);
+    gotoxy(1, 29);
+    printf("last\nnext\nmore");
+    EXPECT_TRUE(Cell(0, 27, 'l'));
+    EXPECT_TRUE(Cell(0, 28, 'n'));
+    EXPECT_TRUE(Cell(0, 29, 'm'));
+    EXPECT_EQ(getpixel(3, 84), RED);
+    EXPECT_EQ(getpixel(3, 100), BLACK);
+    // Many lines at once: moved as one scroll, the same picture.
+    for (int i = 0; i < 100; ++i)
+        printf("line %d\n", i);
+    EXPECT_TRUE(Cell(5, 28, '9'));
+    EXPECT_TRUE(Cell(6, 28, '9'));
+    EXPECT_TRUE(Cell(5, 27, '9'));
+    EXPECT_TRUE(Cell(6, 27, '8'));
+    EXPECT_TRUE(Cell(0, 29, ' '));
+}
+
+// conio's text window limits, wraps and scrolls the text of both.
+TEST_F(DosScreen, TheTextWindowActsOnIt) {
+    putpixel(0, 0, GREEN); // outside the window: stays
+    window(11, 6, 15, 7);
+    printf("abcdefg");
+    EXPECT_TRUE(Cell(10, 5, 'a'));
+    EXPECT_TRUE(Cell(14, 5, 'e'));
+    EXPECT_TRUE(Cell(10, 6, 'f'));
+    cprintf("hij"); // wraps: the window scrolls
+    EXPECT_TRUE(Cell(10, 5, 'f'));
+    EXPECT_TRUE(Cell(14, 5, 'j'));
+    cprintf("\r\nk");
+    EXPECT_TRUE(Cell(10, 5, ' ')) << "scrolled up inside the window";
+    EXPECT_TRUE(Cell(10, 6, 'k'));
+    clrscr();
+    EXPECT_TRUE(Cell(10, 5, ' '));
+    EXPECT_EQ(getpixel(0, 0), GREEN);
+    window(1, 1, 80, 30);
+}
+
+// A child of this test program: `name` run alone in a process of its own,
+// with its standard output read by the parent; `pty` gives it a terminal.
+std::string RunChild(const char* name, bool pty) {
+    const std::string filter = std::string("--gtest_filter=DosScreenChild.DISABLED_") + name;
+    int out = -1;
+    pid_t pid;
+    if (pty) {
+        pid = forkpty(&out, nullptr, nullptr, nullptr);
+    } else {
+        int p[2];
+        if (pipe(p) != 0) return "no pipe";
+        pid = fork();
+        if (pid == 0) dup2(p[1], STDOUT_FILENO);
+        close(p[1]);
+        out = p[0];
+    }
+    if (pid == 0) {
+        setenv("DISPLAY", "", 1);
+        execl("/proc/self/exe", "dos_screen_test", filter.c_str(),
+              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string got;
+    char buffer[65536];
+    for (;;) {
+        struct pollfd p = {out, POLLIN, 0};
+        if (poll(&p, 1, 30000) <= 0) break;
+        const ssize_t n = read(out, buffer, sizeof buffer);
+        if (n <= 0) break;
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    close(out);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got;
+}
+
+// Written faster than it can be drawn: nothing is lost, nothing reordered,
+// also what was still in the pipe at exit.
+TEST(DosScreenStdout, EveryLineReachesStandardOutput) {
+    const std::string out = RunChild("Flood", false);
+    size_t at = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string line = "line " + std::to_string(i) + "\n";
+        const size_t found = out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "line " << i << " lost";
+        at = found + line.size();
+    }
+    EXPECT_THAT(out, testing::HasSubstr("bottom row shows line 19999"));
+    EXPECT_THAT(out, testing::EndsWith("no newline at exit"));
+}
+
+TEST(DosScreenStdout, AForkedChildWritesStraightOut) {
+    const std::string out = RunChild("Fork", false);
+    EXPECT_THAT(out, testing::HasSubstr("from the child\n"));
+    EXPECT_THAT(out, testing::HasSubstr("parent after the child\n"));
+}
+
+// Keys typed into the window feed scanf and cin when standard input is a
+// terminal, echoed on the screen.
+TEST(DosScreenStdin, KeysInTheWindowFeedStandardInput) {
+    const std::string out = RunChild("Typed", true);
+    EXPECT_THAT(out, testing::HasSubstr("Name? "));
+    EXPECT_THAT(out, testing::HasSubstr("Hello, Ada!"));
+    EXPECT_THAT(out, testing::HasSubstr("twice 84"));
+    EXPECT_THAT(out, testing::HasSubstr("echoed on the screen"));
+    EXPECT_THAT(out, testing::Not(testing::HasSubstr("FAILED")));
+}
+
+// ---- The children, run only by the tests above ----
+
+class DosScreenChild : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        twtest_use_headless();
+        ASSERT_GE(initwindow(640, 480, "child", 0, 0, false, false), 0);
+    }
+};
+
+TEST_F(DosScreenChild, DISABLED_Flood) {
+    for (int i = 0; i < 20000; ++i)
+        printf("line %d\n", i);
+    fflush(stdout);
+    (void)wherex();
+    // The last line sits on the row above the cursor's.
+    const RomFont* font = PcRomFont(16);
+    bool shows = font != nullptr;
+    const char* last = "line 19999";
+    for (int c = 0; last[c] && shows; ++c)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool set = font->glyph(static_cast<unsigned char>(last[c]))[y] & (0x80 >> x);
+                if (getpixel(c * 8 + x, 28 * 16 + y) != (set ? LIGHTGRAY : BLACK)) shows = false;
+            }
+    if (shows) printf("bottom row shows line 19999\n");
+    printf("no newline at exit");
+    exit(0);
+}
+
+TEST_F(DosScreenChild, DISABLED_Fork) {
+    printf("before the child\n");
+    fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        printf("from the child\n");
+        fflush(stdout);
+        _exit(0);
+    }
+    waitpid(pid, nullptr, 0);
+    printf("parent after the child\n");
+    exit(0);
+}
+
+TEST_F(DosScreenChild, DISABLED_Typed) {
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (const char* line : {"Ada\r", "42\r"})
+            for (const char* c = line; *c; ++c) {
+                const int vk = *c == '\r' ? 0x0D : (*c >= 'a' ? *c - 32 : *c);
+                twtest_key_press(0, vk, *c);
+            }
+    }).detach();
+    printf("Name? ");
+    char name[32] = "";
+    if (scanf("%31s", name) != 1) printf("no name\n");
+    printf("Hello, %s!\n", name);
+    int n = 0;
+    std::cin >> n;
+    printf("twice %d\n", 2 * n);
+    fflush(stdout);
+    (void)wherex();
+    // "Name? Ada" on the first row, the echo included.
+    const RomFont* font = PcRomFont(16);
+    bool echoed = font != nullptr;
+    const char* row = "Name? Ada";
+    for (int c = 0; row[c] && echoed; ++c)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool set = font->glyph(static_cast<unsigned char>(row[c]))[y] & (0x80 >> x);
+                if (getpixel(c * 8 + x, y) != (set ? LIGHTGRAY : BLACK)) echoed = false;
+            }
+    if (echoed) printf("echoed on the screen\n");
+    fflush(stdout);
+    exit(0);
+}
+
+} // namespace
