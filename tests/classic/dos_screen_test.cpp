@@ -9,11 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "conio.h"
 #include "graphics.h"
@@ -134,10 +132,9 @@ TEST_F(DosScreen, TheTextWindowActsOnIt) {
     window(1, 1, 80, 30);
 }
 
-// A child of this test program: `name` run alone in a process of its own,
-// with its standard output read by the parent; `pty` gives it a terminal.
+// A case of programs/dos_screen.cpp run in a process of its own, its
+// standard output read here; `pty` gives it a terminal.
 std::string RunChild(const char* name, bool pty) {
-    const std::string filter = std::string("--gtest_filter=DosScreenChild.DISABLED_") + name;
     int out = -1;
     pid_t pid;
     if (pty) {
@@ -152,8 +149,7 @@ std::string RunChild(const char* name, bool pty) {
     }
     if (pid == 0) {
         setenv("DISPLAY", "", 1);
-        execl("/proc/self/exe", "dos_screen_test", filter.c_str(),
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        execl(TW_DOS_SCREEN, "dos_screen", name, static_cast<char*>(nullptr));
         _exit(127);
     }
     std::string got;
@@ -201,83 +197,6 @@ TEST(DosScreenStdin, KeysInTheWindowFeedStandardInput) {
     EXPECT_THAT(out, testing::HasSubstr("twice 84"));
     EXPECT_THAT(out, testing::HasSubstr("echoed on the screen"));
     EXPECT_THAT(out, testing::Not(testing::HasSubstr("FAILED")));
-}
-
-// ---- The children, run only by the tests above ----
-
-class DosScreenChild : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        twtest_use_headless();
-        ASSERT_GE(initwindow(640, 480, "child", 0, 0, false, false), 0);
-    }
-};
-
-TEST_F(DosScreenChild, DISABLED_Flood) {
-    for (int i = 0; i < 20000; ++i)
-        printf("line %d\n", i);
-    fflush(stdout);
-    (void)wherex();
-    // The last line sits on the row above the cursor's.
-    const RomFont* font = PcRomFont(16);
-    bool shows = font != nullptr;
-    const char* last = "line 19999";
-    for (int c = 0; last[c] && shows; ++c)
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const bool set = font->glyph(static_cast<unsigned char>(last[c]))[y] & (0x80 >> x);
-                if (getpixel(c * 8 + x, 28 * 16 + y) != (set ? LIGHTGRAY : BLACK)) shows = false;
-            }
-    if (shows) printf("bottom row shows line 19999\n");
-    printf("no newline at exit");
-    exit(0);
-}
-
-TEST_F(DosScreenChild, DISABLED_Fork) {
-    printf("before the child\n");
-    fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        printf("from the child\n");
-        fflush(stdout);
-        _exit(0);
-    }
-    waitpid(pid, nullptr, 0);
-    printf("parent after the child\n");
-    exit(0);
-}
-
-TEST_F(DosScreenChild, DISABLED_Typed) {
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        for (const char* line : {"Ada\r", "42\r"})
-            for (const char* c = line; *c; ++c) {
-                const int vk = *c == '\r' ? 0x0D : (*c >= 'a' ? *c - 32 : *c);
-                twtest_key_press(0, vk, *c);
-            }
-    }).detach();
-    printf("Name? ");
-    char name[32] = "";
-    if (scanf("%31s", name) != 1) printf("no name\n");
-    printf("Hello, %s!\n", name);
-    int n = 0;
-    std::cin >> n;
-    printf("twice %d\n", 2 * n);
-    fflush(stdout);
-    (void)wherex();
-    // "Name? Ada" on the first row, the echo included.
-    const RomFont* font = PcRomFont(16);
-    bool echoed = font != nullptr;
-    const char* row = "Name? Ada";
-    for (int c = 0; row[c] && echoed; ++c)
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const bool set = font->glyph(static_cast<unsigned char>(row[c]))[y] & (0x80 >> x);
-                if (getpixel(c * 8 + x, y) != (set ? LIGHTGRAY : BLACK)) echoed = false;
-            }
-    if (echoed) printf("echoed on the screen\n");
-    fflush(stdout);
-    exit(0);
 }
 
 } // namespace
