@@ -1,5 +1,5 @@
 // Runs one small BGI call `count` times on a 1920 x 1080 headless window, for
-// call_count.sh to count instructions: a run with 0 calls measures the rest.
+// call_count.sh to count the instructions spent inside the call.
 //   call_count <putpixel|getpixel|line1|setcolor|store> <count>
 #include "graphics.h"
 #include "tarnwick_test.h"
@@ -13,8 +13,12 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-// The floor: the same stores on a plain array.
+// The floor: the same stores on a plain array, one call each.
 std::vector<unsigned> plain(kW* kH);
+extern "C" __attribute__((noinline)) void store_pixel(int x, int y, int color) {
+    plain[size_t(y) * kW + size_t(x)] = unsigned(color);
+    asm volatile("" ::: "memory");
+}
 
 } // namespace
 
@@ -44,9 +48,8 @@ int main(int argc, char** argv) {
         for (long i = 0; i < count; ++i)
             setcolor(int(i & 1) ? YELLOW : LIGHTRED);
     } else if (std::strcmp(what, "store") == 0) {
-        volatile unsigned* p = plain.data();
         for (long i = 0; i < count; ++i)
-            p[(i % 997) * kW + i % 1000] = unsigned(i & 15);
+            store_pixel(int(i % 1000), int(i % 997), int(i & 15));
     } else {
         std::fprintf(stderr, "unknown call %s\n", what);
         return 2;

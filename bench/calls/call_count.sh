@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instructions per call of the small BGI calls, counted by callgrind: the
-# difference between a run of N calls and a run of none, divided by N.
+# Instructions per call of the small BGI calls, counted by callgrind inside
+# the call on the program's thread (the window thread's paints are not in
+# it), against one store of a pixel into a plain array.
 #   bench/calls/call_count.sh [build-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -8,15 +9,18 @@ build=${1:-$root/build-release}
 cmake --build "$build" --target call_count -j4 >/dev/null
 exe=$(find "$build" -name call_count -type f -perm -u+x | head -n 1)
 unset DISPLAY
-count() { # call n -> instructions of the whole run
-    local out
-    out=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$exe" "$1" "$2" 2>&1)
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' <<<"$out"
-}
 n=20000
-printf '%-10s %12s %8s\n' call "instr/call" "vs store"
-store=$(( ($(count store $n) - $(count store 0)) / n ))
-for call in store putpixel getpixel line1 setcolor; do
-    per=$(( ($(count "$call" $n) - $(count "$call" 0)) / n ))
-    printf '%-10s %12d %7.1fx\n' "$call" "$per" "$(bc -l <<<"$per / $store")"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+per_call() { # call function -> instructions per call inside `function`, main thread only
+    rm -f "$out"/cg*
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out/cg" \
+        --collect-atstart=no --toggle-collect="$2" "$exe" "$1" "$n" >/dev/null 2>&1
+    echo $(( $(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/cg-01") / n ))
+}
+store=$(per_call store store_pixel)
+printf '%-10s %12s %10s\n' call "instr/call" "vs store"
+for pair in store:store_pixel putpixel:putpixel getpixel:getpixel line1:line setcolor:setcolor; do
+    per=$(per_call "${pair%%:*}" "${pair#*:}")
+    printf '%-10s %12d %9.1fx\n' "${pair%%:*}" "$per" "$(awk "BEGIN { print $per / $store }")"
 done
