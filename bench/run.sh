@@ -19,9 +19,9 @@ shift || true
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 status=0
 unset DISPLAY
-for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out_bench \
-    bgi_text_bench demo_frame_bench image_bench bgi_run_bench dib_bench picture_bench \
-    dos_present_bench; do
+for target in raster_bench draw_bench window_bench thread_scaling_bench bench_user gdi_bench \
+    text_out_bench bgi_text_bench demo_frame_bench image_bench bgi_run_bench dib_bench \
+    picture_bench dos_present_bench; do
     if ! cmake --build "$build" --target "$target" -j"$jobs" >"$build/$target.build.log" 2>&1; then
         echo "== $target: build failed (see $build/$target.build.log)"
         status=1
@@ -31,6 +31,7 @@ for target in raster_bench draw_bench window_bench bench_user gdi_bench text_out
     echo "== $target"
     interleave=true
     [ "$target" = window_bench ] && interleave=false
+    [ "$target" = thread_scaling_bench ] && interleave=false
     "$exe" --benchmark_min_time=0.3 --benchmark_color=false \
         --benchmark_enable_random_interleaving=$interleave "$@" >"$build/$target.out" 2>&1 || status=1
     if grep -q '^figure' "$build/$target.out"; then
