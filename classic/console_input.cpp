@@ -1,5 +1,6 @@
 #include "console_input.h"
 
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
@@ -19,6 +20,7 @@ bool window_open() {
 } // namespace
 
 int read_key_byte() {
+    std::fflush(stdout); // a prompt without a newline shows before the wait
     text_screen::sync(); // what the program wrote to text memory shows first
     {
         std::lock_guard lock(pushed_mutex);
@@ -32,6 +34,7 @@ int read_key_byte() {
 }
 
 bool key_waiting() {
+    std::fflush(stdout);
     text_screen::sync();
     {
         std::lock_guard lock(pushed_mutex);

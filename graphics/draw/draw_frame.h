@@ -7,7 +7,7 @@
 class DrawFrame {
   public:
     // Ends the program when there is no current window.
-    DrawFrame() : wd_(BGI__GetWindowDataPtr()), lock_(wd_) {}
+    DrawFrame() : wd_(BGI__GetDrawingRecord()), lock_(wd_) {}
 
     WindowData* wd() const { return wd_; }
     // The active page, NULL when the lock could not be taken in time: the

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "window/window_data.h"
 
 extern "C" int getmaxx(void) {
@@ -27,6 +29,7 @@ extern "C" int getwindowheight(void) {
 }
 
 extern "C" void delay(int milliseconds) {
+    std::fflush(stdout); // what the program wrote shows while it waits
     // A negative time would be INFINITE to Sleep: it returns at once instead.
     if (milliseconds >= 0) Sleep(static_cast<DWORD>(milliseconds));
 }

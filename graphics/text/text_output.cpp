@@ -19,7 +19,7 @@ int length_of(const char* text) {
 // Draws `text` in update-position state `state`, at (x, y) unless the pages
 // then use the current position. A null text draws nothing.
 void DrawText(int state, int x, int y, const char* text) {
-    WindowData* wd = BGI__GetWindowDataPtr();
+    WindowData* wd = BGI__GetDrawingRecord();
     if (!text) return;
     {
         PageLock lock;

@@ -1,6 +1,8 @@
 // Keyboard: the window thread queues keys, the program's thread reads them.
 #include "window/window_internal.h"
 
+#include <cstdio>
+
 namespace {
 struct SpecialKey {
     WPARAM virtual_key;
@@ -39,13 +41,17 @@ void cls_OnChar(HWND hwnd, char character, int repeat) {
                    static_cast<LPARAM>(repeat));
 }
 
+// A prompt written without a newline shows before the program waits.
 int kbhit(void) {
-    return BGI__GetWindowDataPtr(NULL)->key_queue.empty() ? 0 : 1;
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    fflush(stdout);
+    return data->key_queue.empty() ? 0 : 1;
 }
 
 // Returns 0, as for no key, once the window is destroyed while it waits.
 int getch(void) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
+    fflush(stdout);
     if (!data->key_queue.empty()) ResetEvent(data->key_event);
     for (;;) {
         if (std::optional<char> key = data->key_queue.pop()) return static_cast<signed char>(*key);

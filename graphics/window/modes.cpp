@@ -76,6 +76,7 @@ void getmoderange(int graphdriver, int* lomode, int* himode) {
 
 int graphresult(void) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (BGI__BeforeInitgraph(data)) return grNoInitGraph;
     return data->error_code.exchange(grOk);
 }
 

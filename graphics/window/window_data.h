@@ -136,6 +136,13 @@ extern COLORREF BGI__Colors[16];
 // 0. The record stays valid for the calling thread until it has looked up a
 // few other windows (at least to the end of the calling operation).
 WindowData* BGI__GetWindowDataPtr(HWND hwnd = NULL);
+// On the DOS display, queries before initgraph answer from a record of their
+// own, on which nothing draws: the current window's record for drawing,
+// which shows the error box and ends the program without a window on
+// either display.
+WindowData* BGI__GetDrawingRecord();
+// Whether `data` is the DOS display's record before initgraph.
+bool BGI__BeforeInitgraph(const WindowData* data);
 // The current window's record, or NULL when there is none (nothing ends).
 WindowData* BGI__FindCurrentWindowData();
 

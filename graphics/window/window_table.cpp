@@ -10,6 +10,7 @@
 // last (`recent` below): an operation that found a record keeps using it
 // while another thread closes the window, and the record, its events and its
 // lock stay valid until the thread has moved on to other windows or ended.
+#include "window/dos_display.h"
 #include "window/window_internal.h"
 
 #include <array>
@@ -137,8 +138,24 @@ WindowData* current_record_or_null() {
     return data;
 }
 
+// The DOS display's record before initgraph: the settings a VGA initgraph
+// makes, no pages (drawing on it does nothing), graphresult grNoInitGraph.
+WindowData* unopened_record() {
+    static WindowData* const data = [] {
+        WindowData* d = new WindowData;
+        d->width = 640;
+        d->height = 480;
+        d->viewport = {0, 0, 639, 479, 1};
+        d->closed = true;
+        d->error_code = grNoInitGraph;
+        return d;
+    }();
+    return data;
+}
+
 WindowData* current_record() {
     WindowData* data = current_record_or_null();
+    if (data == NULL && dos_display()) return unopened_record();
     if (data == NULL) no_current_window();
     return data;
 }
@@ -216,6 +233,16 @@ void BGI__DetachWindowData(HWND hwnd) {
 
 WindowData* BGI__GetWindowDataPtr(HWND hwnd) {
     return hwnd == NULL ? current_record() : record_of_window(hwnd);
+}
+
+WindowData* BGI__GetDrawingRecord() {
+    WindowData* data = current_record_or_null();
+    if (data == NULL) no_current_window();
+    return data;
+}
+
+bool BGI__BeforeInitgraph(const WindowData* data) {
+    return data == unopened_record();
 }
 
 int BGI__CurrentWindowNumber() {

@@ -2,9 +2,13 @@
 // plain failures that never leave a half-built program.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -328,6 +332,91 @@ TEST_F(Bgi, ChoosesTheDisplayOfEachProgram) {
             << c.file << ": " << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.file << ": " << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << c.file << r.output;
+    }
+}
+
+// On the DOS display, state queries before initgraph answer as Turbo C's
+// did; drawing before it still ends the program with the error box. On
+// the Windows display, a query ends it too.
+TEST_F(Bgi, QueriesBeforeInitgraph) {
+    const std::string queries =
+        "#include <graphics.h>\n#include <stdio.h>\n%MAIN {\n"
+        "  printf(\"bk %d colour %d max %d %dx%d result %d %d\\n\", getbkcolor(), getcolor(),\n"
+        "         getmaxcolor(), getmaxx(), getmaxy(), graphresult(), graphresult());\n"
+        "  fflush(stdout);\n  line(0, 0, 5, 5);\n  printf(\"drawn\\n\");\n}\n";
+    const struct {
+        const char* main;
+        const char* options;
+        bool answers;
+    } cases[] = {{"void main(void)", "", true},
+                 {"int main(void)", "", false},
+                 {"int main(void)", "--dos", true}};
+    for (const auto& c : cases) {
+        std::string text = queries;
+        text.replace(text.find("%MAIN"), 5, c.main);
+        write("q.c", text);
+        const Result r = bgi(std::string("run q.c ") + c.options);
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(r.output.find("bk 0 colour 15 max 15 639x479 result -1 -1\n") !=
+                      std::string::npos,
+                  c.answers)
+            << c.main << c.options << r.output;
+        EXPECT_NE(r.output.find("no current window"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("drawn"), std::string::npos) << r.output;
+    }
+}
+
+// A prompt without a newline is on standard output (a pipe here) while the
+// program waits for a key, for input or in delay.
+TEST_F(Bgi, PromptsShowBeforeTheProgramWaits) {
+    write("ask.c",
+          "#include <conio.h>\n#include <dos.h>\n#include <stdio.h>\n#include <string.h>\n"
+          "int main(int argc, char** argv) {\n  char s[16];\n  printf(\"%s> \", argv[1]);\n"
+          "  if (!strcmp(argv[1], \"scanf\")) scanf(\"%15s\", s);\n"
+          "  if (!strcmp(argv[1], \"getchar\")) getchar();\n"
+          "  if (!strcmp(argv[1], \"getch\")) getch();\n"
+          "  if (!strcmp(argv[1], \"kbhit\")) while (!kbhit()) {}\n"
+          "  if (!strcmp(argv[1], \"delay\")) delay(1500);\n"
+          "  printf(\"done\\n\");\n  return 0;\n}\n");
+    ASSERT_EQ(bgi("build ask.c -o ask").code, 0);
+    for (const char* wait : {"scanf", "getchar", "getch", "kbhit", "delay"}) {
+        int in[2], out[2];
+        ASSERT_EQ(pipe(in), 0);
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            const std::string exe = (dir_ / "ask").string();
+            execl(exe.c_str(), exe.c_str(), wait, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        // The prompt, within 1 s, while standard input stays open and empty.
+        std::string seen;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (seen.find("> ") == std::string::npos && std::chrono::steady_clock::now() < until) {
+            pollfd p = {out[0], POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            char buf[256];
+            const ssize_t n = read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            seen.append(buf, static_cast<size_t>(n));
+        }
+        EXPECT_EQ(seen, std::string(wait) + "> ") << wait;
+        EXPECT_EQ(::write(in[1], "key\n", 4), 4);
+        close(in[1]);
+        char buf[256];
+        ssize_t n;
+        while ((n = read(out[0], buf, sizeof buf)) > 0)
+            seen.append(buf, static_cast<size_t>(n));
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_NE(seen.find("done"), std::string::npos) << wait << ": " << seen;
     }
 }
 
