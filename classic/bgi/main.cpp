@@ -325,8 +325,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> words(argv + 2, argv + argc);
     bgi::HeadlessOptions headless;
     std::string error;
-    if (!strcmp(argv[1], "run") && !bgi::take_headless_options(&words, &headless, &error))
-        return fail(error, 2);
+    if (!bgi::take_headless_options(&words, &headless, &error)) return fail(error, 2);
+    if (headless.on && strcmp(argv[1], "run") != 0) return fail("--headless goes with bgi run", 2);
     words.insert(words.begin(), {argv[0], argv[1]});
     if (headless.on && words.size() > 2 && language_of(words[2]) == 0 &&
         fs::is_regular_file(words[2]) && access(words[2].c_str(), X_OK) == 0) {

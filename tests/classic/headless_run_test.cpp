@@ -200,6 +200,7 @@ TEST_F(Headless, BadProgramsAndBadInput) {
         EXPECT_FALSE(contains(r, "program:")) << c.args << ": nothing runs";
     }
     EXPECT_TRUE(contains(bgi("run box.c --keys a"), "go with --headless"));
+    EXPECT_TRUE(contains(bgi("build box.c --headless"), "--headless goes with bgi run"));
 }
 
 } // namespace
