@@ -27,6 +27,10 @@ grep -q '^console: window 0: 320 x 200$' "$work/report" && grep -q '^shot: end: 
     { cat "$work/report"; exit 1; }
 man -w bgi >/dev/null
 echo "check-package: the installed bgi built and ran samples/hello.c"
+# The pkg-config files find what the package installed.
+gcc -std=c11 samples/hello.c -o "$work/hello-pc" $(pkg-config --cflags --libs tarnwick)
+DISPLAY= "$work/hello-pc" | grep -q '^window 0: 320 x 200$'
+echo "check-package: samples/hello.c built with pkg-config tarnwick and ran"
 
 apt-get -o DPkg::Lock::Timeout=900 remove -y -qq tarnwick >/dev/null
 left=0

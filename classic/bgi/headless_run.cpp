@@ -209,7 +209,8 @@ int report_not_built(const std::string& name) {
 
 int run_headless(const std::vector<std::string>& argv, const std::string& name,
                  const HeadlessOptions& o, const std::string& temp) {
-    const std::string folder = temp + "/run";
+    // Absolute: the program may change its folder.
+    const std::string folder = std::filesystem::absolute(temp + "/run").string();
     mkdir(folder.c_str(), 0700);
     struct sigaction sa {};
     sa.sa_handler = on_interrupt;
