@@ -84,6 +84,20 @@ if gcc -fsyntax-only "$prefix/conio.c" $(pkg-config --cflags tarnwick) 2>/dev/nu
 fi
 gcc samples/tc_menu.c -o "$prefix/tc-menu" $(pkg-config --cflags --libs tarnwick-classic)
 echo "built samples/tc_menu.c with tarnwick-classic"
+# tarnwick-dos gives the DOS display, whose queries answer before initgraph;
+# tarnwick-classic the Windows display, where they end the program.
+cat >"$prefix/dos.c" <<'EOF'
+#include <graphics.h>
+#include <stdio.h>
+int main(void) { printf("dos %d bk %d\n", BGI__DosDisplay(), getbkcolor()); return 0; }
+EOF
+gcc "$prefix/dos.c" -o "$prefix/dos-sample" $(pkg-config --cflags --libs tarnwick-dos)
+[ "$("$prefix/dos-sample")" = "dos 1 bk 0" ] || { echo "tarnwick-dos: no DOS display"; exit 1; }
+gcc "$prefix/dos.c" -o "$prefix/windows-sample" $(pkg-config --cflags --libs tarnwick-classic)
+DISPLAY= "$prefix/windows-sample" >"$prefix/windows.out" 2>&1 || true
+grep -q 'no current window' "$prefix/windows.out" ||
+    { echo "tarnwick-classic: not the Windows display"; exit 1; }
+echo "tarnwick-dos gives the DOS display, tarnwick-classic the Windows one"
 # The classic windows.h beside graphics.h and dibutil.h, in every order.
 for order in "windows.h graphics.h dibutil.h" "dibutil.h windows.h graphics.h" \
     "graphics.h dibutil.h windows.h"; do
