@@ -22,8 +22,9 @@ int Trunc(double v) {
     return static_cast<int>(v);
 }
 
-// Prints the copy on the printer context; nothing when the job cannot start.
-void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const char* title,
+// Draws the copy on a page of a new job of the printer context; false when
+// the job cannot start. The caller ends the job.
+bool PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const char* title,
                double width, double left_margin, double top_margin) {
     const double dpx = GetDeviceCaps(printer, LOGPIXELSX);
     const double dpy = GetDeviceCaps(printer, LOGPIXELSY);
@@ -34,7 +35,7 @@ void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const 
     DOCINFOA job{};
     job.cbSize = sizeof job;
     job.lpszDocName = "Tarnwick";
-    if (StartDocA(printer, &job) == SP_ERROR) return;
+    if (StartDocA(printer, &job) == SP_ERROR) return false;
     StartPage(printer);
     if (title == NULL) title = data.title.c_str();
     if (title[0] != '\0') {
@@ -46,7 +47,7 @@ void PrintPage(HDC printer, const WindowData& data, const PageCopy& copy, const 
         StretchBlt(printer, Trunc(dpx * left_margin), Trunc(dpy * top_margin), Trunc(w * xscale),
                    Trunc(h * yscale), copy.dc(), 0, 0, copy.width(), copy.height(), SRCCOPY);
     EndPage(printer);
-    EndDoc(printer);
+    return true;
 }
 
 } // namespace
@@ -69,11 +70,15 @@ extern "C" void printimage(const char* title, double width, double left_margin, 
     if (data != NULL &&
         WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) ==
             WAIT_OBJECT_0) {
+        bool started;
         {
             PageCopy copy(*data, ChosenPage(*data, active), left, top, right, bottom);
-            PrintPage(printer, *data, copy, title, width, left_margin, top_margin);
+            started = PrintPage(printer, *data, copy, title, width, left_margin, top_margin);
         }
         ReleaseMutex(data->dc_mutex);
+        // Sending the job may wait on the print server: the window's pages
+        // are free meanwhile.
+        if (started) EndDoc(printer);
     }
     // Each dialog gives a new context; the one used here is not needed again.
     DeleteDC(printer);

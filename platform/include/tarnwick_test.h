@@ -137,6 +137,9 @@ int twtest_add_virtual_printer(const char* name, int dpi_x, int dpi_y, unsigned 
                                const char* pdf_path);
 /* Removes every virtual printer and forgets their jobs. */
 void twtest_remove_virtual_printers(void);
+/* The longest wait, in milliseconds, for the print server to accept a
+ * connection and for each of its answers (10000; 0 restores that). */
+void twtest_set_print_server_timeout(int ms);
 
 /* Jobs printed on virtual printers, oldest first. */
 #define TWTEST_PRINTED_TEXT 1

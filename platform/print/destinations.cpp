@@ -17,6 +17,7 @@ Destinations list_destinations() {
     if (cups_destinations(&cups, &cups_default, &why)) {
         d.names.insert(d.names.end(), cups.begin(), cups.end());
         if (d.default_name.empty()) d.default_name = cups_default;
+        if (d.default_name.empty()) d.why = why; // a stale default, when one is set
     } else if (d.names.empty()) {
         d.why = why;
     }
