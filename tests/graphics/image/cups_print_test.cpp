@@ -4,13 +4,18 @@
 #include "print_window.h"
 
 #include "pdf_tools.h"
+#include "print/cups_printers.h"
+#include "print/destinations.h"
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
+#include <fstream>
+#include <unistd.h>
 #include <set>
 #include <thread>
 
@@ -147,6 +152,33 @@ TEST_F(CupsPrint, MenuCommandsPrintTwoAndFourAndAHalfInches) {
         EXPECT_NE(twt::pdf_text(pdf).find("Menu"), std::string::npos);
         ExpectPicture(pdf, 75, 100, c.width, c.width * 3 / 4);
     }
+}
+
+// A stale default printer in ~/.cups/lpoptions gives way to the server's
+// own default; a server that is gone is named as gone, not its printer.
+TEST_F(CupsPrint, AStaleDefaultGivesWayAndAGoneServerIsSaidAsGone) {
+    const std::string home = dir_ + "/home-" + std::to_string(getpid());
+    ASSERT_EQ(system(("mkdir -p '" + home + "/.cups'").c_str()), 0);
+    std::ofstream(home + "/.cups/lpoptions") << "Default ghost\n";
+    const char* saved_home = std::getenv("HOME");
+    const std::string saved = saved_home ? saved_home : "";
+    setenv("HOME", home.c_str(), 1);
+    tw::print::Destinations d = tw::print::list_destinations();
+    setenv("HOME", saved.c_str(), 1);
+    system(("rm -rf '" + home + "'").c_str());
+    EXPECT_NE(std::find(d.names.begin(), d.names.end(), printer_), d.names.end());
+    if (d.default_name.empty())
+        EXPECT_EQ(d.why, "the default printer \"ghost\" set in ~/.cups/lpoptions does not exist; "
+                         "choose another with lpoptions -d");
+    else
+        EXPECT_EQ(d.default_name, printer_);
+
+    cupsSetServer("/nonexistent/gone.sock");
+    std::string why;
+    EXPECT_FALSE(tw::print::cups_print_pdf(printer_, "Gone", "%PDF-1.4", &why));
+    cupsSetServer(nullptr);
+    EXPECT_EQ(why,
+              "no CUPS server answers at /nonexistent/gone.sock (it is not running, or is gone)");
 }
 
 } // namespace
