@@ -157,7 +157,7 @@ bool cups_destinations(std::vector<std::string>* names, std::string* default_nam
 std::optional<Device> cups_device(const std::string& name, std::string* why) {
     Connection c;
     if (!c.http) {
-        *why = c.why;
+        *why = "printer \"" + name + "\" not reached: " + c.why;
         return std::nullopt;
     }
     cups_dest_t* dest = cupsGetNamedDest(c.http, name.c_str(), nullptr);
