@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend/backend.h"
+#include "os/shared_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ class ScreenFile {
     ScreenFile() = default;
     uint32_t* map_buffer(int index);
 
-    int fd_ = -1;
+    std::unique_ptr<os::SharedFile> file_;
     int id_ = 0;
     int buffers_ = 0;
     uint32_t width_ = 0, height_ = 0;

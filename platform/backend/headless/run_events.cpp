@@ -1,8 +1,7 @@
 // The run's folder, its event log and the windows input may go to.
 #include "backend/headless/run.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "os/shared_file.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -15,18 +14,11 @@ namespace {
 
 struct Events {
     std::mutex m;
-    int fd = -1;
     std::vector<HWND> open; // oldest first
 };
 
 Events& events() {
-    static auto* e = [] {
-        auto* made = new Events;
-        if (!folder().empty())
-            made->fd = ::open((folder() + "/events").c_str(),
-                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        return made;
-    }();
+    static auto* e = new Events;
     return *e;
 }
 
@@ -35,13 +27,11 @@ std::atomic<int> presents{0};
 constexpr int kBoxesLogged = 1000;
 std::atomic<int> boxes{0};
 
-// One line in one write, so lines of several threads never mix.
 void log_line(std::string line) {
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
     line += '\n';
-    Events& e = events();
-    if (e.fd >= 0 && ::write(e.fd, line.data(), line.size()) < 0) return;
+    if (!folder().empty()) os::append_line(folder() + "/events", line);
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 #include "backend/headless/run.h"
 #include "backend/headless/run_files.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include "os/shared_file.h"
 
 #include <atomic>
 #include <cstdint>
@@ -50,7 +48,7 @@ void release_page(uint32_t* pixels) {
         bytes = it->second.bytes;
         all.by_address.erase(it);
     }
-    munmap(pixels, bytes);
+    os::shared_unmap(pixels, bytes);
 }
 
 } // namespace
@@ -63,18 +61,11 @@ std::unique_ptr<ScreenFile> ScreenFile::open(int width, int height) {
     f->id_ = id;
     f->width_ = static_cast<uint32_t>(width);
     f->height_ = static_cast<uint32_t>(height);
-    f->name_ = std::to_string(getpid()) + "." + std::to_string(id) + ".screen";
-    const std::string path = folder() + "/" + f->name_;
-    f->fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (f->fd_ < 0) return nullptr;
-    void* h = mmap(nullptr, kRunHeaderBytes, PROT_READ | PROT_WRITE, MAP_SHARED, f->fd_, 0);
-    if (ftruncate(f->fd_, static_cast<off_t>(kRunHeaderBytes)) != 0 || h == MAP_FAILED) {
-        if (h != MAP_FAILED) munmap(h, kRunHeaderBytes);
-        ::close(f->fd_);
-        unlink(path.c_str());
-        f->fd_ = -1;
-        return nullptr;
-    }
+    f->name_ = std::to_string(os::process_number()) + "." + std::to_string(id) + ".screen";
+    f->file_ = os::SharedFile::create(folder() + "/" + f->name_);
+    if (!f->file_ || !f->file_->grow(kRunHeaderBytes)) return nullptr;
+    void* h = f->file_->map(0, kRunHeaderBytes);
+    if (!h) return nullptr;
     f->header_ = h;
     RunScreenHeader* header = header_of(h);
     std::memcpy(header->magic, kRunScreenMagic, sizeof header->magic);
@@ -90,10 +81,9 @@ uint32_t* ScreenFile::map_buffer(int index) {
     const uint64_t offset = kRunHeaderBytes + static_cast<uint64_t>(index) * bytes;
     if (bytes > SIZE_MAX) return nullptr; // beyond a 32-bit address space
     // Growing the file gives zero-filled pixels.
-    if (ftruncate(fd_, static_cast<off_t>(offset + bytes)) != 0) return nullptr;
-    void* p = mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd_,
-                   static_cast<off_t>(offset));
-    if (p == MAP_FAILED) return nullptr;
+    if (!file_->grow(offset + bytes)) return nullptr;
+    void* p = file_->map(offset, static_cast<size_t>(bytes));
+    if (!p) return nullptr;
     auto* pixels = static_cast<uint32_t*>(p);
     Mappings& all = mappings();
     std::lock_guard lock(all.m);
@@ -105,10 +95,9 @@ uint32_t* ScreenFile::map_buffer(int index) {
 ScreenFile::~ScreenFile() {
     if (header_) {
         __atomic_store_n(&header_of(header_)->closed, 1u, __ATOMIC_RELEASE);
-        munmap(header_, kRunHeaderBytes);
+        os::shared_unmap(header_, kRunHeaderBytes);
     }
     if (own_) release_page(own_);
-    if (fd_ >= 0) ::close(fd_);
 }
 
 Window::PagePixels ScreenFile::page() {
