@@ -58,12 +58,13 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 step "fuzzing (about 30 s per target)"
 run bash scripts/fuzz.sh all 30
 
-step "headless-only build (no X11), with a few of its tests"
-cmake --preset headless >/dev/null &&
-    cmake --build --preset headless -j"$jobs" --target tarnwick tarnwick_static window_pages_test \
-        draw_figures_test >/dev/null || failed+=("headless-only build")
-for t in graphics/window/window_pages_test graphics/draw/draw_figures_test; do
-    run build-headless/tests/$t --gtest_brief=1
+step "headless-only build (no X11), every optional feature off, with a few of its tests"
+cmake --preset minimal >/dev/null &&
+    cmake --build --preset minimal -j"$jobs" --target tarnwick tarnwick_static window_pages_test \
+        draw_figures_test os_ports_test kernel_objects_test >/dev/null || failed+=("minimal build")
+for t in graphics/window/window_pages_test graphics/draw/draw_figures_test platform/os/os_ports_test \
+    platform/kernel/kernel_objects_test; do
+    run build-minimal/tests/$t --gtest_brief=1
 done
 
 step "the drawing core with clang and libc++, and for 32-bit x86"

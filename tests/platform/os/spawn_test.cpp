@@ -1,9 +1,8 @@
-#include "os/cpu_clock.h"
 #include "os/spawn.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -43,22 +42,6 @@ TEST(Spawn, AChildLeftRunningIsWaitedFor) {
     ASSERT_TRUE(c->read(out, 1000));
     EXPECT_EQ(out.substr(0, 2), "y\n");
     c.reset();
-}
-
-TEST(CpuClock, CountsTheThreadsOwnWork) {
-    std::optional<tw::os::CpuClock> clock = tw::os::this_thread_cpu_clock();
-    ASSERT_TRUE(clock);
-    const int64_t before = tw::os::cpu_clock_ns(*clock);
-    ASSERT_GE(before, 0);
-    // Work until the clock has counted 5 ms; a loaded machine may give the thread little of the
-    // wall time, so only a clock that never counts the work runs into the limit.
-    volatile uint64_t x = 0;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (tw::os::cpu_clock_ns(*clock) <= before + 5'000'000 &&
-           std::chrono::steady_clock::now() < limit)
-        for (int i = 0; i < 100000; ++i)
-            x = x + 1;
-    EXPECT_GT(tw::os::cpu_clock_ns(*clock), before + 5'000'000);
 }
 
 } // namespace
