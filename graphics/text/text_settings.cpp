@@ -80,8 +80,9 @@ int scaled(double factor, int32_t value) {
 
 // Builds the window's font from its text settings and selects it into the
 // four pages; the fonts it replaces are deleted, since no page holds them
-// any more. Fonts outside the table use DEFAULT_FONT, sizes above 10 use 10
-// and negative sizes 1. The caller holds the window's lock.
+// any more. Fonts outside the table use DEFAULT_FONT, sizes above 10 the
+// cells that follow the font's row, and negative sizes 1. The caller holds
+// the window's lock.
 void BuildAndApplyFont(WindowData& wd) {
     const int asked = wd.text_font;
     const int font = asked >= 0 && asked < font_count ? asked : DEFAULT_FONT;
@@ -93,10 +94,12 @@ void BuildAndApplyFont(WindowData& wd) {
         fy = user_factor(wd.user_mult_y, wd.user_div_y);
     } else if (size < 0) {
         size = 1;
-    } else if (size >= size_count) {
-        size = size_count - 1;
     }
-    const CharSize cell = font_metrics[font][size];
+    // Sizes past 10 read on along the table, row after row, as the programs
+    // laid out for them expect; past its last cell, the last cell.
+    const int cell_index = static_cast<int>(std::min<long long>(
+        static_cast<long long>(font) * size_count + size, font_count * size_count - 1));
+    const CharSize cell = font_metrics[cell_index / size_count][cell_index % size_count];
     const int direction = wd.text_direction;
     const int turns = static_cast<int>(((direction % 4) + 4) % 4);
     HFONT hfont =

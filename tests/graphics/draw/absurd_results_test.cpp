@@ -124,7 +124,8 @@ namespace {
 // give a font no smaller, and drawing with it finishes.
 TEST_F(AbsurdResults, HugeTextSizes) {
     char text[] = "Wg";
-    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 10);
+    // Size 109 is the size table's last cell for this font (11 + 109 = 120).
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 109);
     const int h10 = textheight(text), w10 = textwidth(text);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, kMax);
     EXPECT_EQ(textheight(text), h10);

@@ -1,5 +1,6 @@
 // settextstyle, setusercharsize, settextjustify and gettextsettings: the fonts
 // and alignments they give the four pages.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -175,21 +176,22 @@ const FontCase font_cases[] = {
      900,
      700,
      2},
-    // Outside the tables: the default font, sizes clamped to 1..10, zero
+    // Outside the tables: the default font, negative sizes 1, zero
     // divisors leave the size alone, signs are dropped, directions wrap.
     {"font 99", false, {}, 99, HORIZ_DIR, 1, false, {}, "Console", 8, 8, 0, 0, 700, 1},
     {"font -1", false, {}, -1, HORIZ_DIR, 2, false, {}, "Console", 16, 16, 0, 0, 700, 1},
-    {"size 99",
+    // Past the table's last cell (row 10, column 10): that cell.
+    {"size 200",
      false,
      {},
      TRIPLEX_FONT,
      HORIZ_DIR,
-     99,
+     200,
      false,
      {},
      "Times New Roman",
-     124,
-     88,
+     128,
+     76,
      0,
      0,
      400,
@@ -314,6 +316,74 @@ TEST_F(TextSettings, FontsCreatedForStylesAndUserSizes) {
         EXPECT_EQ(ts.direction, c.direction);
         EXPECT_EQ(ts.charsize, c.size);
     }
+}
+
+// Sizes past 10 read on along the size table, 11 columns a row, up to its
+// last cell: DEFAULT_FONT size 30 is row 2, column 8.
+TEST_F(TextSettings, SizesPastTenReadOnAlongTheTable) {
+    // (width, height) of columns 1..10 of the distinct rows.
+    const int rows[5][10][2] = {
+        {{8, 8},
+         {16, 16},
+         {24, 24},
+         {32, 32},
+         {40, 40},
+         {48, 48},
+         {56, 56},
+         {64, 64},
+         {72, 72},
+         {80, 80}},
+        {{13, 18},
+         {14, 20},
+         {16, 23},
+         {22, 31},
+         {29, 41},
+         {36, 51},
+         {44, 62},
+         {55, 77},
+         {66, 93},
+         {88, 124}},
+        {{3, 5}, {4, 6}, {4, 6}, {6, 9}, {8, 12}, {10, 15}, {12, 18}, {15, 22}, {18, 27}, {24, 36}},
+        {{11, 19},
+         {12, 21},
+         {14, 24},
+         {19, 32},
+         {25, 42},
+         {31, 53},
+         {38, 64},
+         {47, 80},
+         {57, 96},
+         {76, 128}},
+        {{13, 19},
+         {14, 21},
+         {16, 24},
+         {22, 32},
+         {29, 42},
+         {36, 53},
+         {44, 64},
+         {55, 80},
+         {66, 96},
+         {88, 128}},
+    };
+    const int row_of_font[11] = {0, 1, 2, 3, 4, 3, 3, 1, 3, 3, 3};
+    for (int font : {DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, GOTHIC_FONT, BOLD_FONT}) {
+        for (int size = 1; size <= 40; ++size) {
+            SCOPED_TRACE("font " + std::to_string(font) + " size " + std::to_string(size));
+            const int cell = std::min(font * 11 + size, 120);
+            const int row = cell / 11, column = cell % 11;
+            const int width = column == 0 ? 0 : rows[row_of_font[row]][column - 1][0];
+            const int height = column == 0 ? 0 : rows[row_of_font[row]][column - 1][1];
+            settextstyle(font, HORIZ_DIR, size);
+            const LOGFONTA lf = page_font(0);
+            EXPECT_EQ(lf.lfWidth, width);
+            EXPECT_EQ(lf.lfHeight, height);
+        }
+    }
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 30);
+    EXPECT_EQ(page_font(0).lfWidth, 15);
+    EXPECT_EQ(page_font(0).lfHeight, 22);
+    settextstyle(BOLD_FONT, HORIZ_DIR, INT_MAX);
+    EXPECT_EQ(page_font(0).lfHeight, 128);
 }
 
 TEST_F(TextSettings, DefaultsAfterInitwindow) {
