@@ -3,11 +3,13 @@
  *
  * GetAsyncKeyState and GetKeyState report keys and mouse buttons (VK_...)
  * as the program's windows receive them; GetCursorPos is the last pointer
- * position over one of them, in screen coordinates. Beep and PlaySound play
- * through the desktop's sound server, and are silent without one. */
+ * position over one of them, in screen coordinates. Beep plays through the
+ * desktop's sound server, and is silent without one; the sound calls of
+ * mmsystem.h come with this header. */
 #ifndef TARNWICK_CLASSIC_WINDOWS_H
 #define TARNWICK_CLASSIC_WINDOWS_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -24,6 +26,20 @@ typedef unsigned int UINT;
 typedef char CHAR;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
+/* Text is narrow (ANSI) here: TCHAR is char, TEXT and _T leave literals as
+ * they are. */
+typedef char TCHAR;
+typedef char* LPTSTR;
+typedef const char* LPCTSTR;
+#ifndef TEXT
+#define TEXT(quote) quote
+#endif
+#ifndef _T
+#define _T(quote) quote
+#endif
+#ifndef _TEXT
+#define _TEXT(quote) quote
+#endif
 typedef DWORD COLORREF;
 typedef void* HANDLE;
 #ifndef TW_TYPES_H
@@ -140,24 +156,16 @@ int GetSystemMetrics(int nIndex);
 #define IDCANCEL 2
 #define IDYES 6
 #define IDNO 7
+/* The program's current graphics window; NULL before initwindow. */
+HWND GetActiveWindow(void);
+HWND GetForegroundWindow(void);
+
 int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 #define MessageBox MessageBoxA
 
 /* A tone of dwFreq hertz (37..32767) for dwDuration milliseconds; waits
  * until it has played. */
 BOOL Beep(DWORD dwFreq, DWORD dwDuration);
-
-/* Plays a PCM WAV file (pszSound with SND_FILENAME). SND_ASYNC returns at
- * once, SND_LOOP repeats until the next call; PlaySound(NULL, 0, 0) stops. */
-#define SND_SYNC 0x0000
-#define SND_ASYNC 0x0001
-#define SND_NODEFAULT 0x0002
-#define SND_LOOP 0x0008
-#define SND_NOSTOP 0x0010
-#define SND_PURGE 0x0040
-#define SND_FILENAME 0x00020000
-BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
-#define PlaySound PlaySoundA
 
 /* The console: the program's terminal, through ANSI sequences (nothing
  * when the output is no terminal). Positions count from 0; attributes are
@@ -191,5 +199,8 @@ BOOL SetConsoleTitleA(LPCSTR lpConsoleTitle);
 #ifdef __cplusplus
 }
 #endif
+
+/* As the Windows toolchains' windows.h: the multimedia calls too. */
+#include "mmsystem.h"
 
 #endif

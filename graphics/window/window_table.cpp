@@ -11,6 +11,7 @@
 // while another thread closes the window, and the record, its events and its
 // lock stay valid until the thread has moved on to other windows or ended.
 #include "window/dos_display.h"
+#include "window/window_handle.h"
 #include "window/window_internal.h"
 
 #include <array>
@@ -224,6 +225,11 @@ void BGI__RemoveWindow(int window) {
 
 HWND BGI__WindowOfNumber(int window) {
     return is_open_window(window) ? BGI__WindowTable[window] : NULL;
+}
+
+HWND BGI__CurrentWindowHandle(void) {
+    std::lock_guard<std::recursive_mutex> guard(table_lock);
+    return BGI__WindowOfNumber(BGI__CurrentWindow.load(std::memory_order_relaxed));
 }
 
 void BGI__DetachWindowData(HWND hwnd) {

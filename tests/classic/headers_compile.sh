@@ -13,7 +13,9 @@ failures=0
 cases=(
     "conio.h|c c++|clrscr(); gotoxy(1, 2); textcolor(RED); (void)kbhit; (void)getche; cprintf(\"%d\", BLINK); window(1, 1, 40, 10); delline(); insline(); int window = wherex() + wherey(); (void)window; struct text_info ti; gettextinfo(&ti); _wscroll = directvideo = ti.curx; char cells[4]; (void)gettext(1, 1, 2, 1, cells); (void)puttext(1, 1, 2, 1, cells); (void)movetext(1, 1, 2, 1, 3, 1); (void)cgets; (void)cscanf; if (0) (void)getpass(\"?\");"
     "dos.h|c c++|union REGS r; r.x.ax = 0; r.h.bl = 1; int86(0x33, &r, &r); sound(440); nosound(); char far* p = 0; (void)p; disable(); enable(); if (p) setvect(0x1C, getvect(0x1C)); if (p) { pokeb(0xB800, 0, peekb(0x40, 0x17)); poke(0xB800, 2, peek(0x40, 0x1A)); outportb(0x61, inportb(0x61)); outport(0x3C8, inport(0x3DA)); outp(0x43, inp(0x42)); union REGS q; q.h.ah = 0x30; intdos(&q, &q); } struct date d; struct time t; unixtodos(dostounix(&d, &t), &d, &t); struct dostime_t dt; _dos_gettime(&dt); struct dosdate_t dd; _dos_getdate(&dd);"
-    "windows.h|c c++|POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
+    "mmsystem.h|c c++|char a[64]; MCIERROR e = mciSendString(\"open x.wav alias s\", a, sizeof a, GetActiveWindow()); (void)mciGetErrorString(e, a, sizeof a); (void)(MCIERR_FILE_NOT_FOUND + timeGetTime() + timeBeginPeriod(1) + timeEndPeriod(1)); if (0) (void)(PlaySound(TEXT(\"x.wav\"), NULL, SND_FILENAME | SND_ASYNC | SND_LOOP) + sndPlaySound(\"x\", SND_ASYNC));"
+    "_null.h|c c++|void* p = NULL; (void)p;"
+    "windows.h|c c++|TCHAR t[] = TEXT(\"a\"); LPTSTR s = t; LPCTSTR c2 = _T(\"b\"); (void)s; (void)c2; if (GetForegroundWindow() == GetActiveWindow()) (void)mciSendString; POINT p; GetCursorPos(&p); (void)(GetAsyncKeyState(VK_LEFT) & 0x8000); Sleep(1); COLORREF c = RGB(1, 2, 3); (void)c; (void)GetSystemMetrics(SM_CXSCREEN); (void)GetTickCount(); (void)PlaySound;"
     "tarnwick_classic.h|c c++|char s[12]; itoa(random(10), s, 10); randomize(); (void)ltoa; (void)gets(s); strnset(strset(s, 'x'), 'y', 1); if (0) (void)system(\"cls\");"
     "bios.h|c c++|(void)(bioskey(1) >> 8); long t = biostime(0, 0L); (void)t; (void)_bios_keybrd(_NKEYBRD_READY);"
     "values.h|c c++|int i = MAXINT; long l = MAXLONG; short s = MAXSHORT; double d = MAXDOUBLE + MAXFLOAT + MINDOUBLE; (void)(BITS(int) + INTBITS + HIBITI + DMAXEXP + i + l + s + d);"
@@ -27,11 +29,15 @@ cases=(
     "iomanip.h|c++|cout << setw(4) << setprecision(2) << 1.5 << endl;"
 )
 orders=("H" "graphics.h H" "H stdlib.h graphics.h" "stdlib.h H")
+# Beside the other classic headers, as the bgi command builds them.
+bgi_orders=("conio.h H windows.h graphics.h" "windows.h graphics.h H conio.h")
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r header languages use <<<"$entry"
     for lang in $languages; do
-        for order in "${orders[@]}"; do
+        for order in "${orders[@]}" "${bgi_orders[@]}"; do
+            defines=()
+            case "$order" in conio.h* | windows.h*) defines=(-DBGI__BUILT_BY_BGI -include tarnwick_classic.h) ;; esac
             src="$tmp/case.$([ "$lang" = c ] && echo c || echo cpp)"
             : >"$src"
             for h in $order; do
@@ -47,7 +53,7 @@ for entry in "${cases[@]}"; do
             else
                 cc=(g++ -std=gnu++14)
             fi
-            if ! out=$("${cc[@]}" -fsyntax-only -Wall -Werror -Wno-unused-variable \
+            if ! out=$("${cc[@]}" "${defines[@]}" -fsyntax-only -Wall -Werror -Wno-unused-variable \
                 -I"$classic" -I"$graphics" "$src" 2>&1); then
                 echo "FAIL: $header as $lang, order: $order"
                 echo "$out" | head -5
