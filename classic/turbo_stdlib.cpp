@@ -4,9 +4,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdint>
+
 #include "tarnwick_classic.h"
 
 namespace {
+
+std::atomic<uint32_t> rand_state{1};
 
 // Digits of `magnitude` in `radix`, after a '-' when `negative`.
 char* format_number(unsigned long magnitude, bool negative, char* str, int radix) {
@@ -37,17 +42,29 @@ int random(int n) {
 
 extern "C" {
 
+int BGI__rand(void) {
+    // Turbo C's generator; one state for every thread, as there.
+    uint32_t seed = rand_state.load(std::memory_order_relaxed), next;
+    do {
+        next = seed * 22695477u + 1u;
+    } while (!rand_state.compare_exchange_weak(seed, next, std::memory_order_relaxed));
+    return static_cast<int>((next >> 16) & 0x7FFF);
+}
+
+void BGI__srand(unsigned seed) {
+    rand_state.store(seed, std::memory_order_relaxed);
+}
+
 int BGI__random(int n) {
     if (n < 1) return 0;
-    return static_cast<int>(static_cast<double>(rand()) / (static_cast<double>(RAND_MAX) + 1.0) *
-                            n);
+    return static_cast<int>(static_cast<long>(BGI__rand()) * n / 32768);
 }
 
 void randomize(void) {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    srand(static_cast<unsigned>(now.tv_sec) ^ static_cast<unsigned>(now.tv_nsec) ^
-          (static_cast<unsigned>(getpid()) << 16));
+    BGI__srand(static_cast<unsigned>(now.tv_sec) ^ static_cast<unsigned>(now.tv_nsec) ^
+               (static_cast<unsigned>(getpid()) << 16));
 }
 
 char* itoa(int value, char* str, int radix) {

@@ -123,6 +123,13 @@ for src in samples/*.c samples/*.C samples/*.cpp; do
     "$prefix/bin/bgi" build "$src" -o "$prefix/bgi-sample"
     echo "built $src with the installed bgi"
 done
+# A program of the classic headers only (no graphics call) starts from the
+# prefix: libtarnwick-classic finds libtarnwick beside it.
+printf '#include <conio.h>\n#include <stdio.h>\nint main(void) { printf("%%d\\n", wherex()); return 0; }\n' \
+    >"$prefix/console-only.c"
+"$prefix/bin/bgi" build "$prefix/console-only.c" -o "$prefix/console-only" -Wl,--as-needed
+[ "$("$prefix/console-only" </dev/null)" = 1 ]
+echo "a classic-only program built with the installed bgi starts"
 # The classic corpus, built with gcc/g++ and pkg-config as a user would and
 # run on the headless screen.
 bash tests/classic/corpus/run.sh pkg-config

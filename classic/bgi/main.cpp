@@ -16,6 +16,7 @@
 #include "include_map.h"
 #include "layout.h"
 #include "process.h"
+#include "source_language.h"
 #include "source_scan.h"
 #include "windows_options.h"
 
@@ -30,10 +31,12 @@ const char help[] =
     "stem)\n"
     "       bgi run --headless SOURCE...|PROGRAM [OPTION...] no display, no person: bgi --help "
     "headless\n"
-    ".c and .C files are C (gnu11), .cpp .CPP .cc .cxx C++ (gnu++14). Includes are found whatever\n"
-    "their case; conio.h, dos.h, dir.h, io.h, bios.h, windows.h, iostream.h, iomanip.h ... are\n"
-    "provided, and void main() is accepted. OPTIONs (-O2, -Wall, -lfoo, other files) go to the\n"
-    "compiler, but for those of Windows builds (-lbgi -lgdi32 -lcomdlg32 -luuid -mwindows ...).\n"
+    ".c and .C files are C (gnu11), .cpp .cc .cxx C++ (gnu++14), others as their text reads (NAME\n"
+    "without an extension builds NAME.out). Includes are found whatever their case; conio.h, "
+    "dos.h,\n"
+    "windows.h, mmsystem.h, iostream.h ... are provided, void main() is accepted. OPTIONs go to "
+    "the\n"
+    "compiler, but for those of Windows builds (-lbgi -lgdi32 -lwinmm -mwindows ...).\n"
     "--dos or --windows: the display; by default Turbo C programs get DOS's, the others "
     "Windows'.\n";
 
@@ -56,6 +59,7 @@ struct Source {
     std::string path;
     bool is_c = false;
     bgi::SourceFacts facts;
+    std::string text;
 };
 
 struct Request {
@@ -71,20 +75,6 @@ struct Request {
 int fail(const std::string& message, int code) {
     std::fprintf(stderr, "bgi: %s\n", message.c_str());
     return code;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// 1: C, 2: C++, 0: not a source file.
-int language_of(const std::string& path) {
-    const std::string ext = lower(fs::path(path).extension().string());
-    if (ext == ".c") return 1;
-    if (ext == ".cpp" || ext == ".cc" || ext == ".cxx" || ext == ".c++") return 2;
-    return 0;
 }
 
 bool read_text(const std::string& path, std::string* text) {
@@ -131,8 +121,10 @@ class TempDir {
 std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout, bool dos) {
     const fs::path classic(layout.classic_dir);
     std::vector<std::string> f = {"-x", s.is_c ? "c" : "c++",
-                                  s.is_c ? "-std=gnu11" : "-std=gnu++14"};
+                                  s.is_c ? "-std=gnu11" : "-std=gnu++14", "-DBGI__BUILT_BY_BGI"};
     if (dos) f.push_back("-DTARNWICK_DOS_DISPLAY");
+    // index and rindex are names of the program's own there.
+    if (s.is_c) f.insert(f.end(), {"-fno-builtin-index", "-fno-builtin-rindex"});
     // Turbo C++ took char patterns written as {0xAA, ...}.
     if (!s.is_c) f.insert(f.end(), {"-fpermissive", "-Wno-narrowing"});
     // Turbo C's stdlib.h gave C programs max and min.
@@ -156,12 +148,39 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
         for (const char* d : {"-Dfar=", "-Dnear=", "-Dhuge="})
             f.push_back(d);
     }
+    // A void main is compiled from a copy that returns int (see
+    // int_main_copy); its own folder's headers stay first.
     if (s.facts.void_main != bgi::VoidMain::None) {
-        if (s.facts.void_main == bgi::VoidMain::Arguments) f.push_back("-DBGI__MAIN_ARGS");
-        f.push_back("-include");
-        f.push_back((classic / "tarnwick_void_main.h").string());
+        const std::string dir = fs::path(s.path).parent_path().string();
+        f.push_back("-iquote");
+        f.push_back(dir.empty() ? "." : dir);
     }
     return f;
+}
+
+// The file the compiler reads for a source: for a void main, a copy in
+// `folder` where it reads "int  main" and its bare returns "return 0;",
+// with the source's own name and lines, so that messages name the program's
+// main and point at its lines; else the source itself. Empty on failure.
+std::string compiled_file(const Source& s, const std::string& folder) {
+    if (s.facts.void_main == bgi::VoidMain::None) return s.path;
+    std::string text = s.text;
+    const std::vector<size_t>& returns = s.facts.main_bare_returns;
+    for (auto at = returns.rbegin(); at != returns.rend(); ++at)
+        text.replace(*at, 6, "return 0");
+    text.replace(s.facts.void_main_at, 4, "int ");
+    std::string quoted;
+    for (char c : s.path) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string copy = folder + "/" + fs::path(s.path).filename().string();
+    std::ofstream out(copy, std::ios::binary);
+    out << "#line 1 \"" << quoted << "\"\n" << text;
+    out.close();
+    return out ? copy : std::string();
 }
 
 bool run_compiler(const std::vector<std::string>& argv) {
@@ -219,7 +238,9 @@ bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
             const std::vector<std::string> own = source_flags(s, layout, dos);
             argv.insert(argv.end(), own.begin(), own.end());
             objects.push_back(temp + "/" + std::to_string(i) + ".o");
-            argv.insert(argv.end(), {"-c", s.path, "-o", objects.back()});
+            const std::string file = compiled_file(s, temp + "/source" + std::to_string(i));
+            if (file.empty()) return false;
+            argv.insert(argv.end(), {"-c", file, "-o", objects.back()});
             children.push_back(bgi::start(argv));
             if (children.back().pid < 0)
                 std::fprintf(stderr, "bgi: cannot start %s\n", argv[0].c_str());
@@ -242,12 +263,48 @@ bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
     argv.insert(argv.end(), common.begin(), common.end());
     const std::vector<std::string> own = source_flags(s, layout, dos);
     argv.insert(argv.end(), own.begin(), own.end());
-    argv.push_back(s.path);
+    const std::string file = compiled_file(s, temp + "/source");
+    if (file.empty()) return false;
+    argv.push_back(file);
     argv.insert(argv.end(), {"-x", "none"});
     argv.insert(argv.end(), r.options.begin(), r.options.end());
     argv.insert(argv.end(), {"-o", executable});
     argv.insert(argv.end(), link.begin(), link.end());
     return run_compiler(argv);
+}
+
+// A file of the command line: a source (its language from its name, else
+// from its text, said in one line) or a file for the linker. A file without
+// an extension must be a program. False, with a message and exit code, on
+// error.
+bool take_file(const std::string& a, Request* r, int* code) {
+    bgi::Language language = bgi::language_of_name(a);
+    const bool named = language != bgi::Language::None;
+    std::string text;
+    const bool readable = fs::is_regular_file(a) && read_text(a, &text);
+    if (!named && !bgi::linker_or_header_name(a) && readable) {
+        language = bgi::language_of_text(text);
+        const bool bare = fs::path(a).extension().empty();
+        if (language == bgi::Language::None && bare)
+            return (*code = fail(a + ": not a C or C++ program", 2)), false;
+        if (language != bgi::Language::None)
+            std::fprintf(stderr, "bgi: %s: building it as %s, as its text reads\n", a.c_str(),
+                         language == bgi::Language::C ? "C" : "C++");
+    }
+    if (language == bgi::Language::None) {
+        // Objects, libraries and other files for the linker.
+        if (!fs::exists(a)) return (*code = fail(a + ": no such file", 2)), false;
+        r->options.push_back(a);
+        return true;
+    }
+    if (!readable) return (*code = fail(a + ": no such file", 2)), false;
+    Source s;
+    s.path = a;
+    s.is_c = language == bgi::Language::C;
+    s.facts = bgi::scan_source(text);
+    s.text = std::move(text);
+    r->sources.push_back(std::move(s));
+    return true;
 }
 
 // Parses the command line; a message and exit code on error.
@@ -274,25 +331,14 @@ bool parse(int argc, char** argv, Request* r, int* code) {
                 r->options.push_back(argv[++i]);
                 r->user_dirs.push_back(argv[i]);
             }
-        } else if (language_of(a) != 0) {
-            Source s;
-            s.path = a;
-            s.is_c = language_of(a) == 1;
-            std::string text;
-            if (!fs::is_regular_file(a) || !read_text(a, &text))
-                return (*code = fail(a + ": no such file", 2)), false;
-            s.facts = bgi::scan_source(text);
-            r->sources.push_back(std::move(s));
-        } else {
-            // Objects, libraries and other files for the linker.
-            if (!fs::exists(a)) return (*code = fail(a + ": no such file", 2)), false;
-            r->options.push_back(a);
+        } else if (!take_file(a, r, code)) {
+            return false;
         }
     }
     if (r->sources.empty()) {
         // "-dash.c" was taken for an option of the compiler.
         for (const std::string& o : r->options)
-            if (o.size() > 1 && o[0] == '-' && language_of(o) != 0)
+            if (o.size() > 1 && o[0] == '-' && bgi::language_of_name(o) != bgi::Language::None)
                 return (*code = fail(
                             o + " was taken for an option, not a source file; name it ./" + o, 2)),
                        false;
@@ -350,18 +396,26 @@ int main(int argc, char** argv) {
     if (layout.graphics_h.empty()) return fail("graphics.h not found beside the bgi command", 2);
     TempDir temp;
     if (temp.path().empty()) return fail("cannot make a temporary folder", 1);
-    const std::string stem = fs::path(r.sources.front().path).stem().string();
+    const fs::path first = r.sources.front().path;
+    const std::string stem = first.stem().string();
 
     if (!r.run) {
         // A half-built program never lands at the output: the linker writes
         // a temporary name beside it, renamed when complete.
-        const fs::path output = r.output.empty() ? fs::path(stem) : fs::path(r.output);
-        const fs::path folder = output.parent_path().empty() ? "." : output.parent_path();
-        std::error_code folder_ec;
-        if (!fs::is_directory(folder, folder_ec))
-            return fail("cannot write " + output.string() + ": the folder " + folder.string() +
-                            " does not exist",
-                        1);
+        "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first "
+        "SOURCE's "
+        "stem)\n"
+        "       bgi run --headless SOURCE...|PROGRAM [OPTION...] no display, no person: bgi --help "
+        "headless\n"
+        ".c and .C files are C (gnu11), .cpp .cc .cxx C++ (gnu++14), others as their text reads "
+        "(NAME\n"
+        "without an extension builds NAME.out). Includes are found whatever their case; conio.h, "
+        "dos.h,\n"
+        "windows.h, mmsystem.h, iostream.h ... are provided, void main() is accepted. OPTIONs go "
+        "to the\n"
+        "compiler, but for those of Windows builds (-lbgi -lgdi32 -lwinmm -mwindows ...).\n"
+        "--dos or --windows: the display; by default Turbo C programs get DOS's, the others "
+        "Windows'.\n";
         const fs::path partial = output.parent_path() / ("." + output.filename().string() +
                                                          ".bgi-" + std::to_string(getpid()));
         if (!build(r, layout, temp.path(), partial.string())) {

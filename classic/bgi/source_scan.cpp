@@ -84,11 +84,34 @@ bool initgraph_with_path(const std::vector<std::string>& tokens, size_t t) {
     return false;
 }
 
+// Offsets of the `return;` statements in the body of the function whose
+// parameter list opens at token `open`.
+std::vector<size_t> bare_returns(const std::vector<std::string>& tokens,
+                                 const std::vector<size_t>& token_at, size_t open) {
+    std::vector<size_t> found;
+    size_t t = open;
+    for (int parens = 0; t < tokens.size(); ++t) {
+        if (tokens[t] == "(") ++parens;
+        if (tokens[t] == ")" && --parens == 0) break;
+    }
+    while (t < tokens.size() && tokens[t] != "{" && tokens[t] != ";")
+        ++t;
+    if (t >= tokens.size() || tokens[t] != "{") return found;
+    for (int depth = 0; t < tokens.size(); ++t) {
+        if (tokens[t] == "{") ++depth;
+        if (tokens[t] == "}" && --depth == 0) break;
+        if (tokens[t] == "return" && t + 1 < tokens.size() && tokens[t + 1] == ";")
+            found.push_back(token_at[t]);
+    }
+    return found;
+}
+
 } // namespace
 
 SourceFacts scan_source(const std::string& text) {
     SourceFacts facts;
     std::vector<std::string> tokens;
+    std::vector<size_t> token_at; // offset of each token in the text
     const size_t n = text.size();
     bool line_start = true;
     for (size_t i = 0; i < n;) {
@@ -105,6 +128,7 @@ SourceFacts scan_source(const std::string& text) {
             const size_t end = text.find("*/", i + 2);
             i = end == std::string::npos ? n : end + 2;
         } else if (c == '"' || c == '\'') {
+            token_at.push_back(i);
             const size_t start = ++i;
             while (i < n && text[i] != c && text[i] != '\n')
                 i += text[i] == '\\' ? 2 : 1;
@@ -138,10 +162,12 @@ SourceFacts scan_source(const std::string& text) {
             while (end < n && ident_char(text[end]))
                 ++end;
             tokens.push_back(text.substr(i, end - i));
+            token_at.push_back(i);
             i = end;
             line_start = false;
         } else {
             tokens.emplace_back(1, c);
+            token_at.push_back(i);
             ++i;
             line_start = false;
         }
@@ -196,12 +222,25 @@ SourceFacts scan_source(const std::string& text) {
         if (tok == "int86" && next == "(") add_sign(&facts.dos_signs, tok);
         if (tok == "initgraph" && initgraph_with_path(tokens, t))
             add_sign(&facts.dos_signs, "a driver path");
+        // Words a C program may well use as names count only where they
+        // start C++'s own constructs.
+        static const std::set<std::string> cpp_words = {"namespace", "template", "cout",   "cin",
+                                                        "endl",      "operator", "virtual"};
+        const std::string after_next = t + 2 < tokens.size() ? tokens[t + 2] : "";
+        if (cpp_words.count(tok) || (tok == ":" && next == ":") ||
+            (tok == "class" && !next.empty() && ident_start(next[0]) &&
+             (after_next == "{" || after_next == ":")) ||
+            ((tok == "public" || tok == "private") && next == ":" && after_next != ":"))
+            facts.uses_cpp_words = true;
+        if (tok == "main" && next == "(" && prev != "." && prev != ">") facts.defines_main = true;
         if (tok == "void" && next == "main" && t + 2 < tokens.size() && tokens[t + 2] == "(") {
             add_sign(&facts.dos_signs, "void main");
             const std::string a = t + 3 < tokens.size() ? tokens[t + 3] : "";
             const std::string b = t + 4 < tokens.size() ? tokens[t + 4] : "";
             facts.void_main =
                 a == ")" || (a == "void" && b == ")") ? VoidMain::NoArguments : VoidMain::Arguments;
+            facts.void_main_at = token_at[t];
+            facts.main_bare_returns = bare_returns(tokens, token_at, t + 2);
         }
     }
     facts.own_library_names.insert(facts.own_library_names.end(), own_graphics_names.begin(),

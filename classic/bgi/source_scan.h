@@ -17,10 +17,14 @@ enum class VoidMain { None, NoArguments, Arguments };
 struct SourceFacts {
     std::vector<Include> includes;
     VoidMain void_main = VoidMain::None;
-    bool uses_windows_names = false; // GetAsyncKeyState, Sleep, VK_..., ...
-    bool uses_pointer_sizes = false; // far, near, huge as Turbo C keywords
-    bool includes_math = false;      // math.h or cmath
-    bool uses_min_max = false;       // calls max() or min() it does not declare
+    size_t void_main_at = 0;               // offset of that main's "void"
+    std::vector<size_t> main_bare_returns; // offsets of its "return;"s
+    bool uses_windows_names = false;       // GetAsyncKeyState, Sleep, VK_..., ...
+    bool uses_pointer_sizes = false;       // far, near, huge as Turbo C keywords
+    bool includes_math = false;            // math.h or cmath
+    bool uses_min_max = false;             // calls max() or min() it does not declare
+    bool defines_main = false;             // a main followed by its parameters
+    bool uses_cpp_words = false;           // class, namespace, cout, ::, ...
     // Turbo C library names (itoa, random, ...) the program declares itself.
     std::vector<std::string> own_library_names;
     // Signs of a program written for Turbo C (void main, dos.h, far ...) and

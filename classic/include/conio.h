@@ -44,10 +44,6 @@ enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7,
 #define _SOLIDCURSOR 1
 #define _NORMALCURSOR 2
 
-#define getch BGI__ConsoleGetch
-#define kbhit BGI__ConsoleKbhit
-/* Not the message catalogue call of the same name. */
-#define gettext BGI__ConsoleGettext
 /* As a call only, so that variables named window stay free, and with any
  * arguments, so that a C++ program's own window of other parameters stays
  * its own overload. */
@@ -65,8 +61,9 @@ enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7,
 extern "C" {
 #endif
 
-int getch(void);
-int kbhit(void);
+/* The console's getch and kbhit, beside graphics.h's of the same names. */
+int getch(void) __asm__(BGI__LINK_NAME(BGI__ConsoleGetch));
+int kbhit(void) __asm__(BGI__LINK_NAME(BGI__ConsoleKbhit));
 /* getch, then the character echoed. */
 int getche(void);
 int ungetch(int ch);
@@ -98,7 +95,12 @@ void insline(void);
  * to another place (overlapping or not); the cursor stays. They return 0,
  * doing nothing, when the rectangle is not inside the screen. The cells
  * hold what conio's calls wrote (printf and cout write past them). */
-int gettext(int left, int top, int right, int bottom, void* destin);
+int BGI__ConsoleGettext(int left, int top, int right, int bottom, void* destin);
+#ifndef __cplusplus
+/* Not the message catalogue call of the same name (a built-in of the
+ * compiler's). */
+#define gettext BGI__ConsoleGettext
+#endif
 int puttext(int left, int top, int right, int bottom, const void* source);
 int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
 
@@ -147,6 +149,11 @@ void textmode(int mode);
 void _setcursortype(int type);
 
 #ifdef __cplusplus
+}
+/* Beside the message catalogue call of the same name, which C++'s own
+ * headers declare. */
+inline int gettext(int left, int top, int right, int bottom, void* destin) {
+    return BGI__ConsoleGettext(left, top, right, bottom, destin);
 }
 #endif
 

@@ -9,6 +9,22 @@
 #include <stdlib.h>
 #include <time.h>
 
+/* Programs built by the bgi command see what the Turbo C and Windows
+ * toolchains' headers made visible: string.h (without the Unix names
+ * index, rindex and basename, which such programs take for their own), and
+ * their rand, from 0 to RAND_MAX = 32767. */
+#ifdef BGI__BUILT_BY_BGI
+#define index BGI__unix_index
+#define rindex BGI__unix_rindex
+#define basename BGI__unix_basename
+#include <string.h>
+#undef index
+#undef rindex
+#undef basename
+#undef RAND_MAX
+#define RAND_MAX 32767
+#endif
+
 /* DOS's open flags for text and binary files: the same here. */
 #ifndef O_BINARY
 #define O_BINARY 0
@@ -22,11 +38,26 @@
 #define CLK_TCK CLOCKS_PER_SEC
 #endif
 
+/* The symbol a declaration links to, as asm labels spell it: a classic
+ * name served by a function of another name, and still called by its own
+ * in the compiler's messages. */
+#define BGI__LINK_STRING(x) #x
+#define BGI__LINK_PREFIXED(prefix, name) BGI__LINK_STRING(prefix) #name
+#define BGI__LINK_NAME(name) BGI__LINK_PREFIXED(__USER_LABEL_PREFIX__, name)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* A number from 0 to n - 1 (0 when n < 1), from rand(). */
+/* The toolchains' rand and srand: numbers from 0 to 32767. */
+int BGI__rand(void);
+void BGI__srand(unsigned seed);
+#ifdef BGI__BUILT_BY_BGI
+int rand(void) __asm__(BGI__LINK_NAME(BGI__rand));
+void srand(unsigned seed) __asm__(BGI__LINK_NAME(BGI__srand));
+#endif
+
+/* A number from 0 to n - 1 (0 when n < 1), from BGI__rand. */
 int BGI__random(int n);
 #ifndef BGI__OWN_randomize
 /* Seeds rand() from the time of day. */

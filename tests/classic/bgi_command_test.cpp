@@ -44,7 +44,7 @@ class Bgi : public ::testing::Test {
     // Runs bgi with `args` (already quoted for the shell) in the folder.
     Result bgi(const std::string& args) {
         const std::string command =
-            "cd '" + dir_.string() + "' && DISPLAY= '" TW_BGI_PATH "' " + args + " 2>&1";
+            "cd '" + dir_.string() + "' && DISPLAY= LC_ALL=C '" TW_BGI_PATH "' " + args + " 2>&1";
         Result r;
         FILE* p = popen(command.c_str(), "r");
         char buf[4096];
@@ -93,6 +93,88 @@ TEST_F(Bgi, RunsClassicMainsInBothLanguages) {
         EXPECT_EQ(r.code, c.code) << c.file << ": " << r.output;
         EXPECT_NE(r.output.find(c.output), std::string::npos) << c.file << ": " << r.output;
     }
+}
+
+// A program's own mistake is told in its own names: getch, kbhit, main,
+// never a name of the library's.
+TEST_F(Bgi, CompilerMessagesNameOnlyTheProgramsNames) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"semi.c", "#include <conio.h>\nvoid main()\n{\n    int x = 1\n    getch();\n}\n",
+         "semi.c:5:5: error: expected ',' or ';' before 'getch'"},
+        {"semi.cpp",
+         "#include <graphics.h>\n#include <conio.h>\nvoid main(void)\n{\n    int x = 1\n"
+         "    while (!kbhit()) ;\n}\n",
+         "semi.cpp:6:5: error: expected ',' or ';' before 'while'"},
+        {"args.cpp", "#include <conio.h>\nvoid main(int argc, char** argv)\n{\n    nope(); }\n",
+         "In function 'int main(int, char**)'"},
+    };
+    for (const auto& c : cases) {
+        write(c.file, c.text);
+        Result r = bgi(std::string("build ") + c.file);
+        EXPECT_EQ(r.code, 1) << c.file;
+        EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("BGI__"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("bgi-"), std::string::npos) << "a temporary name: " << r.output;
+    }
+}
+
+// void main's bare returns end the program with status 0, in both languages;
+// its own headers beside it are found.
+TEST_F(Bgi, VoidMainReturnsZero) {
+    write("own.h", "#define WHO \"own header\"\n");
+    for (const char* file : {"early.c", "early.cpp"}) {
+        write(file, "#include <stdio.h>\n#include \"own.h\"\nvoid main() {\n"
+                    "  printf(\"%s %s\\n\", WHO, __FILE__);\n  if (WHO[0]) return;\n"
+                    "  printf(\"never\\n\");\n}\n");
+        const Result r = bgi(std::string("run ") + file);
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(r.output, std::string("own header ") + file + "\n");
+    }
+}
+
+// A source without an extension is built in the language its text reads
+// as, said in one line, to NAME.out; a file that is no program is refused.
+TEST_F(Bgi, SourcesWithoutAnExtension) {
+    write("Shooting", "#include <iostream.h>\nclass Gun { public: int shots() { return 3; } };\n"
+                      "int main() { Gun g; cout << g.shots() << endl; return 0; }\n");
+    write("plain", "#include <stdio.h>\nint main(void) { int new = 4; printf(\"%d\\n\", new); "
+                   "return 0; }\n");
+    write("notes", "Remember to buy milk.\nAnd bread.\n");
+    const Result cpp = bgi("build Shooting 2>&1 && ./Shooting.out");
+    EXPECT_EQ(cpp.code, 0) << cpp.output;
+    EXPECT_EQ(cpp.output, "bgi: Shooting: building it as C++, as its text reads\n3\n");
+    const Result c = bgi("run plain");
+    EXPECT_EQ(c.output, "bgi: plain: building it as C, as its text reads\n4\n");
+    const Result notes = bgi("build notes");
+    EXPECT_EQ(notes.code, 2);
+    EXPECT_EQ(notes.output, "bgi: notes: not a C or C++ program\n");
+    EXPECT_EQ(bgi("run /bin/true").code, 2);
+}
+
+// What the Windows toolchains' headers gave: string.h through graphics.h,
+// rand up to 32767, the Windows library's char* prototypes in C++, and the
+// narrow text names.
+TEST_F(Bgi, WindowsToolchainHabits) {
+    write("win.cpp", "#include <graphics.h>\n#include <windows.h>\n#include <cstdlib>\n"
+                     "void outtextxy(int, int, char*);\nint textwidth(char*);\n"
+                     "int main() { char s[16]; strcpy(s, \"ab\"); TCHAR t[] = TEXT(\"t\");\n"
+                     "  LPCTSTR u = _T(\"u\"); int top = 0; std::srand(3);\n"
+                     "  for (int i = 0; i < 20000; ++i) top = std::max(top, std::rand());\n"
+                     "  if (s[0] == 0) { outtextxy(0, 0, s); top = textwidth(s); }\n"
+                     "  printf(\"%s%s%s %d %d %d\\n\", s, t, u, top > 32000, top <= 32767, "
+                     "GetActiveWindow() == NULL);\n  return 0; }\n");
+    write("index.c", "#include <graphics.h>\nint index = 2, rindex = 3;\n"
+                     "int main(void) { char s[8]; strcpy(s, \"x\");\n"
+                     "  printf(\"%s %d %d\\n\", s, index + rindex, RAND_MAX); return 0; }\n");
+    const Result r = bgi("run win.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output, "abtu 1 1 1\n");
+    const Result c = bgi("run index.c");
+    EXPECT_EQ(c.output, "x 5 32767\n");
 }
 
 TEST_F(Bgi, TurboAndWindowsNamesWithoutTheirHeaders) {

@@ -1,5 +1,6 @@
 // The Turbo C library additions: random, randomize, itoa and friends, gets,
-// and clock() counting wall time.
+// and clock() counting wall time; rand as programs built by bgi see it.
+#define BGI__BUILT_BY_BGI
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -7,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -29,6 +31,26 @@ TEST(TurboStdlib, RandomStaysInRangeAndReachesEveryValue) {
     }
     EXPECT_EQ(random(0), 0);
     EXPECT_EQ(random(-5), 0);
+}
+
+TEST(TurboStdlib, RandIsTheToolchainsFifteenBits) {
+    static_assert(RAND_MAX == 32767, "RAND_MAX");
+    srand(1);
+    // Turbo C's first numbers after srand(1).
+    const int first[] = {rand(), rand(), rand()};
+    EXPECT_EQ(first[0], 346);
+    EXPECT_EQ(first[1], 130);
+    EXPECT_EQ(first[2], 10982);
+    std::srand(1);
+    EXPECT_EQ(std::rand(), 346);
+    int top = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const int r = std::rand();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, RAND_MAX);
+        top = std::max(top, r);
+    }
+    EXPECT_GT(top, 32000);
 }
 
 TEST(TurboStdlib, RandomizeReseeds) {
