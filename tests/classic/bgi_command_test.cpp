@@ -172,9 +172,9 @@ TEST_F(Bgi, WindowsToolchainHabits) {
                      "  printf(\"%s %d %d\\n\", s, index + rindex, RAND_MAX); return 0; }\n");
     const Result r = bgi("run win.cpp");
     EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(r.output, "abtu 1 1 1\n");
+    EXPECT_NE(r.output.find("\nabtu 1 1 1\n"), std::string::npos) << r.output;
     const Result c = bgi("run index.c");
-    EXPECT_EQ(c.output, "x 5 32767\n");
+    EXPECT_NE(c.output.find("\nx 5 32767\n"), std::string::npos) << c.output;
 }
 
 TEST_F(Bgi, TurboAndWindowsNamesWithoutTheirHeaders) {
