@@ -1,60 +1,21 @@
 // sound/nosound, Beep and PlaySound through the sound server (PulseAudio or
 // PipeWire); silent when there is none.
-#include <pulse/error.h>
-#include <pulse/simple.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "dos.h"
-#include "wav_file.h"
-#include "windows.h"
+#include "mmsystem.h"
+#include "sound/player.h"
+#include "sound/sound_output.h"
 
 namespace {
 
 constexpr int kToneRate = 44100;
-
-// A playback stream, closed with the object; null when no server answers.
-class Stream {
-  public:
-    Stream(pa_sample_format_t format, int rate, int channels) {
-        const pa_sample_spec spec = {format, static_cast<uint32_t>(rate),
-                                     static_cast<uint8_t>(channels)};
-        // A short buffer, so that stopping is heard at once.
-        pa_buffer_attr attr;
-        attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(60000, &spec));
-        attr.prebuf = static_cast<uint32_t>(-1);
-        attr.minreq = static_cast<uint32_t>(-1);
-        attr.fragsize = static_cast<uint32_t>(-1);
-        stream_ = pa_simple_new(nullptr, "Tarnwick", PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
-                                nullptr, &attr, nullptr);
-    }
-    ~Stream() {
-        if (stream_ != nullptr) pa_simple_free(stream_);
-    }
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-
-    bool open() const { return stream_ != nullptr; }
-    bool write(const void* data, size_t bytes) {
-        return stream_ != nullptr && pa_simple_write(stream_, data, bytes, nullptr) == 0;
-    }
-    void drain() {
-        if (stream_ != nullptr) pa_simple_drain(stream_, nullptr);
-    }
-    void flush() {
-        if (stream_ != nullptr) pa_simple_flush(stream_, nullptr);
-    }
-
-  private:
-    pa_simple* stream_ = nullptr;
-};
 
 // A square wave, as the PC speaker makes it, with its phase kept between
 // blocks.
@@ -72,37 +33,6 @@ class SquareWave {
   private:
     unsigned hz_;
     double phase_ = 0;
-};
-
-// One sound at a time on a thread of its own.
-class Voice {
-  public:
-    using Job = std::function<void(const std::atomic<bool>& stop)>;
-    void start(Job job) {
-        std::lock_guard lock(mutex_);
-        halt_locked();
-        stop_ = false;
-        busy_ = true;
-        thread_ = std::thread([this, job = std::move(job)] {
-            job(stop_);
-            busy_ = false;
-        });
-    }
-    void halt() {
-        std::lock_guard lock(mutex_);
-        halt_locked();
-    }
-    bool busy() const { return busy_; }
-
-  private:
-    void halt_locked() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-    std::mutex mutex_;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> busy_{false};
 };
 
 // The PC speaker: one stream kept open while notes follow each other, so a
@@ -129,7 +59,8 @@ class Speaker {
 
   private:
     void play() {
-        Stream stream(PA_SAMPLE_S16LE, kToneRate, 1);
+        std::unique_ptr<tw::classic::SoundStream> stream =
+            tw::classic::open_sound_stream(kToneRate, 1);
         std::vector<int16_t> block(kToneRate / 100); // 10 ms
         unsigned playing = 0;
         SquareWave wave(0);
@@ -139,13 +70,13 @@ class Speaker {
             {
                 std::lock_guard lock(mutex_);
                 hz = hz_;
-                if (quit_ || !stream.open() || (hz == 0 && silent_blocks >= 200)) {
+                if (quit_ || (hz == 0 && silent_blocks >= 200)) {
                     running_ = false;
                     return;
                 }
             }
             if (hz != playing) {
-                if (hz == 0) stream.flush(); // silence at once
+                if (hz == 0) stream->flush(); // silence at once
                 wave = SquareWave(hz);
                 playing = hz;
             }
@@ -156,7 +87,7 @@ class Speaker {
                 wave.fill(block);
                 silent_blocks = 0;
             }
-            if (!stream.write(block.data(), block.size() * sizeof(int16_t))) {
+            if (!stream->write(block.data(), block.size())) {
                 std::lock_guard lock(mutex_);
                 running_ = false;
                 return;
@@ -171,9 +102,15 @@ class Speaker {
     bool quit_ = false;
 };
 
+// PlaySound's sound: one at a time.
+struct PlaySoundSlot {
+    std::mutex mutex;
+    std::shared_ptr<tw::classic::Player> player;
+};
+
 struct Voices {
     Speaker speaker;
-    Voice wave;
+    PlaySoundSlot wave;
 };
 
 Voices& voices() {
@@ -181,50 +118,25 @@ Voices& voices() {
         auto* created = new Voices;
         std::atexit([] {
             voices().speaker.quit();
-            voices().wave.halt();
+            std::lock_guard lock(voices().wave.mutex);
+            voices().wave.player.reset();
         });
         return created;
     }();
     return *v;
 }
 
-// Plays `ms` milliseconds of the tone (forever when negative) until `stop`;
-// false when no server answers.
-bool play_tone(unsigned hz, long ms, const std::atomic<bool>* stop) {
-    Stream stream(PA_SAMPLE_S16LE, kToneRate, 1);
-    if (!stream.open()) return false;
+// Plays `ms` milliseconds of the tone and waits until it has played.
+void play_tone(unsigned hz, long ms) {
+    std::unique_ptr<tw::classic::SoundStream> stream = tw::classic::open_sound_stream(kToneRate, 1);
     SquareWave wave(hz);
     std::vector<int16_t> block(kToneRate / 100); // 10 ms
-    for (long done = 0; ms < 0 || done < ms; done += 10) {
-        if (stop != nullptr && *stop) {
-            stream.flush();
-            return true;
-        }
-        if (ms >= 0 && ms - done < 10)
-            block.resize(static_cast<size_t>(kToneRate * (ms - done) / 1000));
+    for (long done = 0; done < ms; done += 10) {
+        if (ms - done < 10) block.resize(static_cast<size_t>(kToneRate * (ms - done) / 1000));
         wave.fill(block);
-        if (!stream.write(block.data(), block.size() * sizeof(int16_t))) return true;
+        if (!stream->write(block.data(), block.size())) return;
     }
-    stream.drain();
-    return true;
-}
-
-void play_wav(const tw::classic::WavSound& sound, bool loop, const std::atomic<bool>* stop) {
-    Stream stream(sound.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, sound.rate, sound.channels);
-    if (!stream.open()) return;
-    const size_t frame = static_cast<size_t>(sound.channels) * (sound.bits / 8);
-    const size_t block = frame * static_cast<size_t>(sound.rate / 100 > 0 ? sound.rate / 100 : 1);
-    do {
-        for (size_t at = 0; at < sound.samples.size(); at += block) {
-            if (stop != nullptr && *stop) {
-                stream.flush();
-                return;
-            }
-            const size_t n = std::min(block, sound.samples.size() - at);
-            if (!stream.write(sound.samples.data() + at, n)) return;
-        }
-    } while (loop && sound.samples.size() > 0);
-    stream.drain();
+    stream->drain();
 }
 
 } // namespace
@@ -241,31 +153,39 @@ void nosound(void) {
 
 BOOL Beep(DWORD dwFreq, DWORD dwDuration) {
     if (dwFreq < 37 || dwFreq > 32767) return FALSE;
-    const long ms = dwDuration > 600000 ? 600000 : static_cast<long>(dwDuration);
-    if (!play_tone(dwFreq, ms, nullptr)) Sleep(static_cast<DWORD>(ms));
+    play_tone(dwFreq, dwDuration > 600000 ? 600000 : static_cast<long>(dwDuration));
     return TRUE;
 }
 
 BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound) {
     (void)hmod;
-    Voices& v = voices();
+    PlaySoundSlot& slot = voices().wave;
+    std::unique_lock lock(slot.mutex);
+    const bool busy = slot.player && slot.player->mode() != tw::classic::Player::Mode::Stopped;
     if (pszSound == nullptr || (fdwSound & SND_PURGE)) {
-        v.wave.halt();
+        slot.player.reset();
         return TRUE;
     }
-    if ((fdwSound & SND_NOSTOP) && v.wave.busy()) return FALSE;
-    std::optional<tw::classic::WavSound> sound = tw::classic::read_wav(pszSound);
-    v.wave.halt();
-    if (!sound) return FALSE;
+    if ((fdwSound & SND_NOSTOP) && busy) return FALSE;
+    slot.player.reset();
+    // Sounds in memory and the system's named sounds are not kept here.
+    if (fdwSound & (SND_MEMORY | SND_ALIAS)) return FALSE;
+    tw::classic::SoundFileError error;
+    std::unique_ptr<tw::classic::SoundFile> file = tw::classic::open_sound_file(pszSound, &error);
+    if (!file) return FALSE;
+    slot.player = std::make_shared<tw::classic::Player>(std::move(file));
     const bool loop = (fdwSound & SND_LOOP) != 0;
-    if (fdwSound & (SND_ASYNC | SND_LOOP)) {
-        v.wave.start([s = std::move(*sound), loop](const std::atomic<bool>& stop) {
-            play_wav(s, loop, &stop);
-        });
-        return TRUE;
-    }
-    play_wav(*sound, false, nullptr);
+    slot.player->play(0, -1, loop);
+    if (fdwSound & (SND_ASYNC | SND_LOOP)) return TRUE;
+    const std::shared_ptr<tw::classic::Player> player = slot.player;
+    lock.unlock();
+    player->wait(); // a purge from another thread meanwhile ends it
     return TRUE;
+}
+
+BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound) {
+    return PlaySoundA(pszSound, nullptr,
+                      fuSound & (SND_ASYNC | SND_LOOP | SND_NOSTOP | SND_NODEFAULT));
 }
 
 } // extern "C"

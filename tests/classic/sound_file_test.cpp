@@ -1,4 +1,4 @@
-// PCM WAV files for PlaySound, sound and damaged.
+// Sound files for PlaySound and MCI, sound and damaged.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wav_file.h"
+#include "sound/sound_file.h"
 
 namespace {
 
@@ -26,35 +26,41 @@ std::string riff(const std::string& chunks) {
     return "RIFF" + le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
-std::string write(const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "/sound-" + std::to_string(getpid()) + ".wav";
+std::string write(const std::string& bytes, const char* ext = ".wav") {
+    const std::string path = ::testing::TempDir() + "/sound-" + std::to_string(getpid()) + ext;
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     return path;
 }
 
-TEST(WavFile, ReadsPcmAndSkipsOtherChunks) {
+TEST(SoundFile, ReadsPcmAndSkipsOtherChunks) {
     const std::string data(400, '\x10');
     const std::string file =
         riff(fmt(1, 2, 22050, 16) + "LIST" + le32(3) + "abc" + std::string(1, '\0') + "data" +
              le32(static_cast<uint32_t>(data.size())) + data);
-    const auto sound = tw::classic::read_wav(write(file).c_str());
+    tw::classic::SoundFileError error;
+    const auto sound = tw::classic::open_sound_file(write(file), &error);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->rate, 22050);
     EXPECT_EQ(sound->channels, 2);
-    EXPECT_EQ(sound->bits, 16);
-    EXPECT_EQ(sound->samples.size(), data.size());
+    EXPECT_EQ(sound->frames, 100);
+    int16_t samples[400];
+    EXPECT_EQ(sound->read(samples, 200), 100u);
+    EXPECT_EQ(samples[0], 0x1010);
+    EXPECT_EQ(sound->read(samples, 200), 0u);
 }
 
-TEST(WavFile, CutFilesPlayWholeFramesTheyHold) {
+TEST(SoundFile, CutFilesPlayWholeFramesTheyHold) {
     const std::string file = riff(fmt(1, 2, 8000, 16) + "data" + le32(1000) + std::string(10, 'x'));
-    const auto sound = tw::classic::read_wav(write(file).c_str());
+    tw::classic::SoundFileError error;
+    const auto sound = tw::classic::open_sound_file(write(file), &error);
     ASSERT_TRUE(sound);
-    EXPECT_EQ(sound->samples.size(), 8u);
+    int16_t samples[1000];
+    EXPECT_EQ(sound->read(samples, 500), 2u);
 }
 
-TEST(WavFile, RejectsWhatItCannotPlay) {
+TEST(SoundFile, RejectsWhatItCannotPlay) {
     const std::string data = "data" + le32(4) + "abcd";
     const struct {
         const char* what;
@@ -64,18 +70,22 @@ TEST(WavFile, RejectsWhatItCannotPlay) {
         {"not RIFF", "RIFX" + le32(4) + "WAVE"},
         {"not WAVE", riff("").replace(8, 4, "AVI ")},
         {"no format", riff(data)},
-        {"compressed", riff(fmt(2, 1, 8000, 4) + data)},
-        {"24-bit", riff(fmt(1, 1, 8000, 24) + data)},
         {"no channels", riff(fmt(1, 0, 8000, 16) + data)},
         {"zero rate", riff(fmt(1, 1, 0, 16) + data)},
         {"format chunk past the end", riff("fmt " + le32(0xFFFFFFF0u) + "xx")},
         {"chunk past the end", riff(fmt(1, 1, 8000, 8) + "junk" + le32(0xFFFFFFFFu))},
         {"no data", riff(fmt(1, 1, 8000, 8))},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(tw::classic::read_wav(write(c.bytes).c_str())) << c.what;
-    EXPECT_FALSE(tw::classic::read_wav("/nonexistent/sound.wav"));
-    EXPECT_FALSE(tw::classic::read_wav(nullptr));
+    tw::classic::SoundFileError error;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(tw::classic::open_sound_file(write(c.bytes), &error)) << c.what;
+        EXPECT_EQ(error, tw::classic::SoundFileError::NotSound) << c.what;
+        EXPECT_FALSE(tw::classic::open_sound_file(write(c.bytes, ".mp3"), &error)) << c.what;
+    }
+    EXPECT_FALSE(tw::classic::open_sound_file(write(std::string(5000, 'x'), ".mp3"), &error));
+    EXPECT_FALSE(tw::classic::open_sound_file("/nonexistent/sound.wav", &error));
+    EXPECT_EQ(error, tw::classic::SoundFileError::Missing);
+    EXPECT_FALSE(tw::classic::open_sound_file("/tmp", &error));
 }
 
 } // namespace
