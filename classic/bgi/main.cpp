@@ -149,7 +149,7 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
             f.push_back(d);
     }
     // A void main is compiled from a copy that returns int (see
-    // int_main_copy); its own folder's headers stay first.
+    // compiled_file); its own folder's headers stay first.
     if (s.facts.void_main != bgi::VoidMain::None) {
         const std::string dir = fs::path(s.path).parent_path().string();
         f.push_back("-iquote");
@@ -374,7 +374,7 @@ int main(int argc, char** argv) {
     if (!bgi::take_headless_options(&words, &headless, &error)) return fail(error, 2);
     if (headless.on && strcmp(argv[1], "run") != 0) return fail("--headless goes with bgi run", 2);
     words.insert(words.begin(), {argv[0], argv[1]});
-    if (headless.on && words.size() > 2 && language_of(words[2]) == 0 &&
+    if (headless.on && words.size() > 2 && bgi::language_of_name(words[2]) == bgi::Language::None &&
         fs::is_regular_file(words[2]) && access(words[2].c_str(), X_OK) == 0) {
         // A program already built.
         TempDir temp;
@@ -402,20 +402,15 @@ int main(int argc, char** argv) {
     if (!r.run) {
         // A half-built program never lands at the output: the linker writes
         // a temporary name beside it, renamed when complete.
-        "       bgi build SOURCE... [-o OUTPUT] [OPTION...]      build it (OUTPUT: the first "
-        "SOURCE's "
-        "stem)\n"
-        "       bgi run --headless SOURCE...|PROGRAM [OPTION...] no display, no person: bgi --help "
-        "headless\n"
-        ".c and .C files are C (gnu11), .cpp .cc .cxx C++ (gnu++14), others as their text reads "
-        "(NAME\n"
-        "without an extension builds NAME.out). Includes are found whatever their case; conio.h, "
-        "dos.h,\n"
-        "windows.h, mmsystem.h, iostream.h ... are provided, void main() is accepted. OPTIONs go "
-        "to the\n"
-        "compiler, but for those of Windows builds (-lbgi -lgdi32 -lwinmm -mwindows ...).\n"
-        "--dos or --windows: the display; by default Turbo C programs get DOS's, the others "
-        "Windows'.\n";
+        // A source without an extension is not overwritten by its program.
+        fs::path output = r.output.empty() ? fs::path(stem) : fs::path(r.output);
+        if (r.output.empty() && first.extension().empty()) output += ".out";
+        const fs::path folder = output.parent_path().empty() ? "." : output.parent_path();
+        std::error_code folder_ec;
+        if (!fs::is_directory(folder, folder_ec))
+            return fail("cannot write " + output.string() + ": the folder " + folder.string() +
+                            " does not exist",
+                        1);
         const fs::path partial = output.parent_path() / ("." + output.filename().string() +
                                                          ".bgi-" + std::to_string(getpid()));
         if (!build(r, layout, temp.path(), partial.string())) {
