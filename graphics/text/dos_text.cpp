@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 #include "graphics.h"
 #include "text/dos_text_style.h"
+#include "text/stroke_glyphs.h"
 #include "text/text_mask.h"
 
 namespace {
@@ -67,6 +69,8 @@ class Placement {
                     clamp(std::max(y0, y1) + 1)};
     }
 
+    int turns() const { return turns_; }
+
   private:
     int turns_;
     int64_t width_, height_;
@@ -77,8 +81,10 @@ bool Meets(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-void DrawStrokes(const DosTextStyle& style, const Placement& place, std::string_view text,
-                 int thickness, TextMask& mask) {
+// Text too large for kept glyphs: stroke by stroke, each clipped to the
+// part of the page that can change.
+void DrawStrokesDirect(const DosTextStyle& style, const Placement& place, std::string_view text,
+                       int thickness, TextMask& mask) {
     const StrokeFont& font = *style.stroke;
     const RECT area = mask.area();
     double advance = 0.0;
@@ -110,6 +116,41 @@ void DrawStrokes(const DosTextStyle& style, const Placement& place, std::string_
     }
 }
 
+// Glyphs up to 256 pixels are rasterized once and kept.
+bool Keepable(const DosTextStyle& style) {
+    constexpr double kept_glyph_size = 256.0;
+    return style.height <= kept_glyph_size &&
+           style.unit_x * (style.stroke->bottom - style.stroke->top) <= kept_glyph_size;
+}
+
+void DrawStrokes(const DosTextStyle& style, const Placement& place, std::string_view text,
+                 int thickness, TextMask& mask) {
+    if (!Keepable(style)) return DrawStrokesDirect(style, place, text, thickness, mask);
+    const RECT area = mask.area();
+    const auto glyphs = LockStrokeGlyphs();
+    double advance = 0.0;
+    for (unsigned char c : text) {
+        const StrokeGlyph& g = style.stroke->glyph(c);
+        const int64_t start = std::llround(DosStrokeOffset(style, advance));
+        advance += g.right - g.left;
+        const TextMask& glyph = KeptStrokeGlyph(style, thickness, c);
+        const RECT box = glyph.area();
+        if (!Meets(place.MapRect(start + box.left, box.top, start + box.right, box.bottom), area))
+            continue;
+        if (place.turns() == 0) {
+            double x, y;
+            place.Map(static_cast<double>(start), 0, &x, &y);
+            mask.Or(glyph, static_cast<int64_t>(x), static_cast<int64_t>(y));
+            continue;
+        }
+        glyph.ForEachSet([&](int64_t along, int64_t across) {
+            double x, y;
+            place.Map(static_cast<double>(start + along), static_cast<double>(across), &x, &y);
+            mask.Plot(static_cast<int64_t>(x), static_cast<int64_t>(y));
+        });
+    }
+}
+
 void DrawBitmap(const DosTextStyle& style, const RomFont& font, const Placement& place,
                 std::string_view text, TextMask& mask) {
     const RECT area = mask.area();
@@ -118,6 +159,13 @@ void DrawBitmap(const DosTextStyle& style, const RomFont& font, const Placement&
         const int64_t start = static_cast<int64_t>(i) * 8 * mx;
         if (!Meets(place.MapRect(start, 0, start + 8 * mx, 8 * my), area)) continue;
         const uint8_t* rows = font.glyph(static_cast<unsigned char>(text[i]));
+        if (place.turns() == 0 && mx == 1 && my == 1) {
+            double x, y;
+            place.Map(static_cast<double>(start), 0, &x, &y);
+            for (int r = 0; r < 8; ++r)
+                mask.OrByte(static_cast<int64_t>(x), static_cast<int64_t>(y) + r, rows[r]);
+            continue;
+        }
         for (int r = 0; r < 8; ++r)
             for (int b = 0; b < 8; ++b)
                 if (rows[r] & (0x80 >> b)) {
@@ -153,8 +201,9 @@ RECT DrawWithPageFont(HDC dc, const Placement& place, std::string_view text, con
 
 } // namespace
 
-SIZE DosTextExtent(const WindowData& wd, HDC dc, const char* text) {
-    const DosTextStyle style = StyleOf(wd);
+namespace {
+
+SIZE Extent(const DosTextStyle& style, HDC dc, const char* text) {
     const std::string_view s(text);
     if (!style.stroke && !PcRomFont(8)) {
         SIZE size{0, 0};
@@ -165,11 +214,17 @@ SIZE DosTextExtent(const WindowData& wd, HDC dc, const char* text) {
     return SIZE{DosTextWidth(style, s), style.height};
 }
 
+} // namespace
+
+SIZE DosTextExtent(const WindowData& wd, HDC dc, const char* text) {
+    return Extent(StyleOf(wd), dc, text);
+}
+
 RECT DosDrawText(const WindowData& wd, HDC dc, bool at_current_position, int x, int y,
                  const char* text) {
     const std::string_view s(text);
     const DosTextStyle style = StyleOf(wd);
-    const SIZE extent = DosTextExtent(wd, dc, text);
+    const SIZE extent = Extent(style, dc, text);
     POINT cp{x, y};
     if (at_current_position) GetCurrentPositionEx(dc, &cp);
     const int turns = Turns(wd);
@@ -185,8 +240,9 @@ RECT DosDrawText(const WindowData& wd, HDC dc, bool at_current_position, int x, 
     const int thickness = style.stroke ? std::clamp(wd.line_thickness.load(), 1, 3) : 1;
     const RomFont* rom = style.stroke ? nullptr : PcRomFont(8);
     if (!style.stroke && !rom) return DrawWithPageFont(dc, place, s, clip);
-    TextMask mask(place.Box(thickness, clip));
-    if (mask.empty()) return RECT{0, 0, 0, 0};
+    const RECT area = place.Box(thickness, clip);
+    if (area.left >= area.right || area.top >= area.bottom) return RECT{0, 0, 0, 0};
+    TextMask mask(area);
     if (style.stroke)
         DrawStrokes(style, place, s, thickness, mask);
     else

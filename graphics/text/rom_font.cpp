@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -140,6 +141,9 @@ struct Cache {
     std::mutex mutex;
     std::string folder = TW_CONSOLE_FONT_DIR;
     std::map<int, std::unique_ptr<RomFont>> fonts; // by height; null when failed
+    // What heights 8 and 16 give once tried, read without the lock.
+    std::atomic<const RomFont*> ready[2] = {};
+    std::atomic<bool> known[2] = {};
     std::vector<std::unique_ptr<RomFont>> retired; // may still be drawn with
 };
 
@@ -170,6 +174,9 @@ std::unique_ptr<RomFont> Load(const std::string& path, int height) {
 const RomFont* PcRomFont(int height) {
     if (height != 8 && height != 16) return nullptr;
     Cache& c = cache();
+    const int slot = height / 16;
+    if (c.known[slot].load(std::memory_order_acquire))
+        return c.ready[slot].load(std::memory_order_relaxed);
     std::lock_guard lock(c.mutex);
     auto found = c.fonts.find(height);
     if (found == c.fonts.end())
@@ -188,4 +195,6 @@ void SetRomFontFolder(const char* folder) {
     for (auto& [height, font] : c.fonts)
         if (font) c.retired.push_back(std::move(font));
     c.fonts.clear();
+    for (auto& known : c.known)
+        known.store(false, std::memory_order_release);
 }

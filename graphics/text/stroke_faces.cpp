@@ -1,6 +1,7 @@
 #include "text/stroke_faces.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -42,6 +43,9 @@ struct Cache {
     std::string folder = TW_HERSHEY_FONT_DIR;
     std::array<std::unique_ptr<StrokeFont>, faces.size()> fonts;
     std::array<bool, faces.size()> tried{};
+    // What each font number gives once it was tried, read without the lock.
+    std::array<std::atomic<const StrokeFont*>, faces.size()> ready{};
+    std::array<std::atomic<bool>, faces.size()> known{};
     // Fonts replaced by a change of folder: text being drawn on another
     // thread may still use one.
     std::vector<std::unique_ptr<StrokeFont>> retired;
@@ -76,11 +80,15 @@ std::unique_ptr<StrokeFont> Load(const std::string& path) {
 const StrokeFont* BgiStrokeFont(int font) {
     if (font < TRIPLEX_FONT || font > BOLD_FONT) return nullptr;
     Cache& c = cache();
+    if (c.known[font].load(std::memory_order_acquire))
+        return c.ready[font].load(std::memory_order_relaxed);
     std::lock_guard lock(c.mutex);
     if (!c.tried[font]) {
         c.tried[font] = true;
         if (c.fonts[font]) c.retired.push_back(std::move(c.fonts[font]));
         c.fonts[font] = Load(c.folder + "/" + faces[font].file);
+        c.ready[font].store(c.fonts[font].get(), std::memory_order_relaxed);
+        c.known[font].store(true, std::memory_order_release);
     }
     return c.fonts[font].get();
 }
@@ -94,4 +102,6 @@ void SetStrokeFontFolder(const char* folder) {
     std::lock_guard lock(c.mutex);
     c.folder = folder ? folder : TW_HERSHEY_FONT_DIR;
     c.tried.fill(false);
+    for (auto& known : c.known)
+        known.store(false, std::memory_order_release);
 }

@@ -5,8 +5,7 @@
 
 TextMask::TextMask(RECT area)
     : area_(area), width_(std::max(0L, static_cast<long>(area.right) - area.left)),
-      height_(std::max(0L, static_cast<long>(area.bottom) - area.top)),
-      stride_((width_ + 15) / 16 * 2) {
+      height_(std::max(0L, static_cast<long>(area.bottom) - area.top)), stride_((width_ + 7) / 8) {
     if (empty()) width_ = height_ = stride_ = 0;
     bits_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height_), 0);
 }
@@ -33,6 +32,47 @@ void TextMask::Fill(int64_t left, int64_t top, int64_t right, int64_t bottom) {
     for (int64_t y = top; y < bottom; ++y)
         for (int64_t x = left; x < right; ++x)
             Plot(x, y);
+}
+
+void TextMask::OrByte(int64_t x, int64_t y, uint8_t byte) {
+    if (byte == 0) return;
+    x -= area_.left;
+    y -= area_.top;
+    if (y < 0 || y >= height_ || x <= -8 || x >= width_) return;
+    if (x < 0 || x + 8 > width_) { // at an edge: bit by bit
+        for (int b = 0; b < 8; ++b)
+            if (byte & (0x80 >> b)) Plot(area_.left + x + b, area_.top + y);
+        return;
+    }
+    uint8_t* row = &bits_[static_cast<size_t>(y) * stride_];
+    const int64_t at = x / 8, shift = x % 8;
+    row[at] |= static_cast<uint8_t>(byte >> shift);
+    if (shift != 0) row[at + 1] |= static_cast<uint8_t>(byte << (8 - shift));
+}
+
+void TextMask::Or(const TextMask& other, int64_t dx, int64_t dy) {
+    const int64_t x = dx + other.area_.left - area_.left;
+    const int64_t y0 = dy + other.area_.top - area_.top;
+    // Bits past a mask's width are clear, so whole bytes can be moved.
+    const bool inside = x >= 0 && x / 8 + other.stride_ + 1 <= stride_;
+    for (int r = 0; r < other.height_; ++r) {
+        const int64_t y = y0 + r;
+        if (y < 0 || y >= height_) continue;
+        const uint8_t* from = &other.bits_[static_cast<size_t>(r) * other.stride_];
+        if (!inside) {
+            for (int i = 0; i < other.stride_; ++i)
+                OrByte(area_.left + x + i * 8, area_.top + y, from[i]);
+            continue;
+        }
+        uint8_t* to = &bits_[static_cast<size_t>(y) * stride_ + static_cast<size_t>(x / 8)];
+        const int shift = static_cast<int>(x % 8);
+        for (int i = 0; i < other.stride_; ++i) {
+            const uint8_t byte = from[i];
+            if (byte == 0) continue;
+            to[i] |= static_cast<uint8_t>(byte >> shift);
+            if (shift != 0) to[i + 1] |= static_cast<uint8_t>(byte << (8 - shift));
+        }
+    }
 }
 
 void TextMask::Line(double x0, double y0, double x1, double y1, int thickness) {
@@ -81,30 +121,6 @@ void TextMask::Line(double x0, double y0, double x1, double y1, int thickness) {
 
 void TextMask::Paint(HDC dc) const {
     if (empty()) return;
-    if (std::none_of(bits_.begin(), bits_.end(), [](uint8_t b) { return b != 0; })) return;
-    HBITMAP bitmap = CreateBitmap(width_, height_, 1, 1, bits_.data());
-    HDC mask_dc = CreateCompatibleDC(dc);
-    if (!bitmap || !mask_dc) {
-        if (bitmap) DeleteObject(bitmap);
-        if (mask_dc) DeleteDC(mask_dc);
-        return;
-    }
-    HGDIOBJ old_bitmap = SelectObject(mask_dc, bitmap);
-    const COLORREF colour = GetTextColor(dc), bk = GetBkColor(dc);
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ old_brush = SelectObject(dc, brush);
-    // The mask's set bits come as white (the page's background colour, made
-    // white meanwhile) and its clear bits as black: where the source is
-    // white the brush colour is copied or XORed, elsewhere the page stays.
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    const DWORD rop = GetROP2(dc) == R2_XORPEN ? 0x006A01E9 : 0x00E20746;
-    BitBlt(dc, area_.left, area_.top, width_, height_, mask_dc, 0, 0, rop);
-    SetTextColor(dc, colour);
-    SetBkColor(dc, bk);
-    SelectObject(dc, old_brush);
-    DeleteObject(brush);
-    SelectObject(mask_dc, old_bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(mask_dc);
+    TwPaintMask(dc, area_.left, area_.top, width_, height_, bits_.data(), stride_,
+                GetTextColor(dc));
 }

@@ -263,6 +263,12 @@ BOOL WINAPI TwCopyDeviceRect(HDC hdc, const RECT* r, HDC hdcSrc);
  * through a palette. hdc may be hdcSrc itself. */
 BOOL WINAPI TwCopyDeviceRectThroughTable(HDC hdc, const RECT* r, HDC hdcSrc,
                                          const COLORREF* colors);
+/* This layer's own: paints the set bits of a one-bit mask of cx x cy pixels
+ * at logical (x, y) in `color`, XORed when the mix mode is R2_XORPEN and
+ * copied otherwise; the clip applies and the other pixels stay. Rows are
+ * `stride` bytes, the leftmost pixel in bit 7 of each row's first byte. */
+BOOL WINAPI TwPaintMask(HDC hdc, int x, int y, int cx, int cy, const void* bits, LONG stride,
+                        COLORREF color);
 
 /* Regions and clipping. Regions are device coordinates; right and bottom
  * edges are outside. */

@@ -147,3 +147,44 @@ TEST(PatBlt, PaintsTheBrushAndRejectsSourceOperations) {
 }
 
 } // namespace
+
+// A one-bit mask painted through origin and clip, copied or XORed: each
+// page pixel is the colour where its mask bit is set and inside the clip.
+TEST(TwPaintMask, PaintsSetBitsWithinTheClip) {
+    constexpr int w = 70, h = 3, stride = 10; // more than one 64-bit word a row
+    uint8_t bits[h * stride] = {};
+    const auto set = [&](int x, int y) { bits[y * stride + x / 8] |= 0x80 >> (x % 8); };
+    for (int x = 0; x < w; x += 3)
+        set(x, 0);
+    for (int x = 5; x < 68; ++x)
+        set(x, 1); // one long run over the word boundary
+    set(0, 2), set(69, 2);
+    struct Case {
+        RECT clip;
+        int mode;
+    };
+    for (const Case c : {Case{{0, 0, 80, 8}, R2_COPYPEN}, Case{{3, 1, 66, 4}, R2_COPYPEN},
+                         Case{{9, 0, 63, 8}, R2_XORPEN}}) {
+        Page page(80, 8);
+        page.clear(RGB(0, 0, 255));
+        HRGN rgn = CreateRectRgnIndirect(&c.clip);
+        SelectClipRgn(page.dc, rgn);
+        SetViewportOrgEx(page.dc, 2, 1, nullptr);
+        SetROP2(page.dc, c.mode);
+        EXPECT_TRUE(TwPaintMask(page.dc, 0, 0, w, h, bits, stride, kRed));
+        const COLORREF ink = c.mode == R2_XORPEN ? RGB(255, 0, 255) : kRed;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const int mx = x - 2, my = y - 1; // the mask's pixel there
+                const bool in_mask = mx >= 0 && my >= 0 && mx < w && my < h &&
+                                     (bits[my * stride + mx / 8] & (0x80 >> (mx % 8)));
+                const bool in_clip =
+                    x >= c.clip.left && x < c.clip.right && y >= c.clip.top && y < c.clip.bottom;
+                ASSERT_EQ(page.at(x, y), in_mask && in_clip ? ink : RGB(0, 0, 255))
+                    << x << "," << y << " clip from " << c.clip.left;
+            }
+        DeleteObject(rgn);
+    }
+    Page page(4, 4);
+    EXPECT_FALSE(TwPaintMask(page.dc, 0, 0, 16, 1, bits, 1, kRed)) << "rows shorter than the width";
+}
