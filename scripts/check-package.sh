@@ -10,7 +10,7 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 bash scripts/package.sh
-deb=$(ls -t build-package/tarnwick_*.deb | head -n 1)
+deb=$(find build-package -name 'tarnwick_*.deb' -printf '%T@ %p\n' | sort -rn | head -n 1 | cut -d' ' -f2)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export DEBIAN_FRONTEND=noninteractive
@@ -23,13 +23,17 @@ cp samples/hello.c "$work/"
     echo "check-package: the installed bgi did not run samples/hello.c" >&2
     exit 1
 }
-grep -q '^console: window 0: 320 x 200$' "$work/report" && grep -q '^shot: end: hello.png, 320 x 200$' "$work/report" ||
-    { cat "$work/report"; exit 1; }
+if ! grep -q '^console: window 0: 320 x 200$' "$work/report" ||
+    ! grep -q '^shot: end: hello.png, 320 x 200$' "$work/report"; then
+    cat "$work/report"
+    exit 1
+fi
 man -w bgi >/dev/null
 echo "check-package: the installed bgi built and ran samples/hello.c"
 # The pkg-config files find what the package installed.
-gcc -std=c11 samples/hello.c -o "$work/hello-pc" $(pkg-config --cflags --libs tarnwick)
-DISPLAY= "$work/hello-pc" | grep -q '^window 0: 320 x 200$'
+read -ra flags <<<"$(pkg-config --cflags --libs tarnwick)"
+gcc -std=c11 samples/hello.c -o "$work/hello-pc" "${flags[@]}"
+DISPLAY='' "$work/hello-pc" | grep -q '^window 0: 320 x 200$'
 echo "check-package: samples/hello.c built with pkg-config tarnwick and ran"
 
 apt-get -o DPkg::Lock::Timeout=900 remove -y -qq tarnwick >/dev/null
