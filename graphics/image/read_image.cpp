@@ -2,6 +2,8 @@
 // service.
 #include "graphics.h"
 #include "image/file_report.h"
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 #include "window/window_data.h"
 
 #include "twplatform.h"
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,33 @@ bool ask_file_name(char* name) {
     return GetOpenFileNameA(&ofn) != FALSE;
 }
 
+// The DOS display's pages hold colour numbers: the picture just drawn at
+// (left, top) (logical coordinates) becomes the numbers nearest its colours,
+// on the part of the page it covers.
+void dos_numbers_of_picture(const WindowData& data, HDC dc, int left, int top, LONG width,
+                            LONG height) {
+    POINT origin = {0, 0};
+    GetViewportOrgEx(dc, &origin);
+    const int64_t x0 = std::max<int64_t>(left, -int64_t{origin.x});
+    const int64_t y0 = std::max<int64_t>(top, -int64_t{origin.y});
+    const int64_t x1 = std::min<int64_t>(int64_t{left} + width, int64_t{data.width} - origin.x);
+    const int64_t y1 = std::min<int64_t>(int64_t{top} + height, int64_t{data.height} - origin.y);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    TwGetPixelRows(dc, static_cast<int>(x0), static_cast<int>(y0), w, h, pixels.data(), w * 4);
+    BGI__DosNumbersOfPixels(pixels.data(), pixels.size());
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, static_cast<int>(x0), static_cast<int>(y0), w, h, 0, 0, w, h, pixels.data(),
+                  &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
 } // namespace
 
 void readimagefile(const char* file_name, int left, int top, int right, int bottom) {
@@ -150,6 +180,9 @@ void readimagefile(const char* file_name, int left, int top, int right, int bott
     picture->get_Width(&w);
     picture->get_Height(&h);
     picture->Render(dc, left, top, extent(left, right), extent(top, bottom), 0, h, w, -h, NULL);
+    if (dc != NULL && dos_display())
+        dos_numbers_of_picture(*BGI__GetWindowDataPtr(), dc, left, top, extent(left, right),
+                               extent(top, bottom));
     BGI__ReleaseTarnwickDC();
     picture->Release();
     RefreshWindow(NULL);

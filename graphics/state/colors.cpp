@@ -17,8 +17,11 @@ int BGI__ColorFromRGB(COLORREF rgb) {
 
 extern "C" unsigned int converttorgb(int color) {
     const unsigned int value = static_cast<unsigned int>(color);
-    // The DOS display's pages hold colour numbers only.
-    if (value > 15) return dos_display() ? BGI__DosPageColor(color) : value & 0xFFFFFFu;
+    // The DOS display's pages hold colour numbers only: an RGB value is
+    // the number that shows nearest it.
+    if (value > 15)
+        return dos_display() ? BGI__DosPageColor(BGI__DosNearestNumber(value & 0xFFFFFFu))
+                             : value & 0xFFFFFFu;
     return BGI__Colors[value];
 }
 

@@ -116,3 +116,50 @@ void BGI__DosPaletteShow() {
     for (HWND hwnd : BGI__WindowTable)
         if (hwnd != NULL) InvalidateRect(hwnd, NULL, FALSE);
 }
+
+namespace {
+
+// The number of `colors` nearest r, g, b (the first of equals).
+int nearest(const COLORREF colors[16], int r, int g, int b) {
+    int best = 0;
+    long best_distance = -1;
+    for (int n = 0; n < 16; ++n) {
+        const long dr = static_cast<long>(colors[n] & 0xFF) - r;
+        const long dg = static_cast<long>((colors[n] >> 8) & 0xFF) - g;
+        const long db = static_cast<long>((colors[n] >> 16) & 0xFF) - b;
+        const long d = dr * dr + dg * dg + db * db;
+        if (best_distance < 0 || d < best_distance) {
+            best = n;
+            best_distance = d;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+int BGI__DosNearestNumber(COLORREF rgb) {
+    COLORREF colors[16];
+    BGI__DosScreenColors(colors);
+    return nearest(colors, rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+void BGI__DosNumbersOfPixels(uint32_t* pixels, size_t count) {
+    COLORREF colors[16];
+    BGI__DosScreenColors(colors);
+    // Pictures repeat their colours: the last one found is kept.
+    uint32_t last = ~0u, last_number = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i] & 0xFFFFFFu;
+        // Values of colour numbers are numbers already: what a picture
+        // with transparent parts left as it was.
+        if (p < 16) continue;
+        if (p != last) {
+            last = p;
+            last_number = static_cast<uint32_t>(nearest(colors, static_cast<int>(p >> 16),
+                                                        static_cast<int>((p >> 8) & 0xFF),
+                                                        static_cast<int>(p & 0xFF)));
+        }
+        pixels[i] = last_number;
+    }
+}

@@ -5,6 +5,9 @@
 // recolours what is already drawn at the next paint.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "twplatform.h"
 
 // What the pages of the DOS display hold for colour number n (0..15).
@@ -40,3 +43,9 @@ unsigned BGI__DosScreenColors(COLORREF colors[16]);
 void BGI__PaintThroughPalette(HWND hwnd, HDC page, unsigned* shown);
 // Every window repaints all of itself through the palette.
 void BGI__DosPaletteShow();
+// The colour number whose colour on the screen now is nearest `rgb`.
+int BGI__DosNearestNumber(COLORREF rgb);
+// Page pixels 0x00RRGGBB (a picture drawn there) turned into the numbers
+// whose screen colours are nearest theirs, in place; values 0..15 are taken
+// for numbers and kept.
+void BGI__DosNumbersOfPixels(uint32_t* pixels, size_t count);

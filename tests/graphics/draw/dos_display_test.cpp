@@ -206,6 +206,31 @@ TEST_F(DosDisplay, WriteImageFileSavesThePaletteColours) {
     rmdir(dir);
 }
 
+// A picture read onto a page and RGB colours become the numbers whose
+// colours are nearest: a saved screen read back gives its numbers again.
+TEST_F(DosDisplay, PicturesAndRgbColoursBecomeTheNearestNumbers) {
+    Stripes();
+    char dir[] = "/tmp/tw-dos-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/stripes.bmp";
+    writeimagefile(path.c_str(), 0, 0, 159, 19);
+    cleardevice();
+    setfillstyle(SOLID_FILL, RED);
+    bar(0, 40, 9, 59);
+    setviewport(10, 0, 159, 119, 1);
+    readimagefile(path.c_str(), -10, 40, 149, 59);
+    setviewport(0, 0, 159, 119, 1);
+    for (int n = 1; n < 16; ++n)
+        EXPECT_EQ(getpixel(10 * n + 5, 45), n) << n;
+    EXPECT_EQ(getpixel(5, 45), RED) << "outside the viewport";
+    unlink(path.c_str());
+    rmdir(dir);
+    putpixel(1, 100, COLOR(250, 250, 90));
+    putpixel(2, 100, COLOR(170, 80, 10));
+    EXPECT_EQ(getpixel(1, 100), YELLOW);
+    EXPECT_EQ(getpixel(2, 100), BROWN);
+}
+
 // Palettes change while another thread draws: every picture of the screen
 // shows one palette whole.
 TEST_F(DosDisplay, APaletteChangeWhileDrawingNeverTears) {
