@@ -77,6 +77,9 @@ void in_child() {
 void start(Sink sink) {
     if (started.load()) return;
     fflush(stdout);
+    // Lines reach the screen as they are written, as on a terminal; DOS
+    // wrote each character at once.
+    setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     int pipe_ends[2];
     const int saved = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
     if (saved < 0) return; // no standard output to take
