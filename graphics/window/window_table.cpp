@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <new>
 
 std::vector<HWND>& BGI__WindowTable = *new std::vector<HWND>;
 int BGI__WindowCount = 0;
@@ -61,6 +62,8 @@ class RecentWindows {
         for (WindowData*& data : slots_)
             if (data != NULL && data->number == number) drop(data);
     }
+    // Lets go of the records without their references (a fork's child).
+    void abandon() { slots_.fill(NULL); }
 
   private:
     WindowData* to_front(size_t i) {
@@ -98,6 +101,24 @@ struct ThreadExit {
     ~ThreadExit() { mine.recent.clear(); }
 };
 thread_local ThreadExit thread_exit;
+
+// After fork() the child has only the thread that forked: the window
+// threads are gone, so their windows are forgotten (their records left,
+// never freed) and the child goes on as if it had opened none. The table's
+// lock may have been held by one of the threads that are gone: it starts
+// anew.
+void forget_windows_in_child() {
+    new (&table_lock) std::recursive_mutex;
+    for (WindowData*& data : records)
+        data = NULL;
+    for (HWND& hwnd : BGI__WindowTable)
+        hwnd = NULL;
+    BGI__CurrentWindow.store(NO_CURRENT_WINDOW);
+    mine.chose = false;
+    mine.own = NO_CURRENT_WINDOW;
+    mine.recent.abandon();
+}
+const bool forgets_windows_in_child = TwOnForkChild(forget_windows_in_child);
 
 void RecentWindows::add(WindowData* data) {
     (void)&thread_exit; // made at the thread's first use

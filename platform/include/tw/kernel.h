@@ -152,6 +152,11 @@ BOOL WINAPI FlushFileBuffers(HANDLE hFile);
 BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags);
 BOOL WINAPI DeleteFileA(LPCSTR lpFileName);
 
+/* Tarnwick: calls `handler` in the child of every later fork(), on its one
+ * thread (the others, window threads included, are not copied). FALSE
+ * without a handler. */
+BOOL WINAPI TwOnForkChild(void (*handler)(void));
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 
 #include "window_test_support.h"
@@ -68,6 +71,40 @@ TEST(CloseRequest, IsIgnoredOtherwise) {
     EXPECT_TRUE(IsWindow(BGI__WindowTable[window]));
     EXPECT_EQ(getcurrentwindow(), window);
     closegraph(window);
+}
+
+// A child made by fork() after initwindow has none of the window threads:
+// it goes on as if it had no windows, and never hangs in the library (the
+// alarm ends a child that would). Exits 3 when both children and the
+// parent's window behave.
+[[noreturn]] void fork_two_children() {
+    twtest_use_headless();
+    const int window = initwindow(40, 40, "parent");
+    putpixel(1, 1, WHITE);
+    const struct {
+        bool draws;
+        int status;
+    } children[] = {{false, 7}, {true, 0}};
+    for (const auto& c : children) {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            closegraph(window);
+            closegraph(ALL_WINDOWS);
+            if (getcurrentwindow() != NO_CURRENT_WINDOW) _exit(1);
+            if (c.draws) putpixel(2, 2, WHITE); // the no-window error, status 0
+            _exit(7);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != c.status)
+            std::exit(10 + (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)));
+    }
+    std::exit(getpixel(1, 1) == WHITE && getcurrentwindow() == window ? 3 : 4);
+}
+
+TEST(Fork, TheChildHasNoWindowsAndNeverHangs) {
+    EXPECT_EXIT(fork_two_children(), ::testing::ExitedWithCode(3), "");
 }
 
 } // namespace
