@@ -41,10 +41,22 @@ void cls_OnChar(HWND hwnd, char character, int repeat) {
                    static_cast<LPARAM>(repeat));
 }
 
+// The classic layer's console keys, when the program has it: the DOS
+// display's keys before initgraph, which without it are an error.
+extern "C" int BGI__ConsoleGetch(void) __attribute__((weak));
+extern "C" int BGI__ConsoleKbhit(void) __attribute__((weak));
+
+// Keys before initgraph without the console: the error box, and the end.
+static int no_keys_yet() {
+    BGI__GetDrawingRecord();
+    return 0;
+}
+
 // A prompt written without a newline shows before the program waits.
 int kbhit(void) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     fflush(stdout);
+    if (BGI__BeforeInitgraph(data)) return BGI__ConsoleKbhit ? BGI__ConsoleKbhit() : no_keys_yet();
     return data->key_queue.empty() ? 0 : 1;
 }
 
@@ -52,6 +64,7 @@ int kbhit(void) {
 int getch(void) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     fflush(stdout);
+    if (BGI__BeforeInitgraph(data)) return BGI__ConsoleGetch ? BGI__ConsoleGetch() : no_keys_yet();
     if (!data->key_queue.empty()) ResetEvent(data->key_event);
     for (;;) {
         if (std::optional<char> key = data->key_queue.pop()) return static_cast<signed char>(*key);

@@ -418,14 +418,15 @@ TEST_F(Bgi, ChoosesTheDisplayOfEachProgram) {
 }
 
 // On the DOS display, state queries before initgraph answer as Turbo C's
-// did; drawing before it still ends the program with the error box. On
-// the Windows display, a query ends it too.
+// did and keys come from the console; drawing before it still ends the
+// program with the error box. On the Windows display, a query ends it too.
 TEST_F(Bgi, QueriesBeforeInitgraph) {
     const std::string queries =
         "#include <graphics.h>\n#include <stdio.h>\n%MAIN {\n"
         "  printf(\"bk %d colour %d max %d %dx%d result %d %d\\n\", getbkcolor(), getcolor(),\n"
         "         getmaxcolor(), getmaxx(), getmaxy(), graphresult(), graphresult());\n"
-        "  fflush(stdout);\n  line(0, 0, 5, 5);\n  printf(\"drawn\\n\");\n}\n";
+        "  printf(\"key %c\\n\", getch());\n  fflush(stdout);\n  line(0, 0, 5, 5);\n"
+        "  printf(\"drawn\\n\");\n}\n";
     const struct {
         const char* main;
         const char* options;
@@ -437,12 +438,14 @@ TEST_F(Bgi, QueriesBeforeInitgraph) {
         std::string text = queries;
         text.replace(text.find("%MAIN"), 5, c.main);
         write("q.c", text);
-        const Result r = bgi(std::string("run q.c ") + c.options);
+        write("keys", "k");
+        const Result r = bgi(std::string("run q.c ") + c.options + " < keys");
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_EQ(r.output.find("bk 0 colour 15 max 15 639x479 result -1 -1\n") !=
                       std::string::npos,
                   c.answers)
             << c.main << c.options << r.output;
+        EXPECT_EQ(r.output.find("key k\n") != std::string::npos, c.answers) << r.output;
         EXPECT_NE(r.output.find("no current window"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("drawn"), std::string::npos) << r.output;
     }
