@@ -1,6 +1,8 @@
 #include "gdi/raster/vector_paths.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,23 +19,37 @@ VectorLevel best_level() {
     return VectorLevel::Generic;
 }
 
-std::atomic<bool>& forced() {
-    static std::atomic<bool> f = [] {
-        const char* v = std::getenv("TW_GENERIC_PATHS");
-        return v && std::strcmp(v, "1") == 0;
-    }();
-    return f;
+// The cap the environment sets; the best level when it sets none.
+VectorLevel environment_cap() {
+    const char* generic = std::getenv("TW_GENERIC_PATHS");
+    if (generic && std::strcmp(generic, "1") == 0) return VectorLevel::Generic;
+    const char* name = std::getenv("TW_VECTOR_LEVEL");
+    if (!name || !*name) return VectorLevel::Avx2;
+    if (std::optional<VectorLevel> cap = vector_level_named(name)) return *cap;
+    std::fprintf(
+        stderr, "tarnwick: TW_VECTOR_LEVEL=%s is not generic, sse2 or avx2; it is ignored\n", name);
+    return VectorLevel::Avx2;
 }
+
+std::atomic<bool> forced{false};
 
 } // namespace
 
 VectorLevel vector_level() {
-    static const VectorLevel best = best_level();
-    return forced().load(std::memory_order_relaxed) ? VectorLevel::Generic : best;
+    static const VectorLevel level = std::min(best_level(), environment_cap());
+    return forced.load(std::memory_order_relaxed) ? VectorLevel::Generic : level;
 }
 
 void force_generic_paths(bool on) {
-    forced().store(on);
+    forced.store(on);
+}
+
+std::optional<VectorLevel> vector_level_named(const char* name) {
+    if (!name) return std::nullopt;
+    if (std::strcmp(name, "generic") == 0) return VectorLevel::Generic;
+    if (std::strcmp(name, "sse2") == 0) return VectorLevel::Sse2;
+    if (std::strcmp(name, "avx2") == 0) return VectorLevel::Avx2;
+    return std::nullopt;
 }
 
 } // namespace tw::raster

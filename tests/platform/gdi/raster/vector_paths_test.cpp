@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -57,6 +59,37 @@ TEST(VectorPaths, FloodFillsMatchTheGenericScan) {
             flood_fill(c.surf, c.clip, 1, 1, 0xFF, tw::test::ink(0xABCDEF));
         });
     }
+}
+
+TEST(VectorPaths, LevelsAreNamedAsTheEnvironmentNamesThem) {
+    EXPECT_EQ(vector_level_named("generic"), VectorLevel::Generic);
+    EXPECT_EQ(vector_level_named("sse2"), VectorLevel::Sse2);
+    EXPECT_EQ(vector_level_named("avx2"), VectorLevel::Avx2);
+    for (const char* other : {"", "SSE2", "avx", "avx512", "generic "})
+        EXPECT_FALSE(vector_level_named(other)) << other;
+    EXPECT_FALSE(vector_level_named(nullptr));
+}
+
+// The suite runs the drawing tests once per level the processor has
+// (TW_VECTOR_LEVEL): each run is at its level, and forcing the generic
+// loops returns to it.
+TEST(VectorPaths, TheEnvironmentCapsTheLevel) {
+    VectorLevel best = VectorLevel::Generic;
+#if defined(__x86_64__) || defined(__i386__)
+    best = __builtin_cpu_supports("avx2")   ? VectorLevel::Avx2
+           : __builtin_cpu_supports("sse2") ? VectorLevel::Sse2
+                                            : VectorLevel::Generic;
+#endif
+    const char* generic = std::getenv("TW_GENERIC_PATHS");
+    const std::optional<VectorLevel> cap = generic && std::string(generic) == "1"
+                                               ? VectorLevel::Generic
+                                               : vector_level_named(std::getenv("TW_VECTOR_LEVEL"));
+    const VectorLevel level = cap ? std::min(best, *cap) : best;
+    EXPECT_EQ(vector_level(), level);
+    force_generic_paths(true);
+    EXPECT_EQ(vector_level(), VectorLevel::Generic);
+    force_generic_paths(false);
+    EXPECT_EQ(vector_level(), level);
 }
 
 } // namespace
