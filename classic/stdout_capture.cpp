@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +23,15 @@ std::atomic<bool> started{false};
 std::atomic<int> real{STDOUT_FILENO};
 int read_end = -1;
 Sink sink_of = nullptr;
+struct stat pipe_stat; // of the pipe's write end, descriptor 1
+
+// Descriptor 1 is still our pipe: the program has not put a file of its
+// own there (freopen), which stays.
+bool ours() {
+    struct stat now;
+    return fstat(STDOUT_FILENO, &now) == 0 && now.st_dev == pipe_stat.st_dev &&
+           now.st_ino == pipe_stat.st_ino;
+}
 
 void write_all(int fd, const char* bytes, size_t length) {
     while (length > 0) {
@@ -60,7 +70,7 @@ void stop() {
     if (!started.load()) return;
     fflush(stdout);
     std::lock_guard lock(order);
-    dup2(real.load(), STDOUT_FILENO);
+    if (ours()) dup2(real.load(), STDOUT_FILENO);
     pass_on();
     started = false;
 }
@@ -68,7 +78,7 @@ void stop() {
 // The child of a fork has no reader: it writes to the real output itself.
 void in_child() {
     if (!started.load()) return;
-    dup2(real.load(), STDOUT_FILENO);
+    if (ours()) dup2(real.load(), STDOUT_FILENO);
     started = false;
 }
 
@@ -95,6 +105,7 @@ void start(Sink sink) {
         close(pipe_ends[1]);
         return;
     }
+    fstat(pipe_ends[1], &pipe_stat);
     close(pipe_ends[1]);
     read_end = pipe_ends[0];
     real = saved;

@@ -134,7 +134,7 @@ TEST_F(DosScreen, TheTextWindowActsOnIt) {
 
 // A case of programs/dos_screen.cpp run in a process of its own, its
 // standard output read here; `pty` gives it a terminal.
-std::string RunChild(const char* name, bool pty) {
+std::string RunChild(const char* name, bool pty, const char* argument = nullptr) {
     int out = -1;
     pid_t pid;
     if (pty) {
@@ -149,7 +149,7 @@ std::string RunChild(const char* name, bool pty) {
     }
     if (pid == 0) {
         setenv("DISPLAY", "", 1);
-        execl(TW_DOS_SCREEN, "dos_screen", name, static_cast<char*>(nullptr));
+        execl(TW_DOS_SCREEN, "dos_screen", name, argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     std::string got;
@@ -186,6 +186,21 @@ TEST(DosScreenStdout, AForkedChildWritesStraightOut) {
     const std::string out = RunChild("Fork", false);
     EXPECT_THAT(out, testing::HasSubstr("from the child\n"));
     EXPECT_THAT(out, testing::HasSubstr("parent after the child\n"));
+}
+
+TEST(DosScreenStdout, AFileTheProgramOpensOnItKeepsItsText) {
+    char path[] = "/tmp/dos_screen_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string out = RunChild("Reopen", false, path);
+    EXPECT_EQ(out, "before the file\n");
+    FILE* f = fopen(path, "r");
+    char line[64] = "";
+    ASSERT_TRUE(f && fgets(line, sizeof line, f));
+    fclose(f);
+    unlink(path);
+    EXPECT_STREQ(line, "into the file\n");
 }
 
 // Keys typed into the window feed scanf and cin when standard input is a

@@ -57,6 +57,14 @@ void forked() {
     exit(0);
 }
 
+// A file the program puts on standard output itself keeps what follows.
+void reopened(const char* path) {
+    printf("before the file\n");
+    if (!freopen(path, "w", stdout)) return;
+    printf("into the file\n");
+    exit(0);
+}
+
 void typed() {
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -90,5 +98,6 @@ int main(int argc, char** argv) {
     if (!strcmp(name, "Flood")) flood();
     if (!strcmp(name, "Fork")) forked();
     if (!strcmp(name, "Typed")) typed();
+    if (!strcmp(name, "Reopen") && argc > 2) reopened(argv[2]);
     return 2;
 }
