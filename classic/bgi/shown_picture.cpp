@@ -3,6 +3,7 @@
 #include "backend/headless/run_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -33,7 +34,10 @@ RunEvents read_events(const std::string& folder) {
     std::ifstream in(folder + "/events");
     std::vector<std::pair<std::string, bool>> kept; // file, open
     std::string closed_last;
-    for (std::string line; std::getline(in, line);) {
+    // The log is the program's to write: what bgi reads of it is bounded.
+    const std::streamoff most = 16 << 20;
+    for (std::string line; in.tellg() < most && std::getline(in, line);) {
+        if (line.size() > 4096) line.resize(4096);
         std::istringstream words(line);
         std::string what, file;
         words >> what;
@@ -45,7 +49,7 @@ RunEvents read_events(const std::string& folder) {
                 if (k.first == file) k.second = false;
             closed_last = file;
         } else if (what == "box") {
-            e.boxes.push_back(line.substr(4));
+            if (e.boxes.size() < 1000) e.boxes.push_back(line.substr(4));
         } else if (line == "input done") {
             e.input_done = true;
         }
@@ -65,9 +69,12 @@ bool shown_picture(const std::string& folder, const RunEvents& events, Picture* 
     }
     const int fd = open((folder + "/" + events.shown_file).c_str(), O_RDONLY | O_CLOEXEC);
     RunScreenHeader h{};
-    if (fd < 0 || !read_at(fd, &h, sizeof h, 0) ||
+    struct stat st {};
+    // Pixels are read only as far as the file holds them.
+    if (fd < 0 || fstat(fd, &st) != 0 || !read_at(fd, &h, sizeof h, 0) ||
         std::memcmp(h.magic, kRunScreenMagic, sizeof h.magic) != 0 ||
-        uint64_t{h.width} * h.height > (uint64_t{1} << 28)) {
+        uint64_t{h.width} * h.height > (uint64_t{1} << 28) ||
+        kRunHeaderBytes + uint64_t{h.width} * h.height * 4 > static_cast<uint64_t>(st.st_size)) {
         if (fd >= 0) close(fd);
         *why = "the window's picture cannot be read";
         return false;

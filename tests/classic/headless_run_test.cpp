@@ -40,9 +40,10 @@ class Headless : public ::testing::Test {
 
     // Runs bgi with `args` (quoted for the shell) in the folder; a display
     // in the environment is never used.
-    Result bgi(const std::string& args) {
-        const std::string command =
-            "cd '" + dir_.string() + "' && DISPLAY=:77 '" TW_BGI_PATH "' " + args + " 2>&1";
+    // `before`: shell commands first, such as a limit.
+    Result bgi(const std::string& args, const std::string& before = "") {
+        const std::string command = "cd '" + dir_.string() + "' && " + before + "DISPLAY=:77 '" +
+                                    TW_BGI_PATH "' " + args + " 2>&1";
         Result r;
         const auto start = std::chrono::steady_clock::now();
         FILE* p = popen(command.c_str(), "r");
@@ -170,6 +171,28 @@ TEST_F(Headless, BadProgramsAndBadInput) {
     EXPECT_TRUE(contains(box, "shot: 1 s: none.png not written: no window was opened"))
         << box.output;
     EXPECT_FALSE(has("none.png"));
+
+    // The run's files are the program's to write: a header claiming a
+    // screen of 16384 x 16384 in a file of 24 bytes is refused, not read.
+    write("forger.c",
+          "#include <stdio.h>\n#include <stdlib.h>\n"
+          "int main(void) {\n  char p[4096];\n  const char* d = getenv(\"TW_HEADLESS_RUN\");\n"
+          "  unsigned h[6] = {0x43535754, 0x314e52, 16384, 16384, 0, 0};\n  FILE* f;\n"
+          "  if (!d) return 3;\n  snprintf(p, sizeof p, \"%s/events\", d);\n"
+          "  f = fopen(p, \"a\");\n  fprintf(f, \"window fake.screen 16384 16384\\n\");\n"
+          "  fclose(f);\n  snprintf(p, sizeof p, \"%s/fake.screen\", d);\n"
+          "  f = fopen(p, \"w\");\n  fwrite(h, sizeof h, 1, f);\n  fclose(f);\n  return 0;\n}\n");
+    ASSERT_EQ(bgi("build forger.c -o forger").code, 0);
+#ifdef __SANITIZE_ADDRESS__
+    const std::string limit; // its shadow memory needs the address space
+#else
+    const std::string limit = "ulimit -v 400000 && "; // KiB: a gigabyte would not fit
+#endif
+    const Result forged = bgi("run --headless ./forger --shot end:forged.png", limit);
+    EXPECT_EQ(forged.code, 0) << forged.output;
+    EXPECT_TRUE(contains(forged, "shot: end: forged.png not written: the window's picture cannot "
+                                 "be read"))
+        << forged.output;
 
     write("bad.c", "int main(void) { return nope; }\n");
     const Result bad = bgi("run --headless bad.c --shot end:bad.png");
