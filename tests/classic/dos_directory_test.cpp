@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dir.h"
+#include "dos_path.h"
 
 namespace {
 
@@ -110,6 +111,69 @@ TEST_F(DosDirectory, MkdirAndFopenTakeDosPathsAndGetcurdirDropsTheRoot) {
     EXPECT_EQ("/" + std::string(dir), folder_.substr(0, MAXDIR));
     EXPECT_EQ(getcurdir(1, dir), -1);
     EXPECT_EQ(getdisk(), 2);
+}
+
+// DOS names never leave drive C: (the current directory), find what is
+// there whatever its case, and name devices in any folder and case.
+TEST_F(DosDirectory, DosNamesStayOnDriveCAndMatchWhateverTheCase) {
+    ASSERT_EQ(system("mkdir -p Data/Sub && echo old > Data/Scores.dat"), 0);
+    const struct {
+        const char* dos;
+        const char* system;
+    } names[] = {
+        {"C:\\..\\..\\..\\etc\\passwd", "etc/passwd"},
+        {"..\\X", "X"},
+        {"C:\\DATA\\..\\..\\DATA\\SCORES.DAT", "Data/Scores.dat"},
+        {"c:\\data\\sub\\.\\NEW.TXT", "Data/Sub/NEW.TXT"},
+        {"DATA\\NEWDIR\\A.TXT", "Data/NEWDIR/A.TXT"},
+        {"C:\\", "."},
+        {"C:..", "."},
+        {"/etc/passwd", "/etc/passwd"}, // the system's own name
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(tw::classic::system_path(n.dos), n.system) << n.dos;
+
+    ASSERT_EQ(mkdir("C:\\..\\X"), 0);
+    struct stat st;
+    EXPECT_EQ(stat("X", &st), 0);
+    FILE* f = fopen("C:\\DATA\\SCORES.DAT", "r");
+    ASSERT_NE(f, nullptr);
+    char line[16] = "";
+    EXPECT_NE(fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "old\n");
+    fclose(f);
+
+    using tw::classic::DosDevice;
+    const struct {
+        const char* name;
+        DosDevice device;
+    } devices[] = {{"NUL", DosDevice::Nul},          {"nul.txt", DosDevice::Nul},
+                   {"C:\\TMP\\Con", DosDevice::Con}, {"PRN", DosDevice::Prn},
+                   {"lpt1", DosDevice::Prn},         {"CONFIG.SYS", DosDevice::None},
+                   {"data/nul", DosDevice::None},    {"NULL", DosDevice::None}};
+    for (const auto& d : devices)
+        EXPECT_EQ(tw::classic::dos_device(d.name), d.device) << d.name;
+    // NUL takes anything and gives nothing; no file of that name appears.
+    f = fopen("NUL", "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fputs("gone", f), 1);
+    fclose(f);
+    f = fopen("nul.dat", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fgetc(f), EOF);
+    fclose(f);
+    EXPECT_NE(stat("NUL", &st), 0);
+    EXPECT_NE(stat("nul.dat", &st), 0);
+    // PRN without printing commands fails plainly.
+    const std::string path = getenv("PATH");
+    setenv("PATH", folder_.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fopen("PRN", "w"), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(said, "tarnwick: cannot print to PRN: no printing commands (lp, lpstat) are "
+                    "installed\n");
+    EXPECT_NE(stat("PRN", &st), 0);
 }
 
 TEST(DosNames, FnsplitAndFnmerge) {
