@@ -108,6 +108,11 @@ struct WindowData {
     // whoever makes the screen show a page, under that page's lock or
     // dc_mutex; drawing on that page first gives the screen its own copy.
     std::atomic<int> shown_in_place{-1};
+    // Set when initwindow returns, and once the paint after that has shown
+    // the program's first frame: until then the window's paints are not
+    // spaced (window_proc.cpp).
+    std::atomic<bool> opened{false};
+    std::atomic<bool> first_frame_shown{false};
     // The DOS display's palette generation the window last showed (its
     // window thread's only).
     unsigned palette_shown = ~0u;

@@ -30,7 +30,8 @@ static bool shown_in_place(HWND hwnd, WindowData* data, int page, bool drawn_on)
 // lock comes first, so that no picture of the screen waits on a paint that
 // waits for the program. A program that draws on the shown page waits for
 // its paints, so whole repaints of it are spaced four paint times apart,
-// partial ones sixteen; a flipped page is shown after one.
+// partial ones sixteen; a flipped page is shown after one paint time, and
+// the program's first frame at once.
 static void paint(HWND hwnd, WindowData* data) {
     PAINTSTRUCT ps;
     const int page = data != NULL ? data->visual_page.load() : 0;
@@ -50,7 +51,9 @@ static void paint(HWND hwnd, WindowData* data) {
         if (!in_place) TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
         EndPaint(hwnd, &ps);
     }
-    TwSetPaintSpacing(hwnd, drawn_on ? 4 : 1, 16);
+    const bool first_frame = !data->first_frame_shown;
+    if (data->opened) data->first_frame_shown = true;
+    TwSetPaintSpacing(hwnd, first_frame ? 0 : drawn_on ? 4 : 1, 16);
 }
 
 // Marks the window closed and releases its pages under the lock, wakes a

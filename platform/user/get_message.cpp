@@ -222,8 +222,8 @@ BOOL WINAPI tw::GetMessageA(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
 BOOL WINAPI tw::TwSetPaintSpacing(HWND hwnd, int full, int partial) {
     Window* w = window_from(hwnd);
     if (!w) return FALSE;
-    w->full_paint_spacing.store(std::clamp(full, 1, 1000), std::memory_order_relaxed);
-    w->partial_paint_spacing.store(std::clamp(partial, 1, 1000), std::memory_order_relaxed);
+    w->full_paint_spacing.store(std::clamp(full, 0, 1000), std::memory_order_relaxed);
+    w->partial_paint_spacing.store(std::clamp(partial, 0, 1000), std::memory_order_relaxed);
     return TRUE;
 }
 

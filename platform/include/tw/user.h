@@ -99,7 +99,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 /* This layer's own: paints are paced by what they cost. After a paint of
  * hwnd the window service leaves it unpainted for `full` times that paint's
  * time before a paint of its whole client area, and `partial` times before
- * any other paint (defaults 1 and 16; at least 1). */
+ * any other paint (defaults 1 and 16; 0 paints at once). */
 BOOL WINAPI TwSetPaintSpacing(HWND hWnd, int full, int partial);
 
 /* This layer's own: the window's screen shows the pixels of the bitmap
