@@ -231,6 +231,23 @@ TEST_F(DosDisplay, PicturesAndRgbColoursBecomeTheNearestNumbers) {
     EXPECT_EQ(getpixel(2, 100), BROWN);
 }
 
+// A paint after a palette change, even one for a small drawing made before
+// the change's own repaint, shows the whole window in the new palette.
+TEST_F(DosDisplay, APaintAfterAPaletteChangeShowsItEverywhere) {
+    Stripes();
+    Screen();
+    const signed char white[16] = {0, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+    BGI__DosPaletteSetRegisters(white, 16); // no repaint asked for
+    putpixel(0, 100, WHITE);
+    twtest_wait_idle(window_, 5000);
+    Picture p;
+    twtest_screenshot(window_, nullptr, 0, &p.width, &p.height);
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+    twtest_screenshot(window_, p.pixels.data(), p.pixels.size(), &p.width, &p.height);
+    for (int n = 1; n < 16; ++n)
+        EXPECT_EQ(StripeOn(p, n), 0xFFFFFFu) << n;
+}
+
 // Palettes change while another thread draws: every picture of the screen
 // shows one palette whole.
 TEST_F(DosDisplay, APaletteChangeWhileDrawingNeverTears) {
