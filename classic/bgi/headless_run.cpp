@@ -208,7 +208,7 @@ int report_not_built(const std::string& name) {
 }
 
 int run_headless(const std::vector<std::string>& argv, const std::string& name,
-                 const HeadlessOptions& o, const std::string& temp) {
+                 const std::string& label, const HeadlessOptions& o, const std::string& temp) {
     // Absolute: the program may change its folder.
     const std::string folder = std::filesystem::absolute(temp + "/run").string();
     mkdir(folder.c_str(), 0700);
@@ -220,7 +220,7 @@ int run_headless(const std::vector<std::string>& argv, const std::string& name,
     signal(SIGQUIT, SIG_IGN);
     signal(SIGPIPE, SIG_IGN);
 
-    std::printf("program: %s\n", name.c_str());
+    std::printf("program: %s\n", label.c_str());
     std::fflush(stdout);
     const Clock::time_point start = Clock::now();
     Spawned child = spawn(argv, name, o, folder);

@@ -29,10 +29,11 @@ struct HeadlessOptions {
 bool take_headless_options(std::vector<std::string>* args, HeadlessOptions* options,
                            std::string* error);
 
-// Runs argv (argv[0]: the program, shown as `name`) and prints the report;
-// `temp` is a folder for the run's files. Returns bgi's exit status.
+// Runs argv (argv[0]: the program, its own argv[0] `name`) and prints the
+// report of `label` (the source or program named); `temp` is a folder for
+// the run's files. Returns bgi's exit status.
 int run_headless(const std::vector<std::string>& argv, const std::string& name,
-                 const HeadlessOptions& options, const std::string& temp);
+                 const std::string& label, const HeadlessOptions& options, const std::string& temp);
 
 // The report of a program that did not build; returns bgi's exit status.
 int report_not_built(const std::string& name);

@@ -382,7 +382,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> args = {words[2]};
         for (size_t i = 3; i < words.size(); ++i)
             if (words[i] != "--" || i != 3) args.push_back(words[i]);
-        return bgi::run_headless(args, words[2], headless, temp.path());
+        return bgi::run_headless(args, words[2], words[2], headless, temp.path());
     }
     std::vector<char*> kept;
     for (std::string& w : words)
@@ -434,7 +434,8 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> args = {executable};
     args.insert(args.end(), r.program_args.begin(), r.program_args.end());
-    if (headless.on) return bgi::run_headless(args, stem, headless, temp.path());
+    if (headless.on)
+        return bgi::run_headless(args, stem, r.sources.front().path, headless, temp.path());
     // Ctrl+C reaches the program; bgi stays to report and clean up.
     signal(SIGINT, SIG_IGN);
     signal(SIGQUIT, SIG_IGN);

@@ -77,7 +77,8 @@ TEST_F(Headless, DrivesASampleAndComparesItsPictures) {
                             " --shot 1.5:keys.png --compare " +
                             reference + " --shot end:end.png --timeout 20");
     EXPECT_EQ(keys.code, 0) << keys.output;
-    EXPECT_TRUE(contains(keys, "program: tc_menu\nstatus: exited with status 0\n")) << keys.output;
+    EXPECT_TRUE(contains(keys, "program: " + menu + "\nstatus: exited with status 0\n"))
+        << keys.output;
     EXPECT_TRUE(contains(keys, "windows: 1 opened\ninput: all given\nconsole: chose Quit\n"))
         << keys.output;
     EXPECT_TRUE(contains(keys, "shot: 1.5 s: keys.png, 640 x 480\n")) << keys.output;
