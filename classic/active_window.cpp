@@ -1,6 +1,6 @@
 // GetActiveWindow and GetForegroundWindow: the program's current graphics
 // window, the one a Windows program's message boxes would belong to.
-#include "window/window_handle.h"
+#include "graphics.h"
 #include "windows.h"
 
 extern "C" {

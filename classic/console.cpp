@@ -49,11 +49,11 @@ void cursor_shown(bool shown) {
 // would take the place of ours.
 extern "C" {
 
-int BGI__ConsoleGetch(void) {
+TW_API int BGI__ConsoleGetch(void) {
     return tw::classic::read_key_byte();
 }
 
-int BGI__ConsoleKbhit(void) {
+TW_API int BGI__ConsoleKbhit(void) {
     return tw::classic::key_waiting() ? 1 : 0;
 }
 

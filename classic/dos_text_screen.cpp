@@ -22,12 +22,12 @@ void window_changed(int columns, int rows) {
 
 } // namespace
 
-extern "C" void BGI__TextScreenOverGraphics(void) {
+extern "C" TW_API void BGI__TextScreenOverGraphics(void) {
     BGI__SetTextScreenHook(window_changed);
 }
 
 // The name graphics.h refers to weakly, for programs built without the
 // classic headers.
-extern "C" void BGI__UseTextScreen(void) {
+extern "C" TW_API void BGI__UseTextScreen(void) {
     BGI__TextScreenOverGraphics();
 }

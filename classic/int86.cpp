@@ -17,7 +17,6 @@
 #include "graphics.h"
 #include "interrupts.h"
 #include "scan_codes.h"
-#include "window/pointer.h"
 #include "windows.h"
 
 namespace tw::classic {

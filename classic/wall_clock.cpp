@@ -1,5 +1,7 @@
 // clock() as DOS and Windows programs time themselves with it: the time
 // since the program started, not the processor time it used.
+#include "tw/export.h"
+
 #include <time.h>
 
 namespace {
@@ -12,7 +14,8 @@ __attribute__((constructor(101))) void record_start() {
 
 } // namespace
 
-extern "C" clock_t clock(void) noexcept {
+// Exported: it takes the C library's place for the program.
+extern "C" TW_API clock_t clock(void) noexcept {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long us =

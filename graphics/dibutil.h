@@ -15,6 +15,7 @@
 #define TARNWICK_DIBUTIL_H
 
 #include "tw/base_types.h"
+#include "tw/export.h"
 #include "tw/bitmap.h"
 #include "tw/global_memory.h"
 
@@ -26,32 +27,32 @@ extern "C" {
 typedef HANDLE HDIB;
 
 /* Header accessors: `lpDIB` is the address of a locked block. */
-DWORD DIBWidth(char* lpDIB);
-DWORD DIBHeight(char* lpDIB);
-WORD DIBNumColors(char* lpDIB);
-WORD PaletteSize(char* lpDIB);
-char* FindDIBBits(char* lpDIB);
+TW_API DWORD DIBWidth(char* lpDIB);
+TW_API DWORD DIBHeight(char* lpDIB);
+TW_API WORD DIBNumColors(char* lpDIB);
+TW_API WORD PaletteSize(char* lpDIB);
+TW_API char* FindDIBBits(char* lpDIB);
 
 /* DIBs, palettes and bitmaps. */
-HDIB CreateDIB(unsigned long width, unsigned long height, unsigned short bits);
-HPALETTE CreateDIBPalette(HDIB hDIB);
-HBITMAP DIBToBitmap(HDIB hDIB, HPALETTE hPal);
-HDIB BitmapToDIB(HBITMAP hBitmap, HPALETTE hPal);
+TW_API HDIB CreateDIB(unsigned long width, unsigned long height, unsigned short bits);
+TW_API HPALETTE CreateDIBPalette(HDIB hDIB);
+TW_API HBITMAP DIBToBitmap(HDIB hDIB, HPALETTE hPal);
+TW_API HDIB BitmapToDIB(HBITMAP hBitmap, HPALETTE hPal);
 
 /* The screen's palette and format changes. */
-int PalEntriesOnDevice(HDC hDC);
-HPALETTE GetSystemPalette(void);
-HDIB AllocRoomForDIB(BITMAPINFOHEADER bi, HBITMAP hBitmap);
-HDIB ChangeDIBFormat(HDIB hDIB, unsigned short bits, unsigned long compression);
-HDIB ChangeBitmapFormat(HBITMAP hBitmap, unsigned short bits, unsigned long compression,
-                        HPALETTE hPal);
+TW_API int PalEntriesOnDevice(HDC hDC);
+TW_API HPALETTE GetSystemPalette(void);
+TW_API HDIB AllocRoomForDIB(BITMAPINFOHEADER bi, HBITMAP hBitmap);
+TW_API HDIB ChangeDIBFormat(HDIB hDIB, unsigned short bits, unsigned long compression);
+TW_API HDIB ChangeBitmapFormat(HBITMAP hBitmap, unsigned short bits, unsigned long compression,
+                               HPALETTE hPal);
 
 /* BMP files. SaveDIB returns 0 when written, 3 when the block cannot be
  * locked, 4 when the file cannot be created or written, 20 for no block. */
-int SaveDIB(HDIB hDib, const char* file_name);
-HDIB LoadDIB(const char* file_name);
-HDIB ReadDIBFile(HANDLE file);
-int DestroyDIB(HDIB hDib);
+TW_API int SaveDIB(HDIB hDib, const char* file_name);
+TW_API HDIB LoadDIB(const char* file_name);
+TW_API HDIB ReadDIBFile(HANDLE file);
+TW_API int DestroyDIB(HDIB hDib);
 
 #ifdef __cplusplus
 }

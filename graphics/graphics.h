@@ -6,6 +6,8 @@
 #ifndef TARNWICK_GRAPHICS_H
 #define TARNWICK_GRAPHICS_H
 
+#include "tw/export.h"
+
 #ifndef __cplusplus
 #include <stdbool.h>
 #else
@@ -372,51 +374,51 @@ extern "C" {
 #endif
 
 /* Windows and the current window. */
-int initwindow(int width, int height, const char* title BGI__DEFAULT("Tarnwick"),
-               int left BGI__DEFAULT(0), int top BGI__DEFAULT(0), bool dbflag BGI__DEFAULT(false),
-               bool closeflag BGI__DEFAULT(true));
-void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
-void closegraph(int window BGI__DEFAULT(ALL_WINDOWS));
-int getcurrentwindow(void);
-void setcurrentwindow(int window);
-void showerrorbox(const char* text);
+TW_API int initwindow(int width, int height, const char* title BGI__DEFAULT("Tarnwick"),
+                      int left BGI__DEFAULT(0), int top BGI__DEFAULT(0),
+                      bool dbflag BGI__DEFAULT(false), bool closeflag BGI__DEFAULT(true));
+TW_API void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
+TW_API void closegraph(int window BGI__DEFAULT(ALL_WINDOWS));
+TW_API int getcurrentwindow(void);
+TW_API void setcurrentwindow(int window);
+TW_API void showerrorbox(const char* text);
 
 /* Modes, errors and aspect ratio. */
-void detectgraph(int* graphdriver, int* graphmode);
-char* getdrivername(void);
-int getgraphmode(void);
-int getmaxmode(void);
-char* getmodename(int mode_number);
-void getmoderange(int graphdriver, int* lomode, int* himode);
-int graphresult(void);
-char* grapherrormsg(int errorcode);
-void restorecrtmode(void);
-void setgraphmode(int mode_number);
-void getaspectratio(int* xasp, int* yasp);
-void setaspectratio(int xasp, int yasp);
-void graphdefaults(void);
+TW_API void detectgraph(int* graphdriver, int* graphmode);
+TW_API char* getdrivername(void);
+TW_API int getgraphmode(void);
+TW_API int getmaxmode(void);
+TW_API char* getmodename(int mode_number);
+TW_API void getmoderange(int graphdriver, int* lomode, int* himode);
+TW_API int graphresult(void);
+TW_API char* grapherrormsg(int errorcode);
+TW_API void restorecrtmode(void);
+TW_API void setgraphmode(int mode_number);
+TW_API void getaspectratio(int* xasp, int* yasp);
+TW_API void setaspectratio(int xasp, int yasp);
+TW_API void graphdefaults(void);
 /* The size of the flood-fill buffer of old drivers; answers the previous
  * size and changes nothing else (the fill needs no such buffer). */
-unsigned setgraphbufsize(unsigned bufsize);
+TW_API unsigned setgraphbufsize(unsigned bufsize);
 
 /* Drivers and stroked fonts linked into a program, and font or driver files
  * installed at run time. Every driver and font is built in: registering
  * answers its number, and file names answer the built-in font or driver
  * they name. */
-void CGA_driver(void);
-void EGAVGA_driver(void);
-void IBM8514_driver(void);
-void Herc_driver(void);
-void ATT_driver(void);
-void PC3270_driver(void);
-void triplex_font(void);
-void small_font(void);
-void sansserif_font(void);
-void gothic_font(void);
-int registerbgidriver(void (*driver)(void));
-int registerbgifont(void (*font)(void));
-int installuserdriver(const char* name, int (*detect)(void));
-int installuserfont(const char* name);
+TW_API void CGA_driver(void);
+TW_API void EGAVGA_driver(void);
+TW_API void IBM8514_driver(void);
+TW_API void Herc_driver(void);
+TW_API void ATT_driver(void);
+TW_API void PC3270_driver(void);
+TW_API void triplex_font(void);
+TW_API void small_font(void);
+TW_API void sansserif_font(void);
+TW_API void gothic_font(void);
+TW_API int registerbgidriver(void (*driver)(void));
+TW_API int registerbgifont(void (*font)(void));
+TW_API int installuserdriver(const char* name, int (*detect)(void));
+TW_API int installuserfont(const char* name);
 /* The far forms of large-model programs are the same drivers and fonts. */
 #define registerfarbgidriver registerbgidriver
 #define registerfarbgifont registerbgifont
@@ -432,127 +434,134 @@ int installuserfont(const char* name);
 #define gothic_font_far gothic_font
 
 /* Pages and refresh. */
-int getactivepage(void);
-int getvisualpage(void);
-void setactivepage(int page);
-void setvisualpage(int page);
-void swapbuffers(void);
-void refreshbgi(int left, int top, int right, int bottom);
-void refreshallbgi(void);
-void setrefreshingbgi(bool value);
-bool getrefreshingbgi(void);
+TW_API int getactivepage(void);
+TW_API int getvisualpage(void);
+TW_API void setactivepage(int page);
+TW_API void setvisualpage(int page);
+TW_API void swapbuffers(void);
+TW_API void refreshbgi(int left, int top, int right, int bottom);
+TW_API void refreshallbgi(void);
+TW_API void setrefreshingbgi(bool value);
+TW_API bool getrefreshingbgi(void);
 
 /* Keyboard. */
-int kbhit(void);
-int getch(void);
-void delay(int milliseconds);
+TW_API int kbhit(void);
+TW_API int getch(void);
+TW_API void delay(int milliseconds);
 
 /* Mouse: kind is one of WM_MOUSEMOVE .. WM_MOUSEWHEEL. */
-bool ismouseclick(int kind);
-void getmouseclick(int kind, int* x, int* y);
-void clearmouseclick(int kind);
+TW_API bool ismouseclick(int kind);
+TW_API void getmouseclick(int kind, int* x, int* y);
+TW_API void clearmouseclick(int kind);
 /* (Under the bgi command, a program's own variables mousex and mousey
  * replace these.) */
 #ifndef BGI__OWN_mousex
-int mousex(void);
+TW_API int mousex(void);
 #endif
 #ifndef BGI__OWN_mousey
-int mousey(void);
+TW_API int mousey(void);
 #endif
-void registermousehandler(int kind, void (*handler)(int x, int y));
-void setmousequeuestatus(int kind, bool queue BGI__DEFAULT(true));
+/* The same, under names no program takes (for the classic layer, whose
+ * programs may have those variables). */
+TW_API int BGI__PointerX(void);
+TW_API int BGI__PointerY(void);
+/* The current window's handle (NULL while none is), for the classic
+ * GetActiveWindow. */
+TW_API HWND BGI__CurrentWindowHandle(void);
+TW_API void registermousehandler(int kind, void (*handler)(int x, int y));
+TW_API void setmousequeuestatus(int kind, bool queue BGI__DEFAULT(true));
 
 /* Colours. */
-unsigned converttorgb(int color);
-int COLOR(int r, int g, int b);
-void setcolor(int color);
-int getcolor(void);
-void setbkcolor(int color);
-int getbkcolor(void);
-int getmaxcolor(void);
+TW_API unsigned converttorgb(int color);
+TW_API int COLOR(int r, int g, int b);
+TW_API void setcolor(int color);
+TW_API int getcolor(void);
+TW_API void setbkcolor(int color);
+TW_API int getbkcolor(void);
+TW_API int getmaxcolor(void);
 
 /* Palette: colour numbers 0..15, EGA codes 0..63 (-1 in setallpalette
  * keeps an entry); out-of-range arguments are ignored. */
-void getpalette(struct palettetype* palette);
-struct palettetype* getdefaultpalette(void);
-int getpalettesize(void);
-void setpalette(int colornum, int color);
-void setallpalette(const struct palettetype* palette);
-void setrgbpalette(int colornum, int red, int green, int blue);
+TW_API void getpalette(struct palettetype* palette);
+TW_API struct palettetype* getdefaultpalette(void);
+TW_API int getpalettesize(void);
+TW_API void setpalette(int colornum, int color);
+TW_API void setallpalette(const struct palettetype* palette);
+TW_API void setrgbpalette(int colornum, int red, int green, int blue);
 
 /* Line styles, fills. */
-void setlinestyle(int linestyle, unsigned upattern, int thickness);
-void getlinesettings(struct linesettingstype* lineinfo);
-void setwritemode(int mode);
-void setfillstyle(int pattern, int color);
-void setfillpattern(char* upattern, int color);
-void getfillsettings(struct fillsettingstype* fillinfo);
-void getfillpattern(char* pattern);
+TW_API void setlinestyle(int linestyle, unsigned upattern, int thickness);
+TW_API void getlinesettings(struct linesettingstype* lineinfo);
+TW_API void setwritemode(int mode);
+TW_API void setfillstyle(int pattern, int color);
+TW_API void setfillpattern(char* upattern, int color);
+TW_API void getfillsettings(struct fillsettingstype* fillinfo);
+TW_API void getfillpattern(char* pattern);
 
 /* Viewport, position and sizes. */
-void setviewport(int left, int top, int right, int bottom, int clip);
-void getviewsettings(struct viewporttype* viewport);
-void moveto(int x, int y);
-void moverel(int dx, int dy);
-int getx(void);
-int gety(void);
-int getmaxx(void);
-int getmaxy(void);
-int getmaxwidth(void);
-int getmaxheight(void);
-int getwindowwidth(void);
-int getwindowheight(void);
-void getarccoords(struct arccoordstype* arccoords);
+TW_API void setviewport(int left, int top, int right, int bottom, int clip);
+TW_API void getviewsettings(struct viewporttype* viewport);
+TW_API void moveto(int x, int y);
+TW_API void moverel(int dx, int dy);
+TW_API int getx(void);
+TW_API int gety(void);
+TW_API int getmaxx(void);
+TW_API int getmaxy(void);
+TW_API int getmaxwidth(void);
+TW_API int getmaxheight(void);
+TW_API int getwindowwidth(void);
+TW_API int getwindowheight(void);
+TW_API void getarccoords(struct arccoordstype* arccoords);
 
 /* Clearing, pixels and figures. */
-void cleardevice(void);
-void clearviewport(void);
-void putpixel(int x, int y, int color);
-int getpixel(int x, int y);
-int getdisplaycolor(int color);
-void line(int x1, int y1, int x2, int y2);
-void lineto(int x, int y);
-void linerel(int dx, int dy);
-void rectangle(int left, int top, int right, int bottom);
-void drawpoly(int numpoints, int* polypoints);
-void arc(int x, int y, int stangle, int endangle, int radius);
-void circle(int x, int y, int radius);
-void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
-void bar(int left, int top, int right, int bottom);
-void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
-void fillpoly(int numpoints, int* polypoints);
-void fillellipse(int x, int y, int xradius, int yradius);
-void pieslice(int x, int y, int stangle, int endangle, int radius);
-void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
-void floodfill(int x, int y, int border);
+TW_API void cleardevice(void);
+TW_API void clearviewport(void);
+TW_API void putpixel(int x, int y, int color);
+TW_API int getpixel(int x, int y);
+TW_API int getdisplaycolor(int color);
+TW_API void line(int x1, int y1, int x2, int y2);
+TW_API void lineto(int x, int y);
+TW_API void linerel(int dx, int dy);
+TW_API void rectangle(int left, int top, int right, int bottom);
+TW_API void drawpoly(int numpoints, int* polypoints);
+TW_API void arc(int x, int y, int stangle, int endangle, int radius);
+TW_API void circle(int x, int y, int radius);
+TW_API void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
+TW_API void bar(int left, int top, int right, int bottom);
+TW_API void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
+TW_API void fillpoly(int numpoints, int* polypoints);
+TW_API void fillellipse(int x, int y, int xradius, int yradius);
+TW_API void pieslice(int x, int y, int stangle, int endangle, int radius);
+TW_API void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
+TW_API void floodfill(int x, int y, int border);
 
 /* Text. */
-void settextstyle(int font, int direction, int charsize);
-void setusercharsize(int multx, int divx, int multy, int divy);
-void settextjustify(int horiz, int vert);
-void gettextsettings(struct textsettingstype* settings);
-void outtext(const char* text);
-void outtextxy(int x, int y, const char* text);
-int textwidth(const char* text);
-int textheight(const char* text);
+TW_API void settextstyle(int font, int direction, int charsize);
+TW_API void setusercharsize(int multx, int divx, int multy, int divy);
+TW_API void settextjustify(int horiz, int vert);
+TW_API void gettextsettings(struct textsettingstype* settings);
+TW_API void outtext(const char* text);
+TW_API void outtextxy(int x, int y, const char* text);
+TW_API int textwidth(const char* text);
+TW_API int textheight(const char* text);
 
 /* Images, image files and printing. */
-unsigned imagesize(int left, int top, int right, int bottom);
-void getimage(int left, int top, int right, int bottom, void* bitmap);
-void putimage(int left, int top, void* bitmap, int op);
-void readimagefile(const char* filename BGI__DEFAULT(0), int left BGI__DEFAULT(0),
-                   int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
-                   int bottom BGI__DEFAULT(2147483647));
-void writeimagefile(const char* filename BGI__DEFAULT(0), int left BGI__DEFAULT(0),
-                    int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
-                    int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
-                    HWND hwnd BGI__DEFAULT(0));
-void printimage(const char* title BGI__DEFAULT(0), double width_inches BGI__DEFAULT(7),
-                double border_left_inches BGI__DEFAULT(0.75),
-                double border_top_inches BGI__DEFAULT(0.75), int left BGI__DEFAULT(0),
-                int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
-                int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
-                HWND hwnd BGI__DEFAULT(0));
+TW_API unsigned imagesize(int left, int top, int right, int bottom);
+TW_API void getimage(int left, int top, int right, int bottom, void* bitmap);
+TW_API void putimage(int left, int top, void* bitmap, int op);
+TW_API void readimagefile(const char* filename BGI__DEFAULT(0), int left BGI__DEFAULT(0),
+                          int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
+                          int bottom BGI__DEFAULT(2147483647));
+TW_API void writeimagefile(const char* filename BGI__DEFAULT(0), int left BGI__DEFAULT(0),
+                           int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
+                           int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
+                           HWND hwnd BGI__DEFAULT(0));
+TW_API void printimage(const char* title BGI__DEFAULT(0), double width_inches BGI__DEFAULT(7),
+                       double border_left_inches BGI__DEFAULT(0.75),
+                       double border_top_inches BGI__DEFAULT(0.75), int left BGI__DEFAULT(0),
+                       int top BGI__DEFAULT(0), int right BGI__DEFAULT(2147483647),
+                       int bottom BGI__DEFAULT(2147483647), bool active BGI__DEFAULT(true),
+                       HWND hwnd BGI__DEFAULT(0));
 
 /* The DOS display, for Turbo C programs: defined before this header is
  * included, TARNWICK_DOS_DISPLAY shows the program as a 16-colour VGA screen
@@ -562,12 +571,12 @@ void printimage(const char* title BGI__DEFAULT(0), double width_inches BGI__DEFA
  * bgi command defines it for programs it takes for Turbo C ones, and the
  * tarnwick-dos pkg-config module for plain builds. Without it, the program
  * gets the Windows display. */
-void BGI__SelectDosDisplay(void);
-int BGI__DosDisplay(void);
+TW_API void BGI__SelectDosDisplay(void);
+TW_API int BGI__DosDisplay(void);
 #ifdef TARNWICK_DOS_DISPLAY
 /* The console layer (tarnwick-classic), when the program has it: the text
  * screen over the graphics screen. */
-void BGI__UseTextScreen(void) __attribute__((weak));
+TW_API void BGI__UseTextScreen(void) __attribute__((weak));
 static void __attribute__((constructor, used)) BGI__choose_dos_display(void) {
     BGI__SelectDosDisplay();
     if (BGI__UseTextScreen) BGI__UseTextScreen();
@@ -619,9 +628,9 @@ template <typename Any> inline void putimage(int left, int top, const Any* bitma
 /* The library's text stream. It lives until the process ends: a window's
  * close box may end the program from the window's thread while the program
  * is still writing to it. */
-extern std::ostringstream& bgiout;
-void outstream(std::ostringstream& out = bgiout);
-void outstreamxy(int x, int y, std::ostringstream& out = bgiout);
+TW_API extern std::ostringstream& bgiout;
+TW_API void outstream(std::ostringstream& out = bgiout);
+TW_API void outstreamxy(int x, int y, std::ostringstream& out = bgiout);
 #else
 
 /* C has no default arguments: initwindow takes 2 to 7 arguments and

@@ -17,8 +17,8 @@ extern "C" {
 #endif
 /* The memory still free for the program: the machine's free memory (the
  * near count no more than an unsigned holds). */
-unsigned coreleft(void);
-unsigned long farcoreleft(void);
+TW_API unsigned coreleft(void);
+TW_API unsigned long farcoreleft(void);
 #ifdef __cplusplus
 }
 #endif

@@ -10,12 +10,14 @@
 #ifndef TARNWICK_BIOS_H
 #define TARNWICK_BIOS_H
 
+#include "tw/export.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-int bioskey(int cmd);
-long biostime(int cmd, long newtime);
+TW_API int bioskey(int cmd);
+TW_API long biostime(int cmd, long newtime);
 
 /* The same keyboard services under their later names. */
 #define _KEYBRD_READ 0
@@ -24,7 +26,7 @@ long biostime(int cmd, long newtime);
 #define _NKEYBRD_READ 0x10
 #define _NKEYBRD_READY 0x11
 #define _NKEYBRD_SHIFTSTATUS 0x12
-unsigned _bios_keybrd(unsigned service);
+TW_API unsigned _bios_keybrd(unsigned service);
 
 #ifdef __cplusplus
 }

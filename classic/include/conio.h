@@ -62,32 +62,32 @@ extern "C" {
 #endif
 
 /* The console's getch and kbhit, beside graphics.h's of the same names. */
-int getch(void) __asm__(BGI__LINK_NAME(BGI__ConsoleGetch));
-int kbhit(void) __asm__(BGI__LINK_NAME(BGI__ConsoleKbhit));
+TW_API int getch(void) __asm__(BGI__LINK_NAME(BGI__ConsoleGetch));
+TW_API int kbhit(void) __asm__(BGI__LINK_NAME(BGI__ConsoleKbhit));
 /* getch, then the character echoed. */
-int getche(void);
-int ungetch(int ch);
-int putch(int ch);
-int cputs(const char* str);
-int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+TW_API int getche(void);
+TW_API int ungetch(int ch);
+TW_API int putch(int ch);
+TW_API int cputs(const char* str);
+TW_API int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /* Cursor and screen; columns and rows count from 1, inside the text window.
  * The cursor follows the text of these calls (not that of printf or cout):
  * '\r' returns to the window's left, '\n' goes one line down, text wraps at
  * the window's right and the window scrolls at its bottom. */
-void clrscr(void);
-void clreol(void);
-void gotoxy(int x, int y);
-int wherex(void);
-int wherey(void);
+TW_API void clrscr(void);
+TW_API void clreol(void);
+TW_API void gotoxy(int x, int y);
+TW_API int wherex(void);
+TW_API int wherey(void);
 /* The text window in screen columns and rows (80 x 25, or as textmode set);
  * ignored when it does not fit. The cursor goes to its top left; text
  * beside the window stays where it is when the window scrolls. */
-void window(int left, int top, int right, int bottom);
+TW_API void window(int left, int top, int right, int bottom);
 /* Deletes the cursor's line of the window, the lines below moving up, or
  * inserts a blank line there, the lines below moving down. */
-void delline(void);
-void insline(void);
+TW_API void delline(void);
+TW_API void insline(void);
 
 /* Text memory in screen columns and rows (not the window's): two bytes a
  * cell, the character then its attribute, row after row. gettext copies a
@@ -95,25 +95,25 @@ void insline(void);
  * to another place (overlapping or not); the cursor stays. They return 0,
  * doing nothing, when the rectangle is not inside the screen. The cells
  * hold what conio's calls wrote (printf and cout write past them). */
-int BGI__ConsoleGettext(int left, int top, int right, int bottom, void* destin);
+TW_API int BGI__ConsoleGettext(int left, int top, int right, int bottom, void* destin);
 #ifndef __cplusplus
 /* Not the message catalogue call of the same name (a built-in of the
  * compiler's). */
 #define gettext BGI__ConsoleGettext
 #endif
-int puttext(int left, int top, int right, int bottom, const void* source);
-int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
+TW_API int puttext(int left, int top, int right, int bottom, const void* source);
+TW_API int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
 
 /* Line input with echo and Backspace: cgets reads up to str[0] characters
  * to str + 2, their count in str[1], and returns str + 2; cscanf reads
  * lines until its format has its values (or no longer takes any). */
-char* cgets(char* str);
-int cscanf(const char* format, ...) __attribute__((format(scanf, 1, 2)));
+TW_API char* cgets(char* str);
+TW_API int cscanf(const char* format, ...) __attribute__((format(scanf, 1, 2)));
 /* Shows the prompt and reads a line without echo (Backspace takes a
  * character back); the text, up to 127 characters, stays in a static
  * buffer until the next call. */
 #define getpass(...) BGI__getpass(__VA_ARGS__)
-char* getpass(const char* prompt);
+TW_API char* getpass(const char* prompt);
 
 /* The window, attribute, mode, screen size and cursor, as gettextinfo
  * fills them in. */
@@ -130,23 +130,23 @@ struct text_info {
     unsigned char curx;
     unsigned char cury;
 };
-void gettextinfo(struct text_info* info);
+TW_API void gettextinfo(struct text_info* info);
 /* 0 stops text at a window's bottom from scrolling it; 1 at start. */
-extern int _wscroll;
+TW_API extern int _wscroll;
 /* Direct screen writes or BIOS calls: the same here. */
-extern int directvideo;
-void textcolor(int color);
-void textbackground(int color);
-void textattr(int attribute);
-void normvideo(void);
-void highvideo(void);
-void lowvideo(void);
+TW_API extern int directvideo;
+TW_API void textcolor(int color);
+TW_API void textbackground(int color);
+TW_API void textattr(int attribute);
+TW_API void normvideo(void);
+TW_API void highvideo(void);
+TW_API void lowvideo(void);
 /* The terminal keeps its size: textmode sets the size the window calls
  * count with (C40 40 x 25, C4350 80 x 50, the others 80 x 25), resets the
  * colours and the window, and clears the screen. */
-void textmode(int mode);
+TW_API void textmode(int mode);
 /* Hides the cursor (_NOCURSOR) or shows it; it shows again at exit. */
-void _setcursortype(int type);
+TW_API void _setcursortype(int type);
 
 #ifdef __cplusplus
 }

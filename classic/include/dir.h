@@ -52,22 +52,23 @@ extern "C" {
 #endif
 
 /* 0 with the first (next) file in *ffblk, -1 when there is none more. */
-int findfirst(const char* pathname, struct ffblk* ffblk, int attrib);
-int findnext(struct ffblk* ffblk);
+TW_API int findfirst(const char* pathname, struct ffblk* ffblk, int attrib);
+TW_API int findnext(struct ffblk* ffblk);
 
-int fnsplit(const char* path, char* drive, char* dir, char* name, char* ext);
-void fnmerge(char* path, const char* drive, const char* dir, const char* name, const char* ext);
+TW_API int fnsplit(const char* path, char* drive, char* dir, char* name, char* ext);
+TW_API void fnmerge(char* path, const char* drive, const char* dir, const char* name,
+                    const char* ext);
 
 /* 2 (C:); setdisk returns the 3 drives there are and changes nothing. */
-int getdisk(void);
-int setdisk(int drive);
+TW_API int getdisk(void);
+TW_API int setdisk(int drive);
 /* The current directory without drive and leading separator, for drive 0
  * or 3 (C:); -1 for other drives. */
-int getcurdir(int drive, char* directory);
+TW_API int getcurdir(int drive, char* directory);
 
 /* mkdir(path) as DOS had it, DOS separators taken; mkdir(path, mode) as
  * the system has it. */
-int BGI__mkdir_dos(const char* path);
+TW_API int BGI__mkdir_dos(const char* path);
 static inline int BGI__mkdir_mode(const char* path, mode_t mode) {
     return (mkdir)(path, mode);
 }

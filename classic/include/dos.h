@@ -68,14 +68,14 @@ struct date {
 extern "C" {
 #endif
 
-void gettime(struct time* timep);
+TW_API void gettime(struct time* timep);
 /* The C library's time.h (included above) has a getdate of its own. */
 #define getdate BGI__getdate
-void getdate(struct date* datep);
+TW_API void getdate(struct date* datep);
 
 /* Local date and time as seconds since 1970 (UTC) and back. */
-long dostounix(struct date* d, struct time* t);
-void unixtodos(long time, struct date* d, struct time* t);
+TW_API long dostounix(struct date* d, struct time* t);
+TW_API void unixtodos(long time, struct date* d, struct time* t);
 
 /* The same clock with the names of later compilers. */
 struct dostime_t {
@@ -86,18 +86,18 @@ struct dosdate_t {
     unsigned int year;
     unsigned char dayofweek; /* 0 is Sunday */
 };
-void _dos_gettime(struct dostime_t* t);
-void _dos_getdate(struct dosdate_t* d);
+TW_API void _dos_gettime(struct dostime_t* t);
+TW_API void _dos_getdate(struct dosdate_t* d);
 
 /* Copies *in to *out, serves the interrupt and returns out->x.ax. */
-int int86(int intno, union REGS* in, union REGS* out);
-int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
-int intdos(union REGS* in, union REGS* out);
-int intdosx(union REGS* in, union REGS* out, struct SREGS* segs);
+TW_API int int86(int intno, union REGS* in, union REGS* out);
+TW_API int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
+TW_API int intdos(union REGS* in, union REGS* out);
+TW_API int intdosx(union REGS* in, union REGS* out, struct SREGS* segs);
 
 /* Turbo C's pseudo-registers (_AX = 3; geninterrupt(0x33); x = _CX;):
  * geninterrupt serves them as int86 serves a REGS. */
-extern union REGS BGI__pseudo_registers;
+TW_API extern union REGS BGI__pseudo_registers;
 #define _AX BGI__pseudo_registers.x.ax
 #define _BX BGI__pseudo_registers.x.bx
 #define _CX BGI__pseudo_registers.x.cx
@@ -112,7 +112,7 @@ extern union REGS BGI__pseudo_registers;
 #define _CH BGI__pseudo_registers.h.ch
 #define _DL BGI__pseudo_registers.h.dl
 #define _DH BGI__pseudo_registers.h.dh
-void geninterrupt(int intno);
+TW_API void geninterrupt(int intno);
 
 /* Segment:offset pointers name DOS memory. MK_FP of text memory
  * (0xB800:0000 to 0xBFFF:000F, or from 0xB000:0000 for the monochrome
@@ -126,10 +126,10 @@ void geninterrupt(int intno);
 #define BGI__NO_DOS_MEMORY(name)                                                                   \
     __attribute__((error(name ": DOS memory addresses do not exist on this machine; "              \
                               "use the conio.h or graphics.h calls instead")))
-void* BGI__MK_FP(unsigned segment, unsigned offset) BGI__NO_DOS_MEMORY("MK_FP");
-unsigned BGI__FP_SEG(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_SEG");
-unsigned BGI__FP_OFF(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_OFF");
-void* BGI__text_memory(unsigned segment, unsigned offset);
+TW_API void* BGI__MK_FP(unsigned segment, unsigned offset) BGI__NO_DOS_MEMORY("MK_FP");
+TW_API unsigned BGI__FP_SEG(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_SEG");
+TW_API unsigned BGI__FP_OFF(const volatile void* pointer) BGI__NO_DOS_MEMORY("FP_OFF");
+TW_API void* BGI__text_memory(unsigned segment, unsigned offset);
 #define MK_FP(segment, offset)                                                                     \
     (__builtin_constant_p(segment) && ((segment) < 0xB000 || (segment) >= 0xC000)                  \
          ? BGI__MK_FP((segment), (offset))                                                         \
@@ -146,22 +146,22 @@ void* BGI__text_memory(unsigned segment, unsigned offset);
  * (0x6C, as biostime counts them) and the rows less one (0x84). Writes to
  * the BIOS data change nothing else. Any other address stops the program
  * with a message. */
-int peek(unsigned segment, unsigned offset);
-char peekb(unsigned segment, unsigned offset);
-void poke(unsigned segment, unsigned offset, int value);
-void pokeb(unsigned segment, unsigned offset, char value);
+TW_API int peek(unsigned segment, unsigned offset);
+TW_API char peekb(unsigned segment, unsigned offset);
+TW_API void poke(unsigned segment, unsigned offset, int value);
+TW_API void pokeb(unsigned segment, unsigned offset, char value);
 
 /* I/O ports: the PC speaker (the timer's channel 2 at 0x42 and 0x43, its
  * gate at 0x61) sounds as sound does, the VGA status at 0x3DA shows the
  * vertical retrace in bit 3 seventy times a second, and the VGA colour
  * registers (0x3C7 to 0x3C9, six bits a component) set the colours as
  * setrgbpalette does. Any other port stops the program with a message. */
-unsigned char inportb(int port);
-void outportb(int port, unsigned char value);
-int inport(int port);
-void outport(int port, int value);
-int BGI__inp(unsigned port);
-int BGI__outp(unsigned port, int value);
+TW_API unsigned char inportb(int port);
+TW_API void outportb(int port, unsigned char value);
+TW_API int inport(int port);
+TW_API void outport(int port, int value);
+TW_API int BGI__inp(unsigned port);
+TW_API int BGI__outp(unsigned port, int value);
 #define inp(...) BGI__inp(__VA_ARGS__)
 #define outp(...) BGI__outp(__VA_ARGS__)
 
@@ -176,15 +176,15 @@ typedef void (*BGI__interrupt_handler)(...);
 #else
 typedef void (*BGI__interrupt_handler)();
 #endif
-BGI__interrupt_handler getvect(int intno);
-void setvect(int intno, BGI__interrupt_handler isr);
-void disable(void);
-void enable(void);
+TW_API BGI__interrupt_handler getvect(int intno);
+TW_API void setvect(int intno, BGI__interrupt_handler isr);
+TW_API void disable(void);
+TW_API void enable(void);
 
-void delay(int milliseconds);
+TW_API void delay(int milliseconds);
 /* The PC speaker: a tone of hz until nosound. */
-void sound(unsigned hz);
-void nosound(void);
+TW_API void sound(unsigned hz);
+TW_API void nosound(void);
 
 #ifdef __cplusplus
 }

@@ -32,10 +32,10 @@ typedef UINT MCIDEVICEID;
 #define TIMERR_NOERROR 0
 #define TIMERR_NOCANDO 97
 /* Milliseconds since the system started (as GetTickCount). */
-DWORD timeGetTime(void);
+TW_API DWORD timeGetTime(void);
 /* Timer resolution requests: granted, and of no effect here. */
-MMRESULT timeBeginPeriod(UINT uPeriod);
-MMRESULT timeEndPeriod(UINT uPeriod);
+TW_API MMRESULT timeBeginPeriod(UINT uPeriod);
+TW_API MMRESULT timeEndPeriod(UINT uPeriod);
 
 /* Plays a sound file (pszSound with SND_FILENAME, or without). SND_ASYNC
  * returns at once, SND_LOOP repeats until the next call, SND_NOSTOP fails
@@ -53,20 +53,20 @@ MMRESULT timeEndPeriod(UINT uPeriod);
 #define SND_ALIAS 0x00010000
 #define SND_FILENAME 0x00020000
 #define SND_RESOURCE 0x00040004
-BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
+TW_API BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
 #define PlaySound PlaySoundA
-BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound);
+TW_API BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound);
 #define sndPlaySound sndPlaySoundA
 
 /* Runs one command string; an answer (status, open's device number) goes to
  * lpstrReturnString, cut to uReturnLength characters with its 0. Returns 0
  * or an MCIERR_ code. */
-MCIERROR mciSendStringA(LPCSTR lpstrCommand, LPSTR lpstrReturnString, UINT uReturnLength,
-                        HWND hwndCallback);
+TW_API MCIERROR mciSendStringA(LPCSTR lpstrCommand, LPSTR lpstrReturnString, UINT uReturnLength,
+                               HWND hwndCallback);
 #define mciSendString mciSendStringA
 /* The text of an error code, cut to cchText characters with its 0; FALSE
  * for a code MCI does not know. */
-BOOL mciGetErrorStringA(MCIERROR mcierr, LPSTR pszText, UINT cchText);
+TW_API BOOL mciGetErrorStringA(MCIERROR mcierr, LPSTR pszText, UINT cchText);
 #define mciGetErrorString mciGetErrorStringA
 
 #define MCIERR_BASE 256

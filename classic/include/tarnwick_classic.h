@@ -9,6 +9,8 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "tw/export.h"
+
 /* Programs built by the bgi command see what the Turbo C and Windows
  * toolchains' headers made visible: string.h (without the Unix names
  * index, rindex and basename, which such programs take for their own), and
@@ -50,81 +52,81 @@ extern "C" {
 #endif
 
 /* The toolchains' rand and srand: numbers from 0 to 32767. */
-int BGI__rand(void);
-void BGI__srand(unsigned seed);
+TW_API int BGI__rand(void);
+TW_API void BGI__srand(unsigned seed);
 #ifdef BGI__BUILT_BY_BGI
-int rand(void) __asm__(BGI__LINK_NAME(BGI__rand));
-void srand(unsigned seed) __asm__(BGI__LINK_NAME(BGI__srand));
+TW_API int rand(void) __asm__(BGI__LINK_NAME(BGI__rand));
+TW_API void srand(unsigned seed) __asm__(BGI__LINK_NAME(BGI__srand));
 #endif
 
 /* A number from 0 to n - 1 (0 when n < 1), from BGI__rand. */
-int BGI__random(int n);
+TW_API int BGI__random(int n);
 #ifndef BGI__OWN_randomize
 /* Seeds rand() from the time of day. */
-void randomize(void);
+TW_API void randomize(void);
 #endif
 /* Digits of value in radix 2..36 into str (negative values with a sign in
  * radix 10 only, as Turbo C writes them); str is returned. */
 #ifndef BGI__OWN_itoa
-char* itoa(int value, char* str, int radix);
+TW_API char* itoa(int value, char* str, int radix);
 #endif
 #ifndef BGI__OWN_ltoa
-char* ltoa(long value, char* str, int radix);
+TW_API char* ltoa(long value, char* str, int radix);
 #endif
 #ifndef BGI__OWN_ultoa
-char* ultoa(unsigned long value, char* str, int radix);
+TW_API char* ultoa(unsigned long value, char* str, int radix);
 #endif
 
 /* Turbo C's string.h additions: case changes and reversal in place (the
  * string is returned), and comparisons that ignore case (ASCII letters). */
 #ifndef BGI__OWN_strupr
-char* strupr(char* s);
+TW_API char* strupr(char* s);
 #endif
 #ifndef BGI__OWN_strlwr
-char* strlwr(char* s);
+TW_API char* strlwr(char* s);
 #endif
 #ifndef BGI__OWN_strrev
-char* strrev(char* s);
+TW_API char* strrev(char* s);
 #endif
 #ifndef BGI__OWN_stricmp
-int stricmp(const char* a, const char* b);
+TW_API int stricmp(const char* a, const char* b);
 #endif
 #ifndef BGI__OWN_strcmpi
-int strcmpi(const char* a, const char* b);
+TW_API int strcmpi(const char* a, const char* b);
 #endif
 #ifndef BGI__OWN_strnicmp
-int strnicmp(const char* a, const char* b, size_t n);
+TW_API int strnicmp(const char* a, const char* b, size_t n);
 #endif
 #ifndef BGI__OWN_strncmpi
-int strncmpi(const char* a, const char* b, size_t n);
+TW_API int strncmpi(const char* a, const char* b, size_t n);
 #endif
 /* Every character of s, or its first n, becomes ch; s is returned. */
 #ifndef BGI__OWN_strset
-char* strset(char* s, int ch);
+TW_API char* strset(char* s, int ch);
 #endif
 #ifndef BGI__OWN_strnset
-char* strnset(char* s, int ch, size_t n);
+TW_API char* strnset(char* s, int ch, size_t n);
 #endif
 
 /* fopen takes DOS names: "DATA\\SCORES.DAT" opens DATA/SCORES.DAT; drive
  * C:'s root is the current directory ("C:\\SCORES.DAT" is SCORES.DAT
  * there). Names without a drive or '\\' are the system's. */
-FILE* BGI__fopen(const char* name, const char* mode);
+TW_API FILE* BGI__fopen(const char* name, const char* mode);
 
 /* system: cls, pause (and "pause>nul"), color and title act on this
  * program's console as DOS and Windows did; other commands go to the
  * shell. */
-int BGI__system(const char* command);
+TW_API int BGI__system(const char* command);
 
 /* Reads a line of standard input without its newline. When the compiler
  * knows the size of the buffer, the line is cut to fit it. */
-char* BGI__gets(char* str, size_t size);
+TW_API char* BGI__gets(char* str, size_t size);
 
 #ifdef TARNWICK_DOS_DISPLAY
 /* The text screen over the graphics screen of the DOS display: standard
  * output and conio's text drawn in the window, its keys for a terminal's
  * standard input. */
-void BGI__TextScreenOverGraphics(void);
+TW_API void BGI__TextScreenOverGraphics(void);
 static void __attribute__((constructor, used)) BGI__text_screen_over_graphics(void) {
     BGI__TextScreenOverGraphics();
 }
@@ -136,7 +138,7 @@ static void __attribute__((constructor, used)) BGI__text_screen_over_graphics(vo
 #ifndef BGI__OWN_random
 #ifdef __cplusplus
 /* random(n) beside the C library's random(). */
-int random(int n);
+TW_API int random(int n);
 #else
 #define random(n) BGI__random(n)
 #endif

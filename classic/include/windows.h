@@ -12,6 +12,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "tw/export.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -133,17 +135,17 @@ typedef struct tagPOINT {
 
 /* High bit (the result is negative): down now. GetAsyncKeyState's low bit:
  * pressed since the previous call; GetKeyState's: toggled. */
-SHORT GetAsyncKeyState(int vKey);
-SHORT GetKeyState(int nVirtKey);
-BOOL GetCursorPos(LPPOINT lpPoint);
+TW_API SHORT GetAsyncKeyState(int vKey);
+TW_API SHORT GetKeyState(int nVirtKey);
+TW_API BOOL GetCursorPos(LPPOINT lpPoint);
 
-void Sleep(DWORD dwMilliseconds);
+TW_API void Sleep(DWORD dwMilliseconds);
 /* Milliseconds since the system started. */
-DWORD GetTickCount(void);
+TW_API DWORD GetTickCount(void);
 
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
-int GetSystemMetrics(int nIndex);
+TW_API int GetSystemMetrics(int nIndex);
 
 #define MB_OK 0x0
 #define MB_OKCANCEL 0x1
@@ -157,15 +159,15 @@ int GetSystemMetrics(int nIndex);
 #define IDYES 6
 #define IDNO 7
 /* The program's current graphics window; NULL before initwindow. */
-HWND GetActiveWindow(void);
-HWND GetForegroundWindow(void);
+TW_API HWND GetActiveWindow(void);
+TW_API HWND GetForegroundWindow(void);
 
-int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
+TW_API int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 #define MessageBox MessageBoxA
 
 /* A tone of dwFreq hertz (37..32767) for dwDuration milliseconds; waits
  * until it has played. */
-BOOL Beep(DWORD dwFreq, DWORD dwDuration);
+TW_API BOOL Beep(DWORD dwFreq, DWORD dwDuration);
 
 /* The console: the program's terminal, through ANSI sequences (nothing
  * when the output is no terminal). Positions count from 0; attributes are
@@ -189,11 +191,12 @@ typedef struct _CONSOLE_CURSOR_INFO {
 #define BACKGROUND_GREEN 0x0020
 #define BACKGROUND_RED 0x0040
 #define BACKGROUND_INTENSITY 0x0080
-HANDLE GetStdHandle(DWORD nStdHandle);
-BOOL SetConsoleCursorPosition(HANDLE hConsoleOutput, COORD dwCursorPosition);
-BOOL SetConsoleTextAttribute(HANDLE hConsoleOutput, WORD wAttributes);
-BOOL SetConsoleCursorInfo(HANDLE hConsoleOutput, const CONSOLE_CURSOR_INFO* lpConsoleCursorInfo);
-BOOL SetConsoleTitleA(LPCSTR lpConsoleTitle);
+TW_API HANDLE GetStdHandle(DWORD nStdHandle);
+TW_API BOOL SetConsoleCursorPosition(HANDLE hConsoleOutput, COORD dwCursorPosition);
+TW_API BOOL SetConsoleTextAttribute(HANDLE hConsoleOutput, WORD wAttributes);
+TW_API BOOL SetConsoleCursorInfo(HANDLE hConsoleOutput,
+                                 const CONSOLE_CURSOR_INFO* lpConsoleCursorInfo);
+TW_API BOOL SetConsoleTitleA(LPCSTR lpConsoleTitle);
 #define SetConsoleTitle SetConsoleTitleA
 
 #ifdef __cplusplus

@@ -4,25 +4,32 @@
 // windows opening and closing.
 #pragma once
 
+#include "tw/export.h"
+
+// Exported for the console layer (libtarnwick-classic).
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // columns and rows of the window's cells after a window opens on the DOS
 // display, 0 and 0 after the last one closes.
 typedef void (*BGI__TextScreenHook)(int columns, int rows);
-void BGI__SetTextScreenHook(BGI__TextScreenHook hook);
+TW_API void BGI__SetTextScreenHook(BGI__TextScreenHook hook);
 
 // Draws `count` cells (character then attribute, two bytes each) from
 // `column`, `row` (from 0) along the row on the current window's active
 // page, whatever its viewport. False when there is no window.
-int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count);
+TW_API int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count);
 
 // Moves the pixels of the cells from (left, top) to (right, bottom)
 // (inclusive, from 0) up `lines` rows (down for negative counts), filling the
 // rows that come in with the background of `attribute`, as the BIOS scrolled
 // the screen in graphics mode.
-int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines, int attribute);
+TW_API int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines, int attribute);
 
+#ifdef __cplusplus
 } // extern "C"
+#endif
 
 // For window opening and closing: tell the hook on the DOS display.
 void BGI__TextScreenWindowOpened(int width, int height);

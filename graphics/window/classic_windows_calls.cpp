@@ -2,10 +2,11 @@
 // functions for programs. They are weak: a program that has a function of
 // its own by one of these names (with graphics.h alone) keeps it, shared or
 // static library alike; the library itself calls the platform's own.
+#include "tw/export.h"
 #include "tw/kernel.h"
 #include "tw/user.h"
 
-#define TW_CLASSIC_CALL extern "C" __attribute__((weak, visibility("default")))
+#define TW_CLASSIC_CALL extern "C" TW_API __attribute__((weak))
 
 TW_CLASSIC_CALL SHORT GetAsyncKeyState(int vKey) {
     return tw::GetAsyncKeyState(vKey);

@@ -1,6 +1,5 @@
 // Mouse: the window thread records positions per message kind and calls
 // handlers; the program's thread reads and clears the queues.
-#include "window/pointer.h"
 #include "window/window_internal.h"
 
 void BGI__MouseStep(WindowData* data, UINT message, LPARAM lparam) {

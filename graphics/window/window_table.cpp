@@ -11,7 +11,6 @@
 // while another thread closes the window, and the record, its events and its
 // lock stay valid until the thread has moved on to other windows or ended.
 #include "window/dos_display.h"
-#include "window/window_handle.h"
 #include "window/window_internal.h"
 
 #include <array>

@@ -74,8 +74,15 @@ std::optional<FontFile> font_match(const std::string& family, int weight, bool i
 // Leak checking in sanitizer builds: fontconfig 2.14 loses a few bytes while
 // parsing its configuration files, once per process. It lives here, beside
 // the only user of fontconfig, so that every program that matches a face
-// links it; it has no effect outside LeakSanitizer. Weak, so that a program
-// can supply its own list.
+// links it; only sanitizer builds have it (other builds export no such
+// name). Weak, so that a program can supply its own list.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_WITH_LSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TW_WITH_LSAN)
 extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+#endif

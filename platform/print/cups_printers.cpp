@@ -1,6 +1,7 @@
 // CUPS destinations, their default resolution and media, and job
 // submission.
 #include "print/cups_printers.h"
+#include "tarnwick_test.h"
 
 #include <cups/cups.h>
 

@@ -1,10 +1,11 @@
 #!/bin/bash
 # Each classic header compiles as C and as C++, alone, before and after
 # graphics.h and in either order with stdlib.h, and its names are usable.
-# Usage: headers_compile.sh <classic include dir> <graphics.h dir>
+# Usage: headers_compile.sh <classic include dir> <graphics.h dir> <tw/export.h dir>
 set -uo pipefail
 classic=$1
 graphics=$2
+export_dir=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -54,7 +55,7 @@ for entry in "${cases[@]}"; do
                 cc=(g++ -std=gnu++14)
             fi
             if ! out=$("${cc[@]}" "${defines[@]}" -fsyntax-only -Wall -Werror -Wno-unused-variable \
-                -I"$classic" -I"$graphics" "$src" 2>&1); then
+                -I"$classic" -I"$graphics" -I"$export_dir" "$src" 2>&1); then
                 echo "FAIL: $header as $lang, order: $order"
                 echo "$out" | head -5
                 failures=$((failures + 1))

@@ -5,6 +5,7 @@
 #define TW_BITMAP_H
 
 #include "tw/base_types.h"
+#include "tw/export.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -97,8 +98,8 @@ typedef struct tagLOGPALETTE {
     PALETTEENTRY palPalEntry[1];
 } LOGPALETTE, *PLOGPALETTE, *LPLOGPALETTE;
 
-BOOL WINAPI DeleteObject(HGDIOBJ h);
-int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv);
+TW_API BOOL WINAPI DeleteObject(HGDIOBJ h);
+TW_API int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv);
 
 #ifdef __cplusplus
 }

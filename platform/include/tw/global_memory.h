@@ -4,6 +4,7 @@
 #define TW_GLOBAL_MEMORY_H
 
 #include "tw/base_types.h"
+#include "tw/export.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -22,14 +23,14 @@ extern "C" {
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
-HLOCAL WINAPI LocalAlloc(UINT uFlags, size_t uBytes);
-HLOCAL WINAPI LocalFree(HLOCAL hMem);
-HGLOBAL WINAPI GlobalAlloc(UINT uFlags, size_t dwBytes);
-HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags);
-LPVOID WINAPI GlobalLock(HGLOBAL hMem);
-BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
-size_t WINAPI GlobalSize(HGLOBAL hMem);
-HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
+TW_API HLOCAL WINAPI LocalAlloc(UINT uFlags, size_t uBytes);
+TW_API HLOCAL WINAPI LocalFree(HLOCAL hMem);
+TW_API HGLOBAL WINAPI GlobalAlloc(UINT uFlags, size_t dwBytes);
+TW_API HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags);
+TW_API LPVOID WINAPI GlobalLock(HGLOBAL hMem);
+TW_API BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
+TW_API size_t WINAPI GlobalSize(HGLOBAL hMem);
+TW_API HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
 
 #ifdef __cplusplus
 }
