@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "graphics.h"
+#include "text/bitmap_glyphs.h"
 #include "text/dos_text_style.h"
 #include "text/stroke_glyphs.h"
 #include "text/text_mask.h"
@@ -77,6 +78,11 @@ class Placement {
     int64_t left_, top_, right_, bottom_;
 };
 
+// Rounds half away from zero, as llround, for the offsets of characters.
+int64_t Round(double v) {
+    return static_cast<int64_t>(v < 0 ? v - 0.5 : v + 0.5);
+}
+
 bool Meets(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -127,13 +133,14 @@ void DrawStrokes(const DosTextStyle& style, const Placement& place, std::string_
                  int thickness, TextMask& mask) {
     if (!Keepable(style)) return DrawStrokesDirect(style, place, text, thickness, mask);
     const RECT area = mask.area();
-    const auto glyphs = LockStrokeGlyphs();
+    const auto lock = LockStrokeGlyphs();
+    KeptStrokeFace& glyphs = KeptStrokeGlyphs(style, thickness);
     double advance = 0.0;
     for (unsigned char c : text) {
         const StrokeGlyph& g = style.stroke->glyph(c);
-        const int64_t start = std::llround(DosStrokeOffset(style, advance));
+        const int64_t start = Round(DosStrokeOffset(style, advance));
         advance += g.right - g.left;
-        const TextMask& glyph = KeptStrokeGlyph(style, thickness, c);
+        const TextMask& glyph = glyphs.glyph(c).mask;
         const RECT box = glyph.area();
         if (!Meets(place.MapRect(start + box.left, box.top, start + box.right, box.bottom), area))
             continue;
@@ -148,6 +155,51 @@ void DrawStrokes(const DosTextStyle& style, const Placement& place, std::string_
             place.Map(static_cast<double>(start + along), static_cast<double>(across), &x, &y);
             mask.Plot(static_cast<int64_t>(x), static_cast<int64_t>(y));
         });
+    }
+}
+
+// Upright text copied on the page needs no mask (a pixel two characters
+// share is painted the same twice): each character's runs are copied.
+void CopyStrokeRuns(HDC dc, const DosTextStyle& style, const Placement& place,
+                    std::string_view text, int thickness, const RECT& area) {
+    const auto lock = LockStrokeGlyphs();
+    KeptStrokeFace& glyphs = KeptStrokeGlyphs(style, thickness);
+    double x0, y0;
+    place.Map(0, 0, &x0, &y0);
+    const int64_t y = static_cast<int64_t>(y0);
+    const COLORREF color = GetTextColor(dc);
+    double advance = 0.0;
+    for (unsigned char c : text) {
+        const StrokeGlyph& g = style.stroke->glyph(c);
+        const int64_t x = static_cast<int64_t>(x0) + Round(DosStrokeOffset(style, advance));
+        advance += g.right - g.left;
+        const KeptGlyph& glyph = glyphs.glyph(c);
+        const RECT& b = glyph.bounds;
+        if (x + b.right <= area.left || x + b.left >= area.right || y + b.bottom <= area.top ||
+            y + b.top >= area.bottom)
+            continue;
+        // Within the area, so within the int range.
+        TwCopyRuns(dc, static_cast<int>(x), static_cast<int>(y), glyph.runs.data(),
+                   static_cast<int>(glyph.runs.size()), &b, color);
+    }
+}
+
+void CopyBitmapRuns(HDC dc, const DosTextStyle& style, const RomFont& font, const Placement& place,
+                    std::string_view text, const RECT& area) {
+    const auto lock = LockBitmapGlyphs();
+    KeptBitmapFace& glyphs = KeptBitmapGlyphs(font, style.multiple_x, style.multiple_y);
+    double x0, y0;
+    place.Map(0, 0, &x0, &y0);
+    const int64_t y = static_cast<int64_t>(y0), width = 8 * style.multiple_x;
+    const COLORREF color = GetTextColor(dc);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int64_t x = static_cast<int64_t>(x0) + static_cast<int64_t>(i) * width;
+        if (x >= area.right) break;
+        if (x + width <= area.left || y + 8 * style.multiple_y <= area.top || y >= area.bottom)
+            continue;
+        const BitmapGlyph& glyph = glyphs.glyph(static_cast<unsigned char>(text[i]));
+        TwCopyRuns(dc, static_cast<int>(x), static_cast<int>(y), glyph.runs.data(),
+                   static_cast<int>(glyph.runs.size()), &glyph.bounds, color);
     }
 }
 
@@ -242,6 +294,19 @@ RECT DosDrawText(const WindowData& wd, HDC dc, bool at_current_position, int x, 
     if (!style.stroke && !rom) return DrawWithPageFont(dc, place, s, clip);
     const RECT area = place.Box(thickness, clip);
     if (area.left >= area.right || area.top >= area.bottom) return RECT{0, 0, 0, 0};
+    // Upright text copied needs no mask; XOR text does (each pixel once), and
+    // turned or very large text draws through it.
+    if (turns == 0 && GetROP2(dc) != R2_XORPEN) {
+        if (style.stroke && Keepable(style)) {
+            CopyStrokeRuns(dc, style, place, s, thickness, area);
+            return area;
+        }
+        if (!style.stroke && style.multiple_x <= kept_bitmap_multiple &&
+            style.multiple_y <= kept_bitmap_multiple) {
+            CopyBitmapRuns(dc, style, *rom, place, s, area);
+            return area;
+        }
+    }
     TextMask mask(area);
     if (style.stroke)
         DrawStrokes(style, place, s, thickness, mask);

@@ -9,11 +9,22 @@
 namespace {
 
 // One size and thickness of one font, its glyphs made as they are asked for.
-struct Sized {
-    const StrokeFont* font;
-    double unit_x, unit_y;
-    int thickness;
-    std::array<std::unique_ptr<TextMask>, StrokeFont::count> glyphs;
+struct Sized;
+std::unique_ptr<KeptGlyph> Rasterize(const Sized& s, const StrokeGlyph& g);
+
+struct Sized final : KeptStrokeFace {
+    const StrokeFont* font = nullptr;
+    double unit_x = 0, unit_y = 0;
+    int thickness = 1;
+    std::array<std::unique_ptr<KeptGlyph>, StrokeFont::count> glyphs;
+
+    const KeptGlyph& glyph(unsigned char c) override {
+        const int index = c >= StrokeFont::first && c < StrokeFont::first + StrokeFont::count
+                              ? c - StrokeFont::first
+                              : '?' - StrokeFont::first;
+        if (!glyphs[index]) glyphs[index] = Rasterize(*this, font->glyph(c));
+        return *glyphs[index];
+    }
 };
 
 constexpr size_t sizes_kept = 8; // sizes kept, the most recently used first
@@ -40,7 +51,7 @@ Sized& SizedFor(const DosTextStyle& style, int thickness) {
     return *sizes.front();
 }
 
-std::unique_ptr<TextMask> Rasterize(const Sized& s, const StrokeGlyph& g) {
+std::unique_ptr<KeptGlyph> Rasterize(const Sized& s, const StrokeGlyph& g) {
     const StrokeFont& font = *s.font;
     const auto along = [&](int x) { return (x - g.left) * s.unit_x; };
     const auto across = [&](int y) { return (y - font.top) * s.unit_y; };
@@ -52,9 +63,10 @@ std::unique_ptr<TextMask> Rasterize(const Sized& s, const StrokeGlyph& g) {
     }
     const double m = s.thickness + 1.0;
     const auto edge = [](double v) { return static_cast<LONG>(std::clamp(v, -1.0e6, 1.0e6)); };
-    auto mask =
-        std::make_unique<TextMask>(RECT{edge(std::floor(a0 - m)), edge(std::floor(c0 - m)),
-                                        edge(std::ceil(a1 + m) + 1), edge(std::ceil(c1 + m) + 1)});
+    const RECT box{edge(std::floor(a0 - m)), edge(std::floor(c0 - m)), edge(std::ceil(a1 + m) + 1),
+                   edge(std::ceil(c1 + m) + 1)};
+    auto glyph = std::make_unique<KeptGlyph>(KeptGlyph{TextMask(box), {}, box});
+    TextMask* mask = &glyph->mask;
     uint32_t first = 0;
     for (uint32_t last : g.stroke_ends) {
         for (uint32_t i = first; i < last; ++i) {
@@ -64,7 +76,18 @@ std::unique_ptr<TextMask> Rasterize(const Sized& s, const StrokeGlyph& g) {
         }
         first = last;
     }
-    return mask;
+    // The runs, row by row (kept glyphs are at most a few hundred pixels).
+    TwRun run{0, 0, 0};
+    mask->ForEachSet([&](int64_t x, int64_t y) {
+        if (run.x1 == x && run.y == y && run.x1 > run.x0) {
+            ++run.x1;
+            return;
+        }
+        if (run.x1 > run.x0) glyph->runs.push_back(run);
+        run = TwRun{static_cast<short>(y), static_cast<short>(x), static_cast<short>(x + 1)};
+    });
+    if (run.x1 > run.x0) glyph->runs.push_back(run);
+    return glyph;
 }
 
 } // namespace
@@ -73,11 +96,6 @@ std::unique_lock<std::mutex> LockStrokeGlyphs() {
     return std::unique_lock<std::mutex>(glyph_mutex);
 }
 
-const TextMask& KeptStrokeGlyph(const DosTextStyle& style, int thickness, unsigned char c) {
-    Sized& s = SizedFor(style, thickness);
-    const int index = c >= StrokeFont::first && c < StrokeFont::first + StrokeFont::count
-                          ? c - StrokeFont::first
-                          : '?' - StrokeFont::first;
-    if (!s.glyphs[index]) s.glyphs[index] = Rasterize(s, style.stroke->glyph(c));
-    return *s.glyphs[index];
+KeptStrokeFace& KeptStrokeGlyphs(const DosTextStyle& style, int thickness) {
+    return SizedFor(style, thickness);
 }

@@ -1,5 +1,6 @@
-// TwPaintMask: the set bits of a one-bit mask painted in one colour, the way
-// text is drawn, for text the library rasterizes itself.
+// TwPaintMask and TwCopyRuns: the set bits of a one-bit mask, or runs of
+// pixels, painted in one colour the way text is drawn, for text the library
+// rasterizes itself.
 #include "gdi/objects.h"
 
 #include <algorithm>
@@ -49,6 +50,37 @@ BOOL WINAPI TwPaintMask(HDC hdc, int x, int y, int cx, int cy, const void* bits,
                 word = start + length >= 64 ? 0 : word & (~0ULL >> (start + length));
             }
         }
+    }
+    return TRUE;
+}
+
+BOOL WINAPI TwCopyRuns(HDC hdc, int x, int y, const TwRun* runs, int count, const RECT* bounds,
+                       COLORREF color) {
+    Dc* dc = dc_from(hdc);
+    if (!dc || !bounds || (!runs && count > 0)) return FALSE;
+    const raster::IRect& c = dc->clip;
+    const int64_t dx = int64_t{x} + dc->origin.x, dy = int64_t{y} + dc->origin.y;
+    const uint32_t pixel = pixel_from_colorref(color & 0x00FFFFFF);
+    const raster::Surface& s = dc->surface;
+    if (dx + bounds->left >= c.left && dx + bounds->right <= c.right && dy + bounds->top >= c.top &&
+        dy + bounds->bottom <= c.bottom) {
+        // Wholly inside the clip, as text mostly is.
+        const int64_t stride = s.stride;
+        for (int i = 0; i < count; ++i) {
+            uint32_t* row = s.pixels + ((dy + runs[i].y) * stride + dx);
+            for (int k = runs[i].x0; k < runs[i].x1; ++k) // runs are short
+                row[k] = pixel;
+        }
+        return TRUE;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int64_t ry = dy + runs[i].y;
+        if (ry < c.top || ry >= c.bottom) continue;
+        const int64_t x0 = std::max<int64_t>(dx + runs[i].x0, c.left);
+        const int64_t x1 = std::min<int64_t>(dx + runs[i].x1, c.right);
+        if (x0 >= x1) continue;
+        uint32_t* row = s.row(static_cast<int>(ry));
+        std::fill(row + x0, row + x1, pixel);
     }
     return TRUE;
 }

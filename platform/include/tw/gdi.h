@@ -269,6 +269,14 @@ BOOL WINAPI TwCopyDeviceRectThroughTable(HDC hdc, const RECT* r, HDC hdcSrc,
  * `stride` bytes, the leftmost pixel in bit 7 of each row's first byte. */
 BOOL WINAPI TwPaintMask(HDC hdc, int x, int y, int cx, int cy, const void* bits, LONG stride,
                         COLORREF color);
+/* This layer's own: the pixels x0 <= x < x1 of row y of each run, relative
+ * to logical (x, y), copied in `color` whatever the mix mode; `bounds` holds
+ * all the runs (relative too, right and bottom outside). The clip applies. */
+typedef struct TwRun {
+    short y, x0, x1;
+} TwRun;
+BOOL WINAPI TwCopyRuns(HDC hdc, int x, int y, const TwRun* runs, int count, const RECT* bounds,
+                       COLORREF color);
 
 /* Regions and clipping. Regions are device coordinates; right and bottom
  * edges are outside. */

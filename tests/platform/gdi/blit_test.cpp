@@ -188,3 +188,28 @@ TEST(TwPaintMask, PaintsSetBitsWithinTheClip) {
     Page page(4, 4);
     EXPECT_FALSE(TwPaintMask(page.dc, 0, 0, 16, 1, bits, 1, kRed)) << "rows shorter than the width";
 }
+
+// Runs copied whatever the mix mode, through origin and clip.
+TEST(TwCopyRuns, CopiesRunsWithinTheClip) {
+    const TwRun runs[] = {{0, 0, 5}, {1, 2, 3}, {3, -2, 9}};
+    const RECT bounds{-2, 0, 9, 4};
+    for (const RECT clip : {RECT{0, 0, 16, 8}, RECT{3, 1, 7, 5}}) {
+        Page page(16, 8);
+        page.clear(0);
+        HRGN rgn = CreateRectRgnIndirect(&clip);
+        SelectClipRgn(page.dc, rgn);
+        SetViewportOrgEx(page.dc, 1, 0, nullptr);
+        SetROP2(page.dc, R2_XORPEN);
+        EXPECT_TRUE(TwCopyRuns(page.dc, 2, 1, runs, 3, &bounds, kRed));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                bool in_run = false;
+                for (const TwRun& r : runs)
+                    in_run |= y == 1 + r.y && x >= 3 + r.x0 && x < 3 + r.x1;
+                const bool in_clip =
+                    x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                ASSERT_EQ(page.at(x, y), in_run && in_clip ? kRed : 0u) << x << "," << y;
+            }
+        DeleteObject(rgn);
+    }
+}
