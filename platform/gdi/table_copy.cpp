@@ -7,7 +7,7 @@ using namespace tw;
 using namespace tw::gdi;
 
 BOOL WINAPI tw::TwCopyDeviceRectThroughTable(HDC hdc, const RECT* r, HDC hdcSrc,
-                                         const COLORREF* colors) {
+                                             const COLORREF* colors) {
     Dc* dst = dc_from(hdc);
     Dc* src = dc_from(hdcSrc);
     if (!dst || !src || !r || !colors) return FALSE;
