@@ -45,6 +45,12 @@ void set_entry(int colornum, int code) {
     BGI__Colors[colornum] = ega_color(code);
 }
 
+// Turbo C refused a palette call with a number or colour out of range as a
+// whole, with grError; so does the DOS display (a window must be open).
+void refuse_on_dos() {
+    if (BGI__CurrentWindow >= 0) BGI__GetWindowDataPtr()->error_code = grError;
+}
+
 } // namespace
 
 extern "C" void getpalette(palettetype* palette) {
@@ -72,7 +78,10 @@ extern "C" int getpalettesize(void) {
 }
 
 extern "C" void setpalette(int colornum, int color) {
-    if (!valid_number(colornum) || color < 0 || color > 63) return;
+    if (!valid_number(colornum) || color < 0 || color > 63) {
+        if (dos_display()) refuse_on_dos();
+        return;
+    }
     if (dos_display()) {
         BGI__DosPaletteSetRegister(colornum, color);
         BGI__DosPaletteShow();
@@ -86,6 +95,8 @@ extern "C" void setallpalette(const palettetype* palette) {
     if (palette == NULL) return;
     const int size = palette->size < 16 ? palette->size : 16;
     if (dos_display()) {
+        for (int i = 0; i < size; ++i)
+            if (palette->colors[i] < -1 || palette->colors[i] > 63) return refuse_on_dos();
         BGI__DosPaletteSetRegisters(palette->colors, size);
         BGI__DosPaletteShow();
         return;

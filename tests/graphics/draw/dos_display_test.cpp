@@ -47,6 +47,7 @@ class DosDisplay : public DrawWindow {
 TEST_F(DosDisplay, PaletteCallsRecolourWhatIsDrawn) {
     palettetype two_changed = {16, {-1, -1, -1, -1, 62, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1}};
     palettetype too_long = {200, {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}};
+    palettetype one_bad = {16, {1, 62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 64}};
     const struct {
         const char* what;
         void (*calls)(palettetype*);
@@ -127,12 +128,19 @@ TEST_F(DosDisplay, PaletteCallsRecolourWhatIsDrawn) {
          &too_long,
          BLACK,
          {0x000000, 0x0000AA, 0x0055AA}},
+        {"a palette with one entry out of range changes nothing",
+         [](palettetype* p) { setallpalette(p); },
+         &one_bad,
+         BLACK,
+         {0x000000, 0x0000AA, 0x0055AA}},
     };
     for (const auto& c : cases) {
         graphdefaults();
         cleardevice();
         Stripes();
         c.calls(c.palette);
+        const bool refused = std::string(c.what).find("range") != std::string::npos;
+        EXPECT_EQ(graphresult(), refused ? grError : grOk) << c.what;
         const Picture p = Screen();
         EXPECT_EQ(getbkcolor(), c.bk) << c.what;
         EXPECT_EQ(At(p, 5, 50), c.shown[0]) << c.what;
