@@ -107,7 +107,10 @@ void BGI__TextScreenWindowClosed() {
 extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count) {
     WindowData* wd = current_window();
     if (!wd || !cells || column < 0 || row < 0 || count <= 0) return 0;
+    // Without the 8 x 16 font, the 8 x 8 one with its rows doubled.
     const RomFont* font = PcRomFont(cell_height);
+    if (!font) font = PcRomFont(8);
+    const int row_height = font ? cell_height / font->height : 1;
     WholePage page(wd);
     if (!page.dc()) return 0;
     const int64_t x0 = int64_t{column} * cell_width, y0 = int64_t{row} * cell_height;
@@ -130,8 +133,7 @@ extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cell
             for (int c = i; c < end; ++c) {
                 const uint8_t* rows = font->glyph(cells[2 * c]);
                 for (int y = 0; y < cell_height; ++y)
-                    for (int b = 0; b < 8; ++b)
-                        if (rows[y] & (0x80 >> b)) mask.Plot(run.left + (c - i) * 8 + b, y0 + y);
+                    mask.OrByte(run.left + (c - i) * 8, y0 + y, rows[y / row_height]);
             }
             SetTextColor(page.dc(), converttorgb(attribute & 15));
             mask.Paint(page.dc());

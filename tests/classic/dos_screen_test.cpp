@@ -6,6 +6,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,6 +131,32 @@ TEST_F(DosScreen, TheTextWindowActsOnIt) {
     EXPECT_TRUE(Cell(10, 5, ' '));
     EXPECT_EQ(getpixel(0, 0), GREEN);
     window(1, 1, 80, 30);
+}
+
+// Without the 8 x 16 font's file the 8 x 8 font draws the cells, its rows
+// doubled.
+TEST_F(DosScreen, WithoutItsFontTheBitmapFontDrawsTheCells) {
+    const std::string folder = "/tmp/dos_screen_fonts_" + std::to_string(getpid());
+    mkdir(folder.c_str(), 0700);
+    ASSERT_EQ(
+        symlink("/usr/share/consolefonts/Uni2-VGA8.psf.gz", (folder + "/Uni2-VGA8.psf.gz").c_str()),
+        0);
+    SetRomFontFolder(folder.c_str());
+    testing::internal::CaptureStderr();
+    printf("W\n");
+    fflush(stdout);
+    (void)wherex();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Uni2-VGA16.psf.gz is missing"));
+    const RomFont* small = PcRomFont(8);
+    ASSERT_NE(small, nullptr);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(getpixel(x, y), small->glyph('W')[y / 2] & (0x80 >> x) ? LIGHTGRAY : BLACK)
+                << x << "," << y;
+    SetRomFontFolder(nullptr);
+    unlink((folder + "/Uni2-VGA8.psf.gz").c_str());
+    rmdir(folder.c_str());
 }
 
 // A case of programs/dos_screen.cpp run in a process of its own, its
