@@ -2,10 +2,13 @@
 // keeps its own, the others follow the process-wide current window.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "window_test_support.h"
 
@@ -155,6 +158,37 @@ TEST(CurrentWindowThreads, OwnWindowClosedByAnotherThread) {
         },
         ::testing::ExitedWithCode(0),
         "Drawing operation was attempted when there was no current window.");
+}
+
+// Eight threads each open a window, draw on it and close it, over and over:
+// closing the current window closes the thread's own only, and no thread is
+// ever left drawing without a current window (that would end the program
+// with status 0 before the end). Exits 3 when every thread saw its own
+// pixels.
+[[noreturn]] void open_draw_close_on_eight_threads() {
+    twtest_use_headless();
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t, &wrong] {
+            for (int round = 0; round < 5; ++round) {
+                const int window = initwindow(48, 32, "");
+                setcolor(1 + t);
+                line(0, t, 47, t);
+                putpixel(t, 20, 1 + t);
+                if (getpixel(t, 20) != 1 + t || getpixel(40, t) != 1 + t ||
+                    getcurrentwindow() != window)
+                    ++wrong;
+                closegraph(CURRENT_WINDOW);
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    std::exit(wrong == 0 ? 3 : 4);
+}
+
+TEST(CurrentWindowThreads, EightThreadsOpenDrawAndCloseTheirOwnWindows) {
+    EXPECT_EXIT(open_draw_close_on_eight_threads(), ::testing::ExitedWithCode(3), "");
 }
 
 } // namespace
