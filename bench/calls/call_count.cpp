@@ -1,6 +1,9 @@
 // Runs one small BGI call `count` times on a 1920 x 1080 headless window, for
 // call_count.sh to count the instructions spent inside the call.
-//   call_count <putpixel|getpixel|line1|setcolor|store> <count>
+//   call_count <call> <count>, the call one of store, putpixel, getpixel,
+//   line1, setcolor (two colours in turn), setfillstyle (two styles in turn)
+//   and setcolor_same, setfillstyle_same, setlinestyle_same,
+//   settextstyle_same (one style over and over)
 #include "graphics.h"
 #include "tarnwick_test.h"
 
@@ -25,7 +28,7 @@ extern "C" __attribute__((noinline)) void store_pixel(int x, int y, int color) {
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: call_count <putpixel|getpixel|line1|setcolor|store> <count>\n");
+                     "usage: call_count <putpixel|getpixel|line1|setcolor|...|store> <count>\n");
         return 2;
     }
     const char* what = argv[1];
@@ -47,6 +50,21 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(what, "setcolor") == 0) {
         for (long i = 0; i < count; ++i)
             setcolor(int(i & 1) ? YELLOW : LIGHTRED);
+    } else if (std::strcmp(what, "setcolor_same") == 0) {
+        for (long i = 0; i < count; ++i)
+            setcolor(YELLOW);
+    } else if (std::strcmp(what, "setfillstyle") == 0) {
+        for (long i = 0; i < count; ++i)
+            setfillstyle(int(i & 1) ? SOLID_FILL : SLASH_FILL, LIGHTRED);
+    } else if (std::strcmp(what, "setfillstyle_same") == 0) {
+        for (long i = 0; i < count; ++i)
+            setfillstyle(SOLID_FILL, LIGHTRED);
+    } else if (std::strcmp(what, "setlinestyle_same") == 0) {
+        for (long i = 0; i < count; ++i)
+            setlinestyle(DASHED_LINE, 0, 1);
+    } else if (std::strcmp(what, "settextstyle_same") == 0) {
+        for (long i = 0; i < count; ++i)
+            settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 2);
     } else if (std::strcmp(what, "store") == 0) {
         for (long i = 0; i < count; ++i)
             store_pixel(int(i % 1000), int(i % 997), int(i & 15));

@@ -19,8 +19,12 @@ per_call() { # call function -> instructions per call inside `function`, main th
     echo $(( $(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/cg-01") / n ))
 }
 store=$(per_call store store_pixel)
-printf '%-10s %12s %10s\n' call "instr/call" "vs store"
-for pair in store:store_pixel putpixel:putpixel getpixel:getpixel line1:line setcolor:setcolor; do
+printf '%-18s %12s %10s %12s\n' call "instr/call" "vs store" "vs putpixel"
+putpixel=$(per_call putpixel putpixel)
+for pair in store:store_pixel putpixel:putpixel getpixel:getpixel line1:line setcolor:setcolor \
+    setcolor_same:setcolor setfillstyle:setfillstyle setfillstyle_same:setfillstyle \
+    setlinestyle_same:setlinestyle settextstyle_same:settextstyle; do
     per=$(per_call "${pair%%:*}" "${pair#*:}")
-    printf '%-10s %12d %9.1fx\n' "${pair%%:*}" "$per" "$(awk "BEGIN { print $per / $store }")"
+    printf '%-18s %12d %9.1fx %11.2fx\n' "${pair%%:*}" "$per" \
+        "$(awk "BEGIN { print $per / $store }")" "$(awk "BEGIN { print $per / $putpixel }")"
 done

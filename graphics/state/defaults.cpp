@@ -28,6 +28,7 @@ extern "C" void graphdefaults(void) {
     wd->draw_color = WHITE;
     wd->fill_color = WHITE;
     wd->pens_made = false;
+    wd->brushes_made = false;
     if (lock.held())
         for (HDC dc : wd->page_dc) {
             DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));

@@ -51,6 +51,13 @@ extern "C" void setfillstyle(int pattern, int color) {
     const COLORREF background = BGI__PageBackground(wd->bk_color);
     wd->fill_color = color;
     wd->fill_style = pattern;
+    if (wd->brushes_made && wd->brush_style == pattern && wd->brush_color == c &&
+        wd->brush_background == background)
+        return; // the pages hold these brushes already
+    wd->brushes_made = true;
+    wd->brush_style = pattern;
+    wd->brush_color = c;
+    wd->brush_background = background;
     for (HDC dc : wd->page_dc)
         DeleteObject(SelectObject(dc, CreateStyleBrush(FillStyleBrushes[pattern], c, background)));
 }
@@ -70,6 +77,7 @@ extern "C" void setfillpattern(char* upattern, int color) {
         std::memcpy(wd->fill_pattern, upattern, 8);
         wd->fill_style = USER_FILL;
         wd->fill_color = color;
+        wd->brushes_made = false;
         if (lock.held())
             for (HDC dc : wd->page_dc)
                 DeleteObject(SelectObject(dc, CreatePatternBrush(bitmap)));

@@ -102,6 +102,12 @@ struct WindowData {
     COLORREF pen_color = 0;
     DWORD pen_width = 0;
     uint32_t pen_dashes[17] = {}; // count, then the lengths in use
+    // Likewise the style and colours the pages' brushes were made from by
+    // setfillstyle; brushes_made is false while they hold other brushes.
+    bool brushes_made = false;
+    int brush_style = 0;
+    COLORREF brush_color = 0;
+    COLORREF brush_background = 0;
 
     // The page the screen may show in place (TwShowInPlace), -1 for none:
     // whenever the screen shows a page in place, this is its number. Set by

@@ -176,3 +176,36 @@ TEST_F(Fills, TheFillColourSwapLeavesTheDrawingColourAsTextColour) {
 }
 
 } // namespace
+
+namespace {
+
+// Brushes asked for again are kept; brushes replaced in between (the stock
+// brush of graphdefaults, a user pattern, a changed colour number or
+// background) are made anew.
+TEST_F(Fills, BrushesAskedForAgainFillAsAsked) {
+    static char rows[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const struct {
+        const char* what;
+        std::function<void()> between;
+        int style;
+    } cases[] = {
+        {"same style again", [] { setfillstyle(SOLID_FILL, RED); }, SOLID_FILL},
+        {"graphdefaults in between", [] { graphdefaults(); }, SOLID_FILL},
+        {"a user pattern in between", [] { setfillpattern(rows, BLUE); }, SOLID_FILL},
+        {"background changed", [] { setbkcolor(GREEN); }, EMPTY_FILL},
+        {"colour number changed", [] { setpalette(RED, EGA_LIGHTGREEN); }, SOLID_FILL},
+    };
+    int x = 0;
+    for (const auto& c : cases) {
+        setfillstyle(c.style, RED);
+        c.between();
+        setfillstyle(c.style, RED);
+        bar(x, 0, x + 4, 4);
+        const COLORREF want = converttorgb(c.style == EMPTY_FILL ? getbkcolor() : RED);
+        EXPECT_EQ(PagePixel(getactivepage(), x + 2, 2), want) << c.what;
+        x += 6;
+    }
+    setallpalette(getdefaultpalette());
+}
+
+} // namespace
