@@ -16,8 +16,16 @@ jobs=$(nproc 2>/dev/null || echo 2)
 case $kind in
 libcxx) flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
         -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++) ;;
-m32) flags=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_FLAGS=-m32
-        -DCMAKE_CXX_FLAGS=-m32 -DCMAKE_EXE_LINKER_FLAGS=-m32) ;;
+m32)
+    # g++-12-multilib, not g++-multilib: that one conflicts with the arm64
+    # cross compiler. Without it /usr/include/asm is missing; the 64-bit
+    # kernel headers serve 32-bit programs too.
+    asm=$build/asm-include
+    mkdir -p "$asm"
+    ln -sfn /usr/include/x86_64-linux-gnu/asm "$asm/asm"
+    m32="-m32 -idirafter $asm"
+    flags=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_C_FLAGS=$m32"
+        "-DCMAKE_CXX_FLAGS=$m32" -DCMAKE_EXE_LINKER_FLAGS=-m32) ;;
 *) echo "portability.sh: unknown build \"$kind\" (libcxx or m32)" >&2; exit 2 ;;
 esac
 
