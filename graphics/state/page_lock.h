@@ -24,7 +24,7 @@ class PageLock {
     }
     // Releases the lock and marks `rect` (see BGI__RefreshAndUnlock).
     void refresh_and_release(RECT* rect) {
-        if (dc_ != NULL) BGI__RefreshAndUnlock(data_, dc_, rect);
+        if (dc_ != NULL) BGI__RefreshAndUnlock(data_, rect);
         dc_ = NULL;
     }
 

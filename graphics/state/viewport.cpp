@@ -7,6 +7,7 @@ extern "C" void setviewport(int left, int top, int right, int bottom, int clip) 
     {
         PageLock lock(wd);
         wd->viewport = {left, top, right, bottom, clip};
+        if (lock.held()) wd->page_origin = {left, top};
         if (lock.held())
             for (HDC dc : wd->page_dc) {
                 SelectClipRgn(dc, region);

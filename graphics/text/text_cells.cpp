@@ -55,7 +55,7 @@ class WholePage {
         // The changed rectangle in the restored logical coordinates.
         changed_.left -= origin_.x, changed_.right -= origin_.x;
         changed_.top -= origin_.y, changed_.bottom -= origin_.y;
-        BGI__RefreshAndUnlock(wd_, dc_, &changed_);
+        BGI__RefreshAndUnlock(wd_, &changed_);
     }
     WholePage(const WholePage&) = delete;
     WholePage& operator=(const WholePage&) = delete;

@@ -1,4 +1,5 @@
 // Pages, the drawing-context lock and refresh.
+#include "state/int_range.h"
 #include "window/window_internal.h"
 
 #include <algorithm>
@@ -72,12 +73,18 @@ static bool shows_active_page(const WindowData* data) {
            data->visual_page.load(std::memory_order_relaxed);
 }
 
-// The one refresh path, for the holder of the lock whose active page is
-// `dc`: turns `rect` into window coordinates, releases the lock, and marks
+// The one refresh path, for the holder of the lock: turns `rect` into window
+// coordinates, releases the lock, and marks
 // the rectangle (NULL: the whole window) when the active page is the one
 // shown and, for a rectangle that follows automatic refreshing, that is on.
-static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follows_refreshing) {
-    if (rect != NULL) LPtoDP(dc, reinterpret_cast<POINT*>(rect), 2);
+static void convert_unlock_mark(WindowData* data, RECT* rect, bool follows_refreshing) {
+    if (rect != NULL) {
+        // As LPtoDP on the active page, whose origin the record keeps.
+        const POINT o = data->page_origin;
+        *rect = {SaturateToInt(int64_t{rect->left} + o.x), SaturateToInt(int64_t{rect->top} + o.y),
+                 SaturateToInt(int64_t{rect->right} + o.x),
+                 SaturateToInt(int64_t{rect->bottom} + o.y)};
+    }
     BGI__UnlockPages(data);
     const bool wanted = rect == NULL || !follows_refreshing || data->refreshing;
     if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
@@ -85,12 +92,12 @@ static void convert_unlock_mark(WindowData* data, HDC dc, RECT* rect, bool follo
 
 // The rectangle of a drawing operation is its own: when nothing will be
 // marked (a hidden page, automatic refreshing off) it is not converted.
-void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect) {
+void BGI__RefreshAndUnlock(WindowData* data, RECT* rect) {
     if (rect != NULL && !(data->refreshing && shows_active_page(data))) {
         BGI__UnlockPages(data);
         return;
     }
-    convert_unlock_mark(data, dc, rect, true);
+    convert_unlock_mark(data, rect, true);
 }
 
 void RefreshWindow(RECT* rect) {
@@ -101,7 +108,7 @@ void RefreshWindow(RECT* rect) {
     }
     // Without the lock the rectangle cannot be converted; a drawing whose own
     // wait ran out has drawn nothing, so nothing is marked either.
-    if (HDC dc = BGI__LockPages(data)) convert_unlock_mark(data, dc, rect, true);
+    if (BGI__LockPages(data) != NULL) convert_unlock_mark(data, rect, true);
 }
 
 int getactivepage(void) {
@@ -139,7 +146,7 @@ void refreshbgi(int left, int top, int right, int bottom) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     RECT rect = {std::min(left, right), std::min(top, bottom), std::max(left, right),
                  std::max(top, bottom)};
-    if (HDC dc = BGI__LockPages(data)) convert_unlock_mark(data, dc, &rect, false);
+    if (BGI__LockPages(data) != NULL) convert_unlock_mark(data, &rect, false);
 }
 
 void refreshallbgi(void) {

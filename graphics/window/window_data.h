@@ -95,6 +95,9 @@ struct WindowData {
     std::atomic<DWORD> lock_owner{0}; // thread that holds dc_mutex, 0 for none
     int lock_depth = 0;               // its takes (guarded by dc_mutex)
     int locked_page = -1;             // the page it locked (guarded by dc_mutex)
+    // The viewport origin setviewport gave the four pages (guarded by
+    // dc_mutex): logical to window coordinates for refresh rectangles.
+    POINT page_origin = {0, 0};
     // The settings the four pages' pens were made from (guarded by
     // dc_mutex), so that a setter asking for the same pens again keeps them;
     // pens_made is false while the pages hold other pens.
@@ -174,11 +177,11 @@ void BGI__ReleaseTarnwickDC(HWND hwnd = NULL);
 // The same for a record already looked up; NULL (no record) takes nothing.
 HDC BGI__LockPages(WindowData* data);
 void BGI__UnlockPages(WindowData* data);
-// For the holder of `data`'s lock that drew on its active page `dc`: converts
+// For the holder of `data`'s lock that drew on its active page: converts
 // `rect` (as for RefreshWindow) while the lock is still held, releases it,
 // then marks the rectangle exactly as RefreshWindow does. `rect` is left
 // unconverted when nothing is marked.
-void BGI__RefreshAndUnlock(WindowData* data, HDC dc, RECT* rect);
+void BGI__RefreshAndUnlock(WindowData* data, RECT* rect);
 
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window
 // coordinates) or, for NULL, the whole current window for repainting.
