@@ -94,7 +94,7 @@ void scroll_pixels() {
     pending_scroll.lines = 0;
     if (s.lines == 0) return;
     BGI__ScrollTextCells(s.region.left - 1, s.region.top - 1, s.region.right - 1,
-                         s.region.bottom - 1, s.lines, current_attribute);
+                         s.region.bottom - 1, s.lines);
 }
 
 // The window's pixels follow a shift of its cells from row y down; the
@@ -108,7 +108,7 @@ void shift_pixels(int y, bool up) {
         ++pending_scroll.lines;
     } else {
         BGI__ScrollTextCells(region.left - 1, region.top - 1, region.right - 1, region.bottom - 1,
-                             -1, current_attribute);
+                             -1);
     }
     // Cells not drawn yet move with their rows.
     for (int row = up ? y : win.bottom; up ? row <= win.bottom : row >= y; row += up ? 1 : -1) {

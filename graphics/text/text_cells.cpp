@@ -81,8 +81,11 @@ class WholePage {
     RECT changed_{0, 0, 0, 0};
 };
 
-void FillCells(HDC dc, const RECT& r, int attribute) {
-    HBRUSH brush = CreateSolidBrush(converttorgb((attribute >> 4) & 7));
+// The BIOS wrote characters in graphics mode in the attribute's foreground
+// colour on colour 0, the background; with bit 7 set, XORed onto the
+// picture. Its scrolls brought in rows of colour 0.
+void FillBackground(HDC dc, const RECT& r) {
+    HBRUSH brush = CreateSolidBrush(converttorgb(BLACK));
     FillRect(dc, &r, brush);
     DeleteObject(brush);
 }
@@ -127,7 +130,8 @@ extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cell
             ++end;
         const RECT run{static_cast<LONG>(x0 + i * cell_width), whole.top,
                        static_cast<LONG>(x0 + end * cell_width), whole.bottom};
-        FillCells(page.dc(), run, attribute);
+        const bool xor_mix = attribute & 0x80;
+        if (!xor_mix) FillBackground(page.dc(), run);
         if (font) {
             TextMask mask(run);
             for (int c = i; c < end; ++c) {
@@ -136,6 +140,7 @@ extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cell
                     mask.OrByte(run.left + (c - i) * 8, y0 + y, rows[y / row_height]);
             }
             SetTextColor(page.dc(), converttorgb(attribute & 15));
+            SetROP2(page.dc(), xor_mix ? R2_XORPEN : R2_COPYPEN);
             mask.Paint(page.dc());
         }
         i = end;
@@ -144,8 +149,7 @@ extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cell
     return 1;
 }
 
-extern "C" int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines,
-                                    int attribute) {
+extern "C" int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines) {
     WindowData* wd = current_window();
     if (!wd || left < 0 || top < 0 || right < left || bottom < top || lines == 0) return 0;
     WholePage page(wd);
@@ -171,7 +175,7 @@ extern "C" int BGI__ScrollTextCells(int left, int top, int right, int bottom, in
     }
     const RECT blank = shift > 0 ? RECT{area.left, area.top + kept, area.right, area.bottom}
                                  : RECT{area.left, area.top, area.right, area.top + h - kept};
-    FillCells(page.dc(), blank, attribute);
+    FillBackground(page.dc(), blank);
     page.Changed(area);
     return 1;
 }

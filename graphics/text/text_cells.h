@@ -1,6 +1,7 @@
 // The text screen of the DOS display: 8 x 16 character cells drawn on the
-// page as the BIOS wrote them in graphics mode, opaque in the colours of
-// their attribute, and the hook through which the console layer hears of
+// page as the BIOS wrote them in graphics mode (in the attribute's
+// foreground colour on colour 0, or XORed onto the picture when its bit 7
+// is set), and the hook through which the console layer hears of
 // windows opening and closing.
 #pragma once
 
@@ -23,9 +24,9 @@ TW_API int BGI__DrawTextCells(int column, int row, const unsigned char* cells, i
 
 // Moves the pixels of the cells from (left, top) to (right, bottom)
 // (inclusive, from 0) up `lines` rows (down for negative counts), filling the
-// rows that come in with the background of `attribute`, as the BIOS scrolled
-// the screen in graphics mode.
-TW_API int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines, int attribute);
+// rows that come in with colour 0, as the BIOS scrolled the screen in
+// graphics mode.
+TW_API int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines);
 
 #ifdef __cplusplus
 } // extern "C"

@@ -75,10 +75,37 @@ TEST_F(DosScreen, StandardOutputAndConioShareTheCursor) {
     textbackground(BLUE);
     cputs("Y");
     putch('Z');
-    EXPECT_TRUE(Cell(0, 5, 'Y', YELLOW, BLUE));
-    EXPECT_TRUE(Cell(1, 5, 'Z', YELLOW, BLUE));
+    // In graphics mode the BIOS drew the foreground on colour 0.
+    EXPECT_TRUE(Cell(0, 5, 'Y', YELLOW, BLACK));
+    EXPECT_TRUE(Cell(1, 5, 'Z', YELLOW, BLACK));
     normvideo();
     EXPECT_EQ(wherex(), 3);
+}
+
+// With bit 7 of the attribute (BLINK) the BIOS XORed the character onto the
+// picture: written twice, the picture is back.
+TEST_F(DosScreen, BlinkingTextIsXoredOntoThePicture) {
+    setfillstyle(SOLID_FILL, BLUE);
+    bar(0, 0, 15, 15);
+    textattr(BLINK | LIGHTRED);
+    gotoxy(1, 1);
+    cputs("X");
+    (void)wherex();
+    int changed = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (getpixel(x, y) != BLUE) {
+                ++changed;
+                EXPECT_EQ(getpixel(x, y), BLUE ^ LIGHTRED);
+            }
+    EXPECT_GT(changed, 10);
+    EXPECT_EQ(getpixel(8, 0), BLUE) << "no background drawn";
+    gotoxy(1, 1);
+    cputs("X");
+    normvideo();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(getpixel(x, y), BLUE) << x << "," << y;
 }
 
 TEST_F(DosScreen, TheScreenIsEightyByThirtyCells) {
