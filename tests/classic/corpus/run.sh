@@ -8,6 +8,8 @@
 #                                          includes a classic header)
 # INCLUDE_DIR holds tarnwick_test.h. TW_CORPUS_KEEP=DIR keeps the programs,
 # their logs and a PNG of each program's screen before its last command.
+# TW_CORPUS_REPEAT=N runs each program N times (scripts/soak.sh); a program
+# passes when every run does.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=${1:?mode: bgi or pkg-config}
@@ -25,7 +27,8 @@ work=${TW_CORPUS_KEEP:-$(mktemp -d)}
 mkdir -p "$work"
 [ -n "${TW_CORPUS_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 jobs=${TW_CORPUS_JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 8 ] && jobs=8
+[ -z "${TW_CORPUS_JOBS:-}" ] && [ "$jobs" -gt 8 ] && jobs=8
+repeat=${TW_CORPUS_REPEAT:-1}
 
 if [ "$mode" = bgi ]; then
     cflags=(-I"$include")
@@ -63,8 +66,9 @@ build_one() { # file ways
 # gcc gives a C main returning void no exit status of its own (bgi does).
 void_main() { grep -qE '^[[:space:]]*void[[:space:]]+main[[:space:]]*\(' "$1"; }
 
-run_one() { # file ways stdin script pattern
-    local file=$1 ways=$2 input=$3 script=$4 pattern=$5 out="$work/${1%.*}"
+run_one() { # file ways stdin script pattern [run]
+    local file=$1 ways=$2 input=$3 script=$4 pattern=$5 out="$work/${1%.*}" run=${6:-1}
+    local log="$out.$run.log" dir="$out.$run.dir"
     if [ "$mode" = pkg-config ] && [ "$ways" != both ]; then
         echo "skip $file (builds with bgi only)"
         return 0
@@ -76,33 +80,33 @@ run_one() { # file ways stdin script pattern
     fi
     # The picture as the last command (which usually ends the program) comes.
     [ -n "${TW_CORPUS_KEEP:-}" ] && script="${script%;*}; png $out.png;${script##*;}"
-    mkdir -p "$out.dir"
+    mkdir -p "$dir"
     local status=0
-    (cd "$out.dir" && printf '%b' "$input" |
-        DISPLAY= TW_CORPUS_SCRIPT="$script" timeout 60 "$out" >"$out.log" 2>&1) || status=$?
+    (cd "$dir" && printf '%b' "$input" |
+        DISPLAY= TW_CORPUS_SCRIPT="$script" timeout 60 "$out" >"$log" 2>&1) || status=$?
     local checks oks problem=""
     checks=$(tr ';' '\n' <<<"$script" | grep -cE '^[[:space:]]*((dos|windows)[[:space:]]+)?(pix|find|none) ')
-    oks=$(grep -o 'corpus: ok ' "$out.log" | wc -l)
+    oks=$(grep -o 'corpus: ok ' "$log" | wc -l)
     if [ $status -eq 124 ]; then
         problem="did not end within 60 s"
     elif [ $status -ne 0 ] && ! { [ "$mode" = pkg-config ] && void_main "$here/$file"; }; then
         problem="ended with status $status"
-    elif grep -q 'corpus: FAIL' "$out.log"; then
+    elif grep -q 'corpus: FAIL' "$log"; then
         problem="a check failed"
     elif [ "$oks" -ne "$checks" ]; then
         problem="ended after $oks of $checks checks"
-    elif [ -n "$pattern" ] && ! grep -qE "$pattern" "$out.log"; then
+    elif [ -n "$pattern" ] && ! grep -qE "$pattern" "$log"; then
         problem="output lacks /$pattern/"
     fi
     if [ -n "$problem" ]; then
         echo "FAIL $file: $problem"
-        sed 's/^/    /' "$out.log"
+        sed 's/^/    /' "$log"
         return 1
     fi
     echo "ok   $file"
 }
 export -f build_one run_one void_main
-export mode here work
+export mode here work repeat
 [ "$mode" = bgi ] && export bgi
 
 while IFS=$'\037' read -r file ways _; do
@@ -110,15 +114,24 @@ while IFS=$'\037' read -r file ways _; do
 done <"$cases" | xargs -0 -n2 -P"$jobs" bash -c 'build_one "$@"' _
 
 failed=0
-while IFS=$'\037' read -r file ways input script pattern; do
-    printf '%s\0%s\0%s\0%s\0%s\0' "$file" "$ways" "$input" "$script" "$pattern"
-done <"$cases" | xargs -0 -n5 -P"$jobs" bash -c 'run_one "$@" >"$work/${1%.*}.result"' _ ||
+for ((run = 1; run <= repeat; ++run)); do
+    while IFS=$'\037' read -r file ways input script pattern; do
+        printf '%s\0%s\0%s\0%s\0%s\0%s\0' "$file" "$ways" "$input" "$script" "$pattern" "$run"
+    done <"$cases"
+done | xargs -0 -n6 -P"$jobs" bash -c 'run_one "$@" >"$work/${1%.*}.result.$6"' _ ||
     failed=1
 passed=0 skipped=0
 while IFS=$'\037' read -r file _; do
-    cat "$work/${file%.*}.result"
-    grep -q '^ok' "$work/${file%.*}.result" && passed=$((passed + 1))
-    grep -q '^skip' "$work/${file%.*}.result" && skipped=$((skipped + 1))
+    results=("$work/${file%.*}".result.*)
+    bad=$(grep -L -E '^(ok|skip)' "${results[@]}" | wc -l)
+    if [ "$repeat" -eq 1 ] || [ "$bad" -eq 0 ]; then
+        cat "${results[0]}"
+    else
+        echo "FAIL $file: $bad of $repeat runs failed; the first:"
+        cat "$(grep -L -E '^(ok|skip)' "${results[@]}" | head -1)"
+    fi
+    [ "$bad" -eq 0 ] && grep -q '^ok' "${results[0]}" && passed=$((passed + 1))
+    grep -q '^skip' "${results[0]}" && skipped=$((skipped + 1))
 done <"$cases"
 echo "$passed of $(grep -c . "$cases") programs passed ($mode), $skipped skipped"
 exit $failed
