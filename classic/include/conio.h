@@ -9,7 +9,13 @@
  * write to the terminal with ANSI sequences; cprintf, cputs and putch use
  * the colours set by textcolor and textbackground, and show bytes 0x80 to
  * 0xFF that are no UTF-8 character as the DOS code page 437 drew them (box
- * lines, blocks, accented letters). */
+ * lines, blocks, accented letters).
+ *
+ * On the DOS display (TARNWICK_DOS_DISPLAY), while a window is open, the
+ * screen of these calls is the window's: 8 x 16 cells (80 x 30 at 640 x
+ * 480) drawn over the picture at the cursor, as the BIOS drew text in
+ * graphics mode, with standard output's text (printf, cout) at the same
+ * cursor; the text still reaches standard output. */
 #ifndef TARNWICK_CONIO_H
 #define TARNWICK_CONIO_H
 
