@@ -16,7 +16,7 @@ done
 for src in tests/e2e/programs/*.cpp; do
     [ -e "$src" ] || continue
     g++ -std=c++17 -Wall -Wextra -Werror "$src" -o "$prefix/cpp-sample" \
-        $(pkg-config --cflags --libs tarnwick)
+        $(pkg-config --cflags --libs tarnwick tarnwick-test)
     echo "built $src as C++"
 done
 # Old C++ programs built as C++98 use the header's templates too.

@@ -115,14 +115,16 @@ bool run(const std::vector<std::string>& argv) {
 void BM_BgiRun(benchmark::State& state) {
     const std::string src = folder() + "/frame.cpp";
     for (auto _ : state)
-        if (!run({TW_BGI_PATH, "run", src})) state.SkipWithError("bgi run failed");
+        if (!run({TW_BGI_PATH, "run", src, "-ltarnwick-test"}))
+            state.SkipWithError("bgi run failed");
 }
 
 void BM_GxxThenRun(benchmark::State& state) {
     const std::string src = folder() + "/frame.cpp", exe = folder() + "/frame";
     for (auto _ : state) {
         if (!run({"g++", src, "-o", exe, "-I" TW_GRAPHICS_DIR, "-I" TW_TEST_HEADER_DIR,
-                  "-L" TW_LIB_DIR, "-Wl,-rpath," TW_LIB_DIR, "-ltarnwick", "-lm"}) ||
+                  "-L" TW_LIB_DIR, "-Wl,-rpath," TW_LIB_DIR, "-ltarnwick-test", "-ltarnwick",
+                  "-lm"}) ||
             !run({exe}))
             state.SkipWithError("g++ or the program failed");
     }

@@ -2,7 +2,7 @@
 #include "dialogs/dialog_log.h"
 #include "dialogs/text_copy.h"
 
-#include "tarnwick_test.h"
+#include "tw/test_hooks.h"
 #include "tw/dialogs.h"
 
 #include <cstring>
@@ -79,27 +79,27 @@ DWORD WINAPI tw::CommDlgExtendedError(void) {
     return last_error;
 }
 
-extern "C" {
+namespace tw::testctl {
 
-void twtest_answer_next_file_dialog(const char* path) {
+void answer_next_file_dialog(const char* path) {
     State& s = state();
     std::lock_guard lock(s.m);
     s.file_answers.push_back(answer_of(path));
 }
 
-void twtest_answer_next_print_dialog(const char* printer) {
+void answer_next_print_dialog(const char* printer) {
     State& s = state();
     std::lock_guard lock(s.m);
     s.print_answers.push_back(answer_of(printer));
 }
 
-int twtest_dialog_count(void) {
+int dialog_count(void) {
     State& s = state();
     std::lock_guard lock(s.m);
     return static_cast<int>(s.log.size());
 }
 
-int twtest_dialog_get(int index, twtest_dialog* out) {
+int dialog_get(int index, twtest_dialog* out) {
     State& s = state();
     std::lock_guard lock(s.m);
     if (!out || index < 0 || static_cast<size_t>(index) >= s.log.size()) return 0;
@@ -111,7 +111,7 @@ int twtest_dialog_get(int index, twtest_dialog* out) {
     return 1;
 }
 
-void twtest_dialog_reset(void) {
+void dialog_reset(void) {
     State& s = state();
     std::lock_guard lock(s.m);
     s.log.clear();
@@ -119,4 +119,11 @@ void twtest_dialog_reset(void) {
     s.print_answers.clear();
 }
 
-} // extern "C"
+} // namespace tw::testctl
+
+extern "C" const BGI__DialogTestHooks* BGI__GetDialogTestHooks(void) {
+#define BGI__TEST_HOOK_ENTRY(name) tw::testctl::name,
+    static const BGI__DialogTestHooks hooks = {BGI__DIALOG_TEST_CALLS(BGI__TEST_HOOK_ENTRY)};
+#undef BGI__TEST_HOOK_ENTRY
+    return &hooks;
+}

@@ -1,7 +1,7 @@
 // CUPS destinations, their default resolution and media, and job
 // submission.
 #include "print/cups_printers.h"
-#include "tarnwick_test.h"
+#include "tw/test_hooks.h"
 
 #include <cups/cups.h>
 
@@ -22,7 +22,7 @@ std::atomic<int> server_timeout_ms{10000};
 
 } // namespace
 
-extern "C" void twtest_set_print_server_timeout(int ms) {
+void tw::testctl::set_print_server_timeout(int ms) {
     server_timeout_ms.store(ms > 0 ? ms : 10000);
 }
 

@@ -3,7 +3,7 @@
 
 #include "dialogs/text_copy.h"
 
-#include "tarnwick_test.h"
+#include "tw/test_hooks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,10 +63,10 @@ void keep_virtual_job(const Job& job) {
 using namespace tw::print;
 using tw::dialogs::copy_text;
 
-extern "C" {
+namespace tw::testctl {
 
-int twtest_add_virtual_printer(const char* name, int dpi_x, int dpi_y, unsigned flags,
-                               const char* pdf_path) {
+int add_virtual_printer(const char* name, int dpi_x, int dpi_y, unsigned flags,
+                        const char* pdf_path) {
     if (!name || !*name || dpi_x <= 0 || dpi_y <= 0 || dpi_x > 10000 || dpi_y > 10000) return 0;
     Device d;
     d.name = name;
@@ -84,21 +84,21 @@ int twtest_add_virtual_printer(const char* name, int dpi_x, int dpi_y, unsigned 
     return 1;
 }
 
-void twtest_remove_virtual_printers(void) {
+void remove_virtual_printers(void) {
     State& s = state();
     std::lock_guard lock(s.m);
     s.printers.clear();
     s.jobs.clear();
 }
 
-int twtest_printed_job_count(void) {
+int printed_job_count(void) {
     State& s = state();
     std::lock_guard lock(s.m);
     return static_cast<int>(s.jobs.size());
 }
 
-int twtest_printed_job(int job, char* printer, size_t printer_size, char* document,
-                       size_t document_size, int* pages) {
+int printed_job(int job, char* printer, size_t printer_size, char* document, size_t document_size,
+                int* pages) {
     State& s = state();
     std::lock_guard lock(s.m);
     if (job < 0 || static_cast<size_t>(job) >= s.jobs.size()) return 0;
@@ -109,7 +109,7 @@ int twtest_printed_job(int job, char* printer, size_t printer_size, char* docume
     return 1;
 }
 
-int twtest_printed_item_count(int job, int page) {
+int printed_item_count(int job, int page) {
     State& s = state();
     std::lock_guard lock(s.m);
     if (job < 0 || static_cast<size_t>(job) >= s.jobs.size()) return 0;
@@ -118,7 +118,7 @@ int twtest_printed_item_count(int job, int page) {
     return static_cast<int>(j.pages[static_cast<size_t>(page)].items.size());
 }
 
-int twtest_printed_item_get(int job, int page, int index, twtest_printed_item* out) {
+int printed_item_get(int job, int page, int index, twtest_printed_item* out) {
     State& s = state();
     std::lock_guard lock(s.m);
     const Item* it = item_at(s, job, page, index);
@@ -134,7 +134,7 @@ int twtest_printed_item_get(int job, int page, int index, twtest_printed_item* o
     return 1;
 }
 
-int twtest_printed_pixels(int job, int page, int index, uint32_t* pixels, size_t capacity) {
+int printed_pixels(int job, int page, int index, uint32_t* pixels, size_t capacity) {
     State& s = state();
     std::lock_guard lock(s.m);
     const Item* it = item_at(s, job, page, index);
@@ -143,4 +143,4 @@ int twtest_printed_pixels(int job, int page, int index, uint32_t* pixels, size_t
     return 1;
 }
 
-} // extern "C"
+} // namespace tw::testctl

@@ -1,15 +1,15 @@
-// The test controls of tarnwick_test.h.
+// The window service's side of the test controls (tarnwick_test.h, in
+// libtarnwick-test): the calls behind BGI__GetWindowTestHooks.
 #include "user/testctl.h"
 
 #include "user/invalidation_log.h"
 #include "user/message_box.h"
-#include "user/png_file.h"
 #include "user/window.h"
 
 #include "user/backend_choice.h"
 
 #include "gdi/raster/vector_paths.h"
-#include "tarnwick_test.h"
+#include "tw/test_hooks.h"
 #include "tw/kernel.h"
 #include "tw/user.h"
 
@@ -128,17 +128,17 @@ void tw_testctl_set_resolver(HWND (*r)(int)) {
     resolver.store(r);
 }
 
-extern "C" {
+namespace tw::testctl {
 
-int twtest_use_headless(void) {
+int use_headless(void) {
     return tw::backend::force_headless() ? 1 : 0;
 }
 
-void twtest_force_generic_paths(int on) {
+void force_generic_paths(int on) {
     tw::raster::force_generic_paths(on != 0);
 }
 
-int twtest_key_down(int window, int vk, int ch, int repeat) {
+int key_down(int window, int vk, int ch, int repeat) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_key(h, WM_KEYDOWN, static_cast<UINT>(vk), key_param(false, repeat, false),
@@ -146,14 +146,14 @@ int twtest_key_down(int window, int vk, int ch, int repeat) {
     return 1;
 }
 
-int twtest_key_up(int window, int vk) {
+int key_up(int window, int vk) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_key(h, WM_KEYUP, static_cast<UINT>(vk), key_param(false, true, true), -1);
     return 1;
 }
 
-int twtest_syskey_down(int window, int vk, int ch) {
+int syskey_down(int window, int vk, int ch) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_key(h, WM_SYSKEYDOWN, static_cast<UINT>(vk), key_param(true, false, false),
@@ -161,18 +161,14 @@ int twtest_syskey_down(int window, int vk, int ch) {
     return 1;
 }
 
-int twtest_key_press(int window, int vk, int ch) {
-    return twtest_key_down(window, vk, ch, 0) && twtest_key_up(window, vk);
-}
-
-int twtest_mouse_move(int window, int x, int y) {
+int mouse_move(int window, int x, int y) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_mouse_move(h, x, y, mouse_keys.load());
     return 1;
 }
 
-int twtest_mouse_button(int window, int button, int down, int x, int y) {
+int mouse_button(int window, int button, int down, int x, int y) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window) || !button_flag(button)) return 0;
     const WPARAM flag = button_flag(button);
@@ -183,26 +179,21 @@ int twtest_mouse_button(int window, int button, int down, int x, int y) {
     return 1;
 }
 
-int twtest_click(int window, int button, int x, int y) {
-    return twtest_mouse_button(window, button, 1, x, y) &&
-           twtest_mouse_button(window, button, 0, x, y);
-}
-
-int twtest_mouse_wheel(int window, int delta, int x, int y) {
+int mouse_wheel(int window, int delta, int x, int y) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_mouse_wheel(h, delta, x, y, mouse_keys.load());
     return 1;
 }
 
-int twtest_close(int window) {
+int close(int window) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_close(h);
     return 1;
 }
 
-int twtest_wait_idle(int window, int timeout_ms) {
+int wait_idle(int window, int timeout_ms) {
     Window* w = window_of(window);
     if (!w) return 0;
     std::shared_ptr<tw::user::ThreadQueue> q = w->owner;
@@ -218,7 +209,7 @@ int twtest_wait_idle(int window, int timeout_ms) {
                : 0;
 }
 
-int twtest_screenshot(int window, uint32_t* pixels, size_t capacity, int* width, int* height) {
+int screenshot(int window, uint32_t* pixels, size_t capacity, int* width, int* height) {
     Screen screen;
     if (!copy_screen(window, pixels != nullptr, screen)) return 0;
     if (width) *width = screen.width;
@@ -229,28 +220,17 @@ int twtest_screenshot(int window, uint32_t* pixels, size_t capacity, int* width,
     return 1;
 }
 
-int twtest_save_png(int window, const char* path) {
-    Screen screen;
-    if (!copy_screen(window, true, screen)) return 0;
-    tw::raster::Surface s;
-    s.pixels = screen.pixels.empty() ? nullptr : screen.pixels.data();
-    s.width = screen.width;
-    s.height = screen.height;
-    s.stride = screen.width;
-    return tw::user::save_png(s, path) ? 1 : 0;
-}
-
-void twtest_invalidation_log_start(size_t capacity) {
+void invalidation_log_start(size_t capacity) {
     tw::user::invalidation_log_start(capacity);
 }
-void twtest_invalidation_log_stop(void) {
+void invalidation_log_stop(void) {
     tw::user::invalidation_log_stop();
 }
-size_t twtest_invalidation_log_count(void) {
+size_t invalidation_log_count(void) {
     return tw::user::invalidation_log_count();
 }
 
-int twtest_invalidation_log_get(size_t index, twtest_rect* out) {
+int invalidation_log_get(size_t index, twtest_rect* out) {
     tw::user::LoggedRect e;
     if (!out || !tw::user::invalidation_log_get(index, e)) return 0;
     out->window = window_number(e.hwnd);
@@ -261,39 +241,39 @@ int twtest_invalidation_log_get(size_t index, twtest_rect* out) {
     return 1;
 }
 
-long twtest_live_objects(int kind) {
+long live_objects(int kind) {
     tw::ObjKind k = kind_of(kind);
     return k == tw::ObjKind::Count ? -1 : tw::handle_live_count(k);
 }
 
-int twtest_message_box_count(void) {
+int message_box_count(void) {
     return tw::user::message_box_log().count;
 }
 
-const char* twtest_message_box_last_caption(void) {
+const char* message_box_last_caption(void) {
     thread_local std::string caption;
     caption = tw::user::message_box_log().caption;
     return caption.c_str();
 }
 
-const char* twtest_message_box_last_text(void) {
+const char* message_box_last_text(void) {
     thread_local std::string text;
     text = tw::user::message_box_log().text;
     return text.c_str();
 }
 
-void twtest_answer_next_message_box(int answer) {
+void answer_next_message_box(int answer) {
     tw::user::answer_next_message_box(answer);
 }
 
-int twtest_system_menu_count(int window) {
+int system_menu_count(int window) {
     Window* w = window_of(window);
     if (!w || !w->system_menu) return -1;
     return static_cast<int>(tw::backend::system_menu_items(w->self).size());
 }
 
-int twtest_system_menu_item(int window, int index, unsigned* flags, unsigned* id, char* text,
-                            size_t text_size) {
+int system_menu_item(int window, int index, unsigned* flags, unsigned* id, char* text,
+                     size_t text_size) {
     Window* w = window_of(window);
     if (!w || index < 0) return 0;
     std::vector<tw::backend::MenuItem> items = tw::backend::system_menu_items(w->self);
@@ -309,4 +289,11 @@ int twtest_system_menu_item(int window, int index, unsigned* flags, unsigned* id
     return 1;
 }
 
-} // extern "C"
+} // namespace tw::testctl
+
+extern "C" const BGI__WindowTestHooks* BGI__GetWindowTestHooks(void) {
+#define BGI__TEST_HOOK_ENTRY(name) tw::testctl::name,
+    static const BGI__WindowTestHooks hooks = {BGI__WINDOW_TEST_CALLS(BGI__TEST_HOOK_ENTRY)};
+#undef BGI__TEST_HOOK_ENTRY
+    return &hooks;
+}

@@ -8,8 +8,8 @@
 # -x names a call that is no library's to define (the program's, or one that
 # stops the build) or that a library defines in the C library's place.
 # (shared libraries: their dynamic symbols; static ones: their global
-# symbols but the C++ library's template instances, which merge with the
-# program's own).
+# symbols of default visibility but the C++ library's template instances,
+# which merge with the program's own).
 set -euo pipefail
 includes=() libs=() headers=() excepted=() variants=("")
 while [ $# -gt 0 ]; do
@@ -61,7 +61,14 @@ status=0
 : >"$tmp/exported"
 for lib in "${libs[@]}"; do
     case "$lib" in
-    *.a) nm -g --defined-only "$lib" | awk 'NF == 3 { print $2, $3 }' >"$tmp/syms" ;;
+    *.a)
+        # Hidden names are not the interface (the archive keeps those of
+        # inline functions global, for the linker to merge).
+        readelf -sW "$lib" | awk '$6 == "DEFAULT" && $7 != "UND" && $8 != "" &&
+            ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
+                weak = $5 != "GLOBAL"; func = $4 == "FUNC"
+                print (func ? (weak ? "W" : "T") : (weak ? "V" : "D")), $8 }' >"$tmp/syms"
+        ;;
     *) nm -D --defined-only "$lib" | awk 'NF == 3 { print $2, $3 }' >"$tmp/syms" ;;
     esac
     while read -r kind sym; do

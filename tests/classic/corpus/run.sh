@@ -50,7 +50,7 @@ fi
 build_one() { # file ways
     local file=$1 ways=$2 name=${1%.*} src="$here/$1" out="$work/${1%.*}"
     if [ "$mode" = bgi ]; then
-        "$bgi" build "$src" "$work/driver.o" -o "$out" >"$out.build" 2>&1
+        "$bgi" build "$src" "$work/driver.o" -ltarnwick-test -o "$out" >"$out.build" 2>&1
         return
     fi
     [ "$ways" = both ] || return 0
@@ -60,7 +60,7 @@ build_one() { # file ways
     case $file in *.cpp | *.CPP) cc=g++ ;; esac
     # shellcheck disable=SC2046
     $cc -x $([ $cc = g++ ] && echo c++ || echo c) "$src" -x none "$work/driver.o" -o "$out" \
-        $(pkg-config --cflags --libs $pkg) >"$out.build" 2>&1
+        $(pkg-config --cflags --libs $pkg tarnwick-test) >"$out.build" 2>&1
 }
 
 # gcc gives a C main returning void no exit status of its own (bgi does).

@@ -1,5 +1,5 @@
 // Pictures of a window's screen saved as PNG files with libpng.
-#include "user/png_file.h"
+#include "png_file.h"
 
 #include <atomic>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace tw::user {
+namespace tw::testctl {
 
 namespace {
 
@@ -36,7 +36,7 @@ FILE* create_temporary(const std::string& path, std::string& name) {
 }
 
 // libpng reports errors by a long jump back here.
-bool write_png(FILE* f, png_structp png, png_infop info, const raster::Surface& s,
+bool write_png(FILE* f, png_structp png, png_infop info, const Picture& s,
                std::vector<png_byte>& row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, f);
@@ -45,7 +45,7 @@ bool write_png(FILE* f, png_structp png, png_infop info, const raster::Surface& 
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < s.height; ++y) {
-        const uint32_t* src = s.row(y);
+        const uint32_t* src = s.pixels + static_cast<size_t>(y) * static_cast<size_t>(s.width);
         for (int x = 0; x < s.width; ++x) {
             row[3 * x] = static_cast<png_byte>(src[x] >> 16);
             row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
@@ -61,7 +61,7 @@ bool write_png(FILE* f, png_structp png, png_infop info, const raster::Surface& 
 
 // Written to a temporary file that replaces `path` only once it is whole:
 // a failed save (a full disk) leaves no file behind and any old one intact.
-bool save_png(const raster::Surface& s, const char* path) {
+bool save_png(const Picture& s, const char* path) {
     if (!path || s.width <= 0 || s.height <= 0 || !s.pixels) return false;
     std::string temporary;
     FILE* f = create_temporary(path, temporary);
@@ -78,4 +78,4 @@ bool save_png(const raster::Surface& s, const char* path) {
     return ok;
 }
 
-} // namespace tw::user
+} // namespace tw::testctl
