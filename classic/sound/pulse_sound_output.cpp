@@ -33,11 +33,13 @@ std::unique_ptr<SoundStream> open_sound_stream(int rate, int channels) {
     const pa_sample_spec spec = {PA_SAMPLE_S16LE, static_cast<uint32_t>(rate),
                                  static_cast<uint8_t>(channels)};
     if (!pa_sample_spec_valid(&spec)) return silent_stream(rate, channels);
-    // A short buffer, so that stopping is heard at once.
+    // A short buffer, so that stopping is heard at once, and playing from
+    // the first block written (the server's own start waits for a full
+    // buffer, which it may never see).
     pa_buffer_attr attr;
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(60000, &spec));
-    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.prebuf = static_cast<uint32_t>(pa_usec_to_bytes(10000, &spec));
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
