@@ -111,11 +111,16 @@ void shift_pixels(int y, bool up) {
                              -1);
     }
     // Cells not drawn yet move with their rows.
-    for (int row = up ? y : win.bottom; up ? row <= win.bottom : row >= y; row += up ? 1 : -1) {
-        const int from = up ? row + 1 : row - 1;
-        for (int x = win.left; x <= win.right; ++x)
-            dirty[(row - 1) * columns + (x - 1)] =
-                from >= y && from <= win.bottom && dirty[(from - 1) * columns + (x - 1)];
+    const auto row_of = [](int x, int row) { return &dirty[(row - 1) * columns + (x - 1)]; };
+    const size_t width = static_cast<size_t>(win.right - win.left + 1);
+    if (up) {
+        for (int row = y; row < win.bottom; ++row)
+            memmove(row_of(win.left, row), row_of(win.left, row + 1), width);
+        std::fill_n(row_of(win.left, win.bottom), width, false);
+    } else {
+        for (int row = win.bottom; row > y; --row)
+            memmove(row_of(win.left, row), row_of(win.left, row - 1), width);
+        std::fill_n(row_of(win.left, y), width, false);
     }
 }
 
@@ -345,22 +350,27 @@ std::string colour_sequence() {
 // The text's bytes into the cells at the cursor; `out` gets what a terminal
 // is sent for them when the cursor is placed, `plain` the text as it
 // passes to it otherwise. With `new_lines`, '\n' also returns to the left
-// (standard output's text, which DOS wrote with CR LF).
+// (standard output's text, which DOS wrote with CR LF), and nothing is
+// made for a terminal (that text reached it already).
 void place(const char* text, size_t length, bool code_page_437, bool new_lines, std::string& out,
            std::string& plain) {
+    const bool for_terminal = !new_lines;
     const auto feed = [&out] {
         std::string f = line_feed();
         if (!f.empty() && coloured()) f += sequence();
         out += f;
     };
-    const auto put = [&out, &plain, &feed](const std::string& glyph, unsigned char byte) {
+    const auto put = [&out, &plain, &feed, for_terminal](const std::string& glyph,
+                                                         unsigned char byte) {
         cell(cx, cy)[0] = byte;
         cell(cx, cy)[1] = static_cast<unsigned char>(current_attribute);
         touch(cx, cy);
-        if (anchored && !placed) out += go(cx, cy);
+        if (for_terminal) {
+            if (anchored && !placed) out += go(cx, cy);
+            out += glyph;
+            plain += glyph;
+        }
         placed = true;
-        out += glyph;
-        plain += glyph;
         if (++cx > win.right) {
             cx = win.left;
             feed();
