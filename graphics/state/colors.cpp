@@ -75,6 +75,9 @@ extern "C" int getbkcolor(void) {
     return BGI__GetWindowDataPtr()->bk_color;
 }
 
+// The DOS display's CGA modes have four colours or two, as on DOS.
 extern "C" int getmaxcolor(void) {
-    return 15;
+    if (!dos_display()) return 15;
+    const int cga = BGI__GetWindowDataPtr()->cga_palette;
+    return cga < 0 ? 15 : cga == 4 ? 1 : 3;
 }

@@ -16,7 +16,7 @@ extern "C" void graphdefaults(void) {
         const COLORREF c = dos ? BGI__DosPageColor(i) : BGI__DefaultColors[i];
         if (BGI__Colors[i] != c) BGI__Colors[i] = c;
     }
-    if (dos) BGI__DosPaletteReset();
+    if (dos) BGI__DosPaletteReset(wd->cga_palette);
     wd->mouse_x = 0;
     wd->mouse_y = 0;
     wd->refreshing = true;

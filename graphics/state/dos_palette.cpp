@@ -42,10 +42,18 @@ Palette& palette() {
 
 } // namespace
 
-void BGI__DosPaletteReset() {
+void BGI__DosPaletteReset(int cga_palette) {
+    // CGA palettes 0 to 3: light green, light red, yellow; light cyan, light
+    // magenta, white; green, red, brown; cyan, magenta, light grey. The
+    // two-colour modes draw in white.
+    static const signed char cga[5][3] = {
+        {58, 60, 62}, {59, 61, 63}, {2, 4, 20}, {3, 5, 7}, {63, 1, 2}};
     Palette& p = palette();
     std::lock_guard<std::mutex> guard(p.lock);
     p.reset();
+    if (cga_palette >= 0 && cga_palette <= 4)
+        for (int i = 0; i < (cga_palette == 4 ? 1 : 3); ++i)
+            p.registers[1 + i] = cga[cga_palette][i];
     ++p.generation;
 }
 

@@ -19,8 +19,10 @@ constexpr int BGI__DosColorNumber(COLORREF page) {
     return static_cast<int>((page >> 16) & 15);
 }
 
-// The default palette: registers of the EGA codes, the codes' EGA colours.
-void BGI__DosPaletteReset();
+// The default palette: registers of the EGA codes, the codes' EGA colours;
+// in a CGA mode (`cga_palette` 0..3, or 4 for two colours, as in
+// WindowData) registers 1 to 3 hold that CGA palette's colours instead.
+void BGI__DosPaletteReset(int cga_palette = -1);
 // The registers as the program set them (register 0: the background).
 void BGI__DosPaletteRegisters(signed char codes[16]);
 // Sets register n (0..15) to `code` (0..63); other numbers change nothing.

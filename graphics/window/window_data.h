@@ -125,6 +125,9 @@ struct WindowData {
     // The DOS display's palette generation the window last showed (its
     // window thread's only).
     unsigned palette_shown = ~0u;
+    // The DOS display's CGA palette of a four-colour mode (0..3, 4 for the
+    // two-colour modes), -1 for the 16 colours; set by initgraph.
+    int cga_palette = -1;
 };
 
 // Entry n is the window of window number n; NULL marks a closed window.

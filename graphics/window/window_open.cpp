@@ -1,5 +1,7 @@
 // initwindow, initgraph and closegraph.
 #include "window/window_internal.h"
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 
 #include "text/text_cells.h"
 #include "user/testctl.h"
@@ -107,7 +109,17 @@ void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver) {
     int width = 0, height = 0;
     bool valid = BGI__GraphSize(driver, mode, &width, &height);
     initwindow(width, height, "Tarnwick", 0, 0, false, true);
-    if (!valid) BGI__GetWindowDataPtr(NULL)->error_code = grInvalidDriver;
+    WindowData* data = BGI__GetWindowDataPtr(NULL);
+    if (!valid) data->error_code = grInvalidDriver;
+    // The DOS display shows a CGA or MCGA program's four-colour (or
+    // two-colour) modes in their palettes.
+    const bool cga = driver == CGA && mode >= CGAC0 && mode <= CGAHI;
+    const bool mcga = driver == MCGA && mode >= MCGAC0 && mode <= MCGAHI;
+    if (valid && dos_display() && (cga || mcga)) {
+        data->cga_palette = mode <= 3 ? mode : 4;
+        BGI__DosPaletteReset(data->cga_palette);
+        BGI__DosPaletteShow();
+    }
 }
 
 // The window stays in the table while its thread handles WM_DESTROY: a mouse

@@ -413,6 +413,46 @@ TEST_F(NoWindow, ThickLinesAsTurboCDrewThem) {
     set_dos_display(false);
 }
 
+// CGA and MCGA modes show colours 1 to 3 in their CGA palette, with
+// getmaxcolor 3 (1 in the two-colour modes); graphdefaults keeps it, and
+// the other numbers keep the EGA colours.
+TEST_F(NoWindow, CgaModesShowTheirPalettes) {
+    const struct {
+        int driver, mode, max;
+        COLORREF shown[4]; // numbers 1, 2, 3 and 11
+    } cases[] = {
+        {CGA, CGAC0, 3, {0x55FF55, 0x5555FF, 0x55FFFF, 0xFFFF55}},
+        {CGA, CGAC1, 3, {0xFFFF55, 0xFF55FF, 0xFFFFFF, 0xFFFF55}},
+        {CGA, CGAC2, 3, {0x00AA00, 0x0000AA, 0x0055AA, 0xFFFF55}},
+        {MCGA, MCGAC3, 3, {0xAAAA00, 0xAA00AA, 0xAAAAAA, 0xFFFF55}},
+        {CGA, CGAHI, 1, {0xFFFFFF, 0x00AA00, 0xAAAA00, 0xFFFF55}},
+        {VGA, VGAHI, 15, {0xAA0000, 0x00AA00, 0xAAAA00, 0xFFFF55}},
+    };
+    set_dos_display(true);
+    for (const auto& c : cases) {
+        int driver = c.driver, mode = c.mode;
+        initgraph(&driver, &mode, "");
+        graphdefaults();
+        EXPECT_EQ(getmaxcolor(), c.max) << c.driver << " " << c.mode;
+        const int numbers[4] = {1, 2, 3, 11};
+        for (int i = 0; i < 4; ++i) {
+            setfillstyle(SOLID_FILL, numbers[i]);
+            bar(10 * i, 0, 10 * i + 9, 9);
+        }
+        window_ = getcurrentwindow();
+        const Picture p = Screen();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(At(p, 10 * i + 5, 5), c.shown[i]) << c.driver << " " << c.mode << " " << i;
+        closegraph();
+    }
+    window_ = -1;
+    set_dos_display(false);
+    int driver = CGA, mode = CGAC1;
+    initgraph(&driver, &mode, "");
+    EXPECT_EQ(getmaxcolor(), 15) << "the Windows display";
+    closegraph();
+}
+
 // A chess board of bars one pixel short of their squares' edges (x to
 // x + 19 for squares of 20): Turbo C's bars meet, so a flood fill stays in
 // its square; the Windows display's leave gaps it leaks through.
