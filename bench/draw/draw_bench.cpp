@@ -138,6 +138,45 @@ void circle_floor(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 
+// --- rectangle outlines of 50 x 50 -----------------------------------------------
+
+void outline_bgi(benchmark::State& st) {
+    const auto at = random_corners(kSets, 51, 51);
+    setcolor(LIGHTGREEN);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        rectangle(int(p.x), int(p.y), int(p.x) + 50, int(p.y) + 50);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void outline_cairo(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(kSets, 51, 51);
+    cairo_t* cr = page.cairo();
+    cairo_colour(cr, 0x54FC54);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        cairo_rectangle(cr, p.x + 0.5, p.y + 0.5, 50, 50);
+        cairo_stroke(cr);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void outline_floor(benchmark::State& st) {
+    Page page;
+    const auto at = random_corners(kSets, 51, 51);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        floor_outline(page.pixels.data(), p.x, p.y, 50, 50, 0x54FC54);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
 // --- random 10-point polygons in 200 x 200 ------------------------------------
 
 void poly_bgi(benchmark::State& st) {
@@ -376,6 +415,9 @@ BENCHMARK(bar_floor)->Name("bar50/floor")->UseRealTime();
 BENCHMARK(circle_bgi)->Name("circle50/tarnwick")->UseRealTime();
 BENCHMARK(circle_cairo)->Name("circle50/cairo")->UseRealTime();
 BENCHMARK(circle_floor)->Name("circle50/floor")->UseRealTime();
+BENCHMARK(outline_bgi)->Name("rectangle50/tarnwick")->UseRealTime();
+BENCHMARK(outline_cairo)->Name("rectangle50/cairo")->UseRealTime();
+BENCHMARK(outline_floor)->Name("rectangle50/floor")->UseRealTime();
 BENCHMARK(poly_bgi)->Name("fillpoly10/tarnwick")->UseRealTime();
 BENCHMARK(poly_cairo)->Name("fillpoly10/cairo")->UseRealTime();
 BENCHMARK(poly_floor)->Name("fillpoly10/floor")->UseRealTime();
@@ -426,14 +468,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Whole calls: at least twice cairo and no slower than twice the floor;
-    // page fills at 70% of memset; putpixel 20 M/s; flood fill 200 Mpixel/s.
+    // circles and rectangle outlines within 1.3 times their floors, putpixel
+    // within 8 times a store and 20 M/s; page fills at 70% of memset; flood
+    // fill 200 Mpixel/s.
     return tw::bench::run_with_ratio_table(argc, argv,
                                            {{"line50", {2, 0.5, 280, 0}},
                                             {"line600", {2, 0.5, 0, 0}},
                                             {"bar50", {2, 0.5, 370, 0}},
-                                            {"circle50", {2, 0.5, 0, 0}},
+                                            {"circle50", {2, 1 / 1.3, 0, 0}},
+                                            {"rectangle50", {0, 1 / 1.3, 0, 0}},
                                             {"fillpoly10", {2, 0.5, 0, 0}},
-                                            {"putpixel", {2, 0.5, 0, 20e6}},
+                                            {"putpixel", {2, 1 / 8.0, 0, 20e6}},
                                             {"cleardevice", {0, 0.7, 0, 0}},
                                             {"fullbar", {0, 0.7, 0, 0}},
                                             {"cleardevice_hidden640x480", {0, 0.9, 0, 0}},

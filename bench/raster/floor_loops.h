@@ -41,6 +41,19 @@ inline void floor_box(uint32_t* page, int64_t x, int64_t y, int w, int h, uint32
     }
 }
 
+// A rectangle outline from (x, y) to (x + w, y + h), both corners inside:
+// two row fills and two columns of stores.
+inline void floor_outline(uint32_t* page, int64_t x, int64_t y, int w, int h, uint32_t v) {
+    uint32_t* top = page + y * kPageW + x;
+    uint32_t* bottom = top + int64_t{h} * kPageW;
+    std::fill(top, top + w + 1, v);
+    std::fill(bottom, bottom + w + 1, v);
+    for (uint32_t* p = top + kPageW; p < bottom; p += kPageW) {
+        p[0] = v;
+        p[w] = v;
+    }
+}
+
 // Midpoint circle outline of radius r around (cx, cy).
 inline void floor_circle(uint32_t* page, int64_t cx, int64_t cy, int r, uint32_t v) {
     int x = r, y = 0, err = 1 - r;
