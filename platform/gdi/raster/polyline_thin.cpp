@@ -4,6 +4,8 @@
 #include "gdi/raster/span_set.h"
 #include "gdi/raster/stroke_dash.h"
 
+#include <algorithm>
+
 namespace tw::raster {
 
 namespace {
@@ -52,7 +54,12 @@ void polyline_thin(const Surface& s, const IRect& clip, const Point64* pts, int6
     }
     const uint32_t v = p.one;
     each_run(clip, pts, n, dash, [&](const ThinLine& line, int64_t f, int64_t l) {
-        if (xor_mix)
+        if (!xor_mix && line.x_major && line.db == 0 && f <= l) {
+            // A row: one fill (rectangles, horizontal lines).
+            const int64_t from = line.sa > 0 ? line.a0 + f : line.a0 - l;
+            uint32_t* row = s.row(static_cast<int>(line.b0));
+            std::fill(row + from, row + from + (l - f) + 1, v);
+        } else if (xor_mix)
             line.walk_pixels(s, f, l, [v](uint32_t& px) { px ^= v; });
         else
             line.walk_pixels(s, f, l, [v](uint32_t& px) { px = v; });

@@ -93,6 +93,9 @@ TEST(ThinLine, ClippedEqualsUnclippedCropped) {
         {{-999995, 0}, {3000005, 2}, {0, 0, 40, 1}}, // the tie falls at x = 5
         {{39, 29}, {39, 29}, {0, 0, 40, 30}},
         {{40, 29}, {40, 29}, {0, 0, 40, 30}},
+        {{-50, 7}, {50, 7}, {5, 4, 30, 20}}, // rows, both ways, ends outside
+        {{50, 8}, {-50, 8}, {5, 4, 30, 20}},
+        {{29, 9}, {5, 9}, {5, 4, 30, 20}}, // ends on the clip's edges
     };
     for (const ClipCase& k : cases) {
         Canvas c(40, 30), ref(40, 30);
