@@ -102,14 +102,17 @@ struct ThreadExit {
 thread_local ThreadExit thread_exit;
 
 // After fork() the child has only the thread that forked: the window
-// threads are gone, so their windows are forgotten (their records left,
-// never freed) and the child goes on as if it had opened none. The table's
-// lock may have been held by one of the threads that are gone: it starts
-// anew.
+// threads are gone, so their windows are forgotten (their records kept in
+// `left`, never freed) and the child goes on as if it had opened none. The
+// table's lock may have been held by one of the threads that are gone: it
+// starts anew.
 void forget_windows_in_child() {
     new (&table_lock) std::recursive_mutex;
-    for (WindowData*& data : records)
+    static std::vector<WindowData*>& left = *new std::vector<WindowData*>;
+    for (WindowData*& data : records) {
+        if (data != NULL) left.push_back(data);
         data = NULL;
+    }
     for (HWND& hwnd : BGI__WindowTable)
         hwnd = NULL;
     BGI__CurrentWindow.store(NO_CURRENT_WINDOW);

@@ -92,6 +92,11 @@ TEST(CloseRequest, IsIgnoredOtherwise) {
             closegraph(window);
             closegraph(ALL_WINDOWS);
             if (getcurrentwindow() != NO_CURRENT_WINDOW) _exit(1);
+#ifdef __SANITIZE_ADDRESS__
+            // The thread-local destructor lists of the threads the child does
+            // not have look leaked to LeakSanitizer at exit.
+            atexit([] { _exit(0); });
+#endif
             if (c.draws) putpixel(2, 2, WHITE); // the no-window error, status 0
             _exit(7);
         }
