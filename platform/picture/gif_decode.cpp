@@ -52,6 +52,12 @@ Decoded read_frame(GifFileType* gif, int transparent, Image& out) {
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (desc.Width <= 0 || desc.Height <= 0) return Decoded::Malformed;
     if (int64_t{desc.Width} * desc.Height > kMaxPixels) return Decoded::TooLarge;
+    // One 12-bit LZW code gives at most 4096 pixels: a frame far larger than
+    // the file's bytes could hold is refused before its pixels are made.
+    const auto* src = static_cast<const Source*>(gif->UserData);
+    if (int64_t{desc.Width} * desc.Height >
+        std::max<int64_t>(int64_t{1} << 16, int64_t(src->size) * 4096))
+        return Decoded::Malformed;
     int64_t w = gif->SWidth, h = gif->SHeight;
     if (w <= 0 || h <= 0) w = desc.Left + desc.Width, h = desc.Top + desc.Height;
     if (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) return Decoded::TooLarge;
