@@ -16,11 +16,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 if [ ! -f "$build/CMakeCache.txt" ]; then
     bash scripts/setup.sh
 fi
-# What is installed; the rest of the tree (tests, benchmarks) is not needed.
-targets=(tarnwick tarnwick_static tarnwick_classic tarnwick_classic_static bgi)
+# What is installed: the libraries (targets tarnwick, tarnwick_...) and bgi;
+# the rest of the tree (tests, benchmarks) is not needed.
+targets=(bgi)
 while read -r t; do
     targets+=("$t")
-done < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(tarnwick_test[a-z_]*\).*/\1/p')
+done < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(tarnwick[a-z_]*\)$/\1/p')
 cmake --build "$build" -j"$jobs" "${targets[@]/#/--target=}" >/dev/null
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

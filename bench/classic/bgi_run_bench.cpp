@@ -145,7 +145,8 @@ void BM_GxxThenTestControls(benchmark::State& state) {
         return state.SkipWithError("the driver does not build");
     for (auto _ : state) {
         if (!run({"g++", dir + "/shots.cpp", dir + "/driver.o", "-o", exe, "-I" TW_GRAPHICS_DIR,
-                  "-L" TW_LIB_DIR, "-Wl,-rpath," TW_LIB_DIR, "-ltarnwick", "-lm", "-lpthread"}) ||
+                  "-I" TW_TEST_HEADER_DIR, "-L" TW_LIB_DIR, "-Wl,-rpath," TW_LIB_DIR,
+                  "-ltarnwick-test", "-ltarnwick", "-lm", "-lpthread"}) ||
             !run({"sh", "-c", "cd '" + dir + "' && ./shots"}))
             state.SkipWithError("g++ or the program failed");
     }
