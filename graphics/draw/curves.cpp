@@ -1,4 +1,5 @@
 #include "draw/curve_geometry.h"
+#include "draw/dos_lines.h"
 #include "draw/draw_frame.h"
 #include "draw/refresh_rect.h"
 
@@ -8,7 +9,10 @@ extern "C" void arc(int x, int y, int stangle, int endangle, int radius) {
     CenterToBox(x, y, radius, radius, &left, &top, &right, &bottom);
     ArcEndPoints(x, y, radius, radius, stangle, endangle, &xs, &ys, &xe, &ye);
     if (!frame) return;
-    Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
+    {
+        DosCurvePen solid(frame);
+        Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
+    }
     frame.wd()->arc_info = {x, y, xs, ys, xe, ye};
     frame.Refresh(PenReach(RadiusRect(x, y, radius, radius), frame.wd()->line_thickness));
 }
@@ -18,7 +22,10 @@ extern "C" void circle(int x, int y, int radius) {
     int left, top, right, bottom;
     CenterToBox(x, y, radius, radius, &left, &top, &right, &bottom);
     if (!frame) return;
-    Arc(frame.dc(), left, top, right, bottom, right, y, right, y);
+    {
+        DosCurvePen solid(frame);
+        Arc(frame.dc(), left, top, right, bottom, right, y, right, y);
+    }
     frame.Refresh(PenReach(RadiusRect(x, y, radius, radius), frame.wd()->line_thickness));
 }
 
@@ -28,6 +35,9 @@ extern "C" void ellipse(int x, int y, int stangle, int endangle, int xradius, in
     CenterToBox(x, y, xradius, yradius, &left, &top, &right, &bottom);
     ArcEndPoints(x, y, xradius, yradius, stangle, endangle, &xs, &ys, &xe, &ye);
     if (!frame) return;
-    Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
+    {
+        DosCurvePen solid(frame);
+        Arc(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
+    }
     frame.Refresh(PenReach(RadiusRect(x, y, xradius, yradius), frame.wd()->line_thickness));
 }

@@ -6,6 +6,7 @@
 
 #include "state/dash_table.h"
 #include "state/int_range.h"
+#include "window/dos_display.h"
 
 namespace {
 
@@ -101,4 +102,17 @@ void DosRectangle(const DrawFrame& frame, int left, int top, int right, int bott
         for (int k = -1; k <= 1; ++k)
             if (l - k <= r + k && t - k <= b + k) outline(dc, l - k, t - k, r + k, b + k);
     });
+}
+
+DosCurvePen::DosCurvePen(const DrawFrame& frame) {
+    if (!dos_display() || !frame) return;
+    dc_ = frame.dc();
+    pen_ = CreateSolidPen(frame.wd());
+    previous_ = SelectObject(dc_, pen_);
+}
+
+DosCurvePen::~DosCurvePen() {
+    if (pen_ == NULL) return;
+    SelectObject(dc_, previous_);
+    DeleteObject(pen_);
 }

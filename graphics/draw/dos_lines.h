@@ -13,3 +13,19 @@ void DosPolyline(const DrawFrame& frame, const POINT* points, int n);
 // The outline of the rectangle with these corners; a thick one is three
 // nested one-pixel outlines, so its corners are square.
 void DosRectangle(const DrawFrame& frame, int left, int top, int right, int bottom);
+
+// For its lifetime, on the DOS display, the frame's page draws curves and
+// their outlines in a solid pen: Turbo C's line style applies to straight
+// lines only, its thickness to both.
+class DosCurvePen {
+  public:
+    explicit DosCurvePen(const DrawFrame& frame);
+    ~DosCurvePen();
+    DosCurvePen(const DosCurvePen&) = delete;
+    DosCurvePen& operator=(const DosCurvePen&) = delete;
+
+  private:
+    HDC dc_ = NULL;
+    HPEN pen_ = NULL;
+    HGDIOBJ previous_ = NULL;
+};

@@ -1,4 +1,5 @@
 #include "draw/curve_geometry.h"
+#include "draw/dos_lines.h"
 #include "draw/draw_frame.h"
 #include "draw/point_list.h"
 #include "draw/refresh_rect.h"
@@ -21,6 +22,7 @@ extern "C" void fillellipse(int x, int y, int xradius, int yradius) {
     if (!frame) return;
     {
         FillColorSwap swap(frame);
+        DosCurvePen solid(frame);
         Ellipse(frame.dc(), left, top, right, bottom);
     }
     frame.Refresh(PenReach(RadiusRect(x, y, xradius, yradius), frame.wd()->line_thickness));
@@ -34,6 +36,7 @@ extern "C" void sector(int x, int y, int stangle, int endangle, int xradius, int
     if (!frame) return;
     {
         FillColorSwap swap(frame);
+        DosCurvePen solid(frame);
         Pie(frame.dc(), left, top, right, bottom, xs, ys, xe, ye);
     }
     frame.Refresh(PenReach(RadiusRect(x, y, xradius, yradius), frame.wd()->line_thickness));

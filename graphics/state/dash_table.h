@@ -26,3 +26,6 @@ void CreateNewPen(WindowData* wd);
 // A one-pixel pen of `wd`'s colour and line style, for the holder of its
 // lock: the DOS display draws thick lines as one-pixel lines side by side.
 HPEN CreateThinPen(WindowData* wd);
+// A solid pen of `wd`'s colour and thickness: Turbo C's curves ignore the
+// line style.
+HPEN CreateSolidPen(WindowData* wd);

@@ -46,6 +46,14 @@ HPEN CreateThinPen(WindowData* wd) {
                         dashes.count, dashes.lengths);
 }
 
+HPEN CreateSolidPen(WindowData* wd) {
+    LOGBRUSH brush = {};
+    brush.lbStyle = BS_SOLID;
+    brush.lbColor = converttorgb(wd->draw_color);
+    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL,
+                        static_cast<DWORD>(wd->line_thickness), &brush, 0, NULL);
+}
+
 extern "C" void setlinestyle(int linestyle, unsigned upattern, int thickness) {
     WindowData* wd = BGI__GetWindowDataPtr();
     PageLock lock(wd);

@@ -413,6 +413,25 @@ TEST_F(NoWindow, ThickLinesAsTurboCDrewThem) {
     set_dos_display(false);
 }
 
+// Turbo C's line style applies to straight lines only: curves and pie
+// outlines are drawn solid on the DOS display, dashed on the Windows one.
+TEST_F(NoWindow, CurvesIgnoreTheLineStyleOnTheDosDisplay) {
+    for (void (*curve)() :
+         {+[] { circle(40, 30, 20); }, +[] { arc(40, 30, 0, 270, 20); },
+          +[] { ellipse(40, 30, 0, 360, 30, 15); }, +[] { pieslice(40, 30, 30, 300, 20); }}) {
+        const auto styled = [curve](bool dos, int style) {
+            return Lit(dos, [curve, style] {
+                setfillstyle(EMPTY_FILL, BLACK);
+                setlinestyle(style, 0, NORM_WIDTH);
+                curve();
+            });
+        };
+        EXPECT_EQ(styled(true, DASHED_LINE), styled(true, SOLID_LINE));
+        EXPECT_LT(styled(false, DASHED_LINE).size(), styled(false, SOLID_LINE).size());
+    }
+    set_dos_display(false);
+}
+
 // CGA and MCGA modes show colours 1 to 3 in their CGA palette, with
 // getmaxcolor 3 (1 in the two-colour modes); graphdefaults keeps it, and
 // the other numbers keep the EGA colours.
