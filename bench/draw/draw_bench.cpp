@@ -269,6 +269,48 @@ void pixel_floor(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 
+// --- the shown page against a hidden one -------------------------------------------
+// "<figure>_shown/tarnwick" draws on the visual page (marked and painted),
+// "<figure>_shown/floor" the same calls on a hidden page.
+
+enum class Figure { Pixel, Line, Bar, Circle, XorImage };
+
+void figure_on_page(benchmark::State& st, Figure figure, bool shown) {
+    const auto at = random_corners(kSets, 201, 201);
+    std::vector<unsigned char> image;
+    if (figure == Figure::XorImage) {
+        image.resize(imagesize(0, 0, 199, 199));
+        getimage(0, 0, 199, 199, image.data());
+    }
+    setactivepage(shown ? getvisualpage() : (getvisualpage() + 1) % 4);
+    setcolor(YELLOW);
+    setfillstyle(SOLID_FILL, LIGHTBLUE);
+    size_t i = 0;
+    for (auto _ : st) {
+        const int x = int(at[i & (kSets - 1)].x), y = int(at[i & (kSets - 1)].y);
+        ++i;
+        switch (figure) {
+        case Figure::Pixel:
+            putpixel(x, y, LIGHTRED);
+            break;
+        case Figure::Line:
+            line(x, y, x + 50, y + 20);
+            break;
+        case Figure::Bar:
+            bar(x, y, x + 50, y + 50);
+            break;
+        case Figure::Circle:
+            circle(x + 50, y + 50, 50);
+            break;
+        case Figure::XorImage:
+            putimage(x, y, image.data(), XOR_PUT);
+            break;
+        }
+    }
+    setactivepage(getvisualpage());
+    st.SetItemsProcessed(st.iterations());
+}
+
 // --- whole page -------------------------------------------------------------------
 
 void page_bytes(benchmark::State& st) {
@@ -424,6 +466,36 @@ BENCHMARK(poly_floor)->Name("fillpoly10/floor")->UseRealTime();
 BENCHMARK(pixel_bgi)->Name("putpixel/tarnwick")->UseRealTime();
 BENCHMARK(pixel_cairo)->Name("putpixel/cairo")->UseRealTime();
 BENCHMARK(pixel_floor)->Name("putpixel/floor")->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, putpixel_shown, Figure::Pixel, true)
+    ->Name("putpixel_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, putpixel_hidden, Figure::Pixel, false)
+    ->Name("putpixel_shown/floor")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, line50_shown, Figure::Line, true)
+    ->Name("line50_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, line50_hidden, Figure::Line, false)
+    ->Name("line50_shown/floor")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, bar50_shown, Figure::Bar, true)
+    ->Name("bar50_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, bar50_hidden, Figure::Bar, false)
+    ->Name("bar50_shown/floor")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, circle50_shown, Figure::Circle, true)
+    ->Name("circle50_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, circle50_hidden, Figure::Circle, false)
+    ->Name("circle50_shown/floor")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, putimage_xor200_shown, Figure::XorImage, true)
+    ->Name("putimage_xor200_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, putimage_xor200_hidden, Figure::XorImage, false)
+    ->Name("putimage_xor200_shown/floor")
+    ->UseRealTime();
 BENCHMARK(clear_bgi)->Name("cleardevice/tarnwick")->UseRealTime();
 BENCHMARK(page_cairo)->Name("cleardevice/cairo")->UseRealTime();
 BENCHMARK(page_memset)->Name("cleardevice/memset")->UseRealTime();
@@ -468,7 +540,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Whole calls: at least twice cairo and no slower than twice the floor;
-    // circles and rectangle outlines within 1.3 times their floors, putpixel
+    // circles and rectangle outlines within 1.3 times their floors, figures
+    // on the shown page within 1.3 times the same on a hidden one, putpixel
     // within 8 times a store and 20 M/s; page fills at 70% of memset; flood
     // fill 200 Mpixel/s.
     return tw::bench::run_with_ratio_table(argc, argv,
@@ -480,6 +553,11 @@ int main(int argc, char** argv) {
                                             {"fillpoly10", {2, 0.5, 0, 0}},
                                             {"putpixel", {2, 1 / 8.0, 0, 20e6}},
                                             {"cleardevice", {0, 0.7, 0, 0}},
+                                            {"putpixel_shown", {0, 1 / 1.3, 0, 0}},
+                                            {"line50_shown", {0, 1 / 1.3, 0, 0}},
+                                            {"bar50_shown", {0, 1 / 1.3, 0, 0}},
+                                            {"circle50_shown", {0, 1 / 1.3, 0, 0}},
+                                            {"putimage_xor200_shown", {0, 1 / 1.3, 0, 0}},
                                             {"fullbar", {0, 0.7, 0, 0}},
                                             {"cleardevice_hidden640x480", {0, 0.9, 0, 0}},
                                             {"cleardevice_hidden1920x1080", {0, 0.9, 0, 0}},
