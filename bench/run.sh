@@ -21,7 +21,7 @@ status=0
 unset DISPLAY
 for target in raster_bench draw_bench window_bench thread_scaling_bench bench_user gdi_bench \
     text_out_bench bgi_text_bench demo_frame_bench image_bench bgi_run_bench dib_bench \
-    picture_bench dos_present_bench dos_text_bench dos_print_bench; do
+    picture_bench dos_present_bench dos_text_bench dos_print_bench sound_bench; do
     if ! cmake --build "$build" --target "$target" -j"$jobs" >"$build/$target.build.log" 2>&1; then
         echo "== $target: build failed (see $build/$target.build.log)"
         status=1

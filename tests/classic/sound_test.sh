@@ -118,4 +118,10 @@ alone=$(band 1250 1400)
 echo "the 440 Hz sound alone: RMS $alone at 1320 Hz"
 awk -v a="$alone" 'BEGIN { exit !(a < 0.005) }' ||
     { echo "FAIL: the 1320 Hz band holds $alone with the 440 Hz sound alone"; failed=1; }
+# Sounds still playing when the program returns end with it, at once.
+start=$(date +%s%N)
+"$tmp/sounds" exit "$tmp/long.wav" || { echo "FAIL: the program ending with sounds failed"; failed=1; }
+ms=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "a program returning while two sounds play ended after $ms ms"
+[ "$ms" -lt 1000 ] || { echo "FAIL: it took $ms ms to end"; failed=1; }
 exit $failed

@@ -3,7 +3,8 @@
  *   sounds play FILE          open, play wait, close
  *   sounds two FILE1 FILE2    PlaySound of FILE1 beside MCI's FILE2, at once
  *   sounds stop FILE MS       play, stop after MS milliseconds
- *   sounds repeat FILE MS     play repeat, stop after MS milliseconds */
+ *   sounds repeat FILE MS     play repeat, stop after MS milliseconds
+ *   sounds exit FILE          play repeat, PlaySound in a loop, and return */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         return mci(command) && mci("play tune wait") && mci("close tune") ? 0 : 1;
     }
     if (!mci(command)) return 1;
+    if (strcmp(argv[1], "exit") == 0)
+        return mci("play tune repeat") && PlaySound(argv[2], NULL, SND_ASYNC | SND_LOOP) ? 0 : 1;
     if (strcmp(argv[1], "play") == 0) return mci("play tune wait") && mci("close tune") ? 0 : 1;
     if (argc < 4) return 2;
     if (!mci(strcmp(argv[1], "repeat") == 0 ? "play tune repeat" : "play tune")) return 1;
