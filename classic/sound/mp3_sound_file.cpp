@@ -1,6 +1,8 @@
 // MP3 (and MPEG layers 1 and 2) through libmpg123.
 #include <mpg123.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 #include "sound_file.h"
@@ -39,7 +41,9 @@ std::unique_ptr<SoundFile> open_mp3(const std::string& path) {
     std::call_once(init, [] { mpg123_init(); });
     mpg123_handle* handle = mpg123_new(nullptr, nullptr);
     if (handle == nullptr) return nullptr;
-    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    // Quiet, and seeking by the bit rate's estimate rather than by reading
+    // every frame before the place.
+    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FUZZY, 0);
     // 16-bit samples at the file's own rate and channels, fixed for the
     // whole stream.
     mpg123_format_none(handle);
@@ -58,8 +62,14 @@ std::unique_ptr<SoundFile> open_mp3(const std::string& path) {
     auto sound = std::make_unique<Mp3File>(handle);
     sound->rate = static_cast<int>(rate);
     sound->channels = channels;
+    // A damaged header may claim any length: none past what the file's
+    // bytes can hold (an MPEG frame has at least 24 bytes for its at most
+    // 1152 samples), so that seeking stays within the file.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    const int64_t most = ec ? 0 : static_cast<int64_t>(bytes / 24 + 1) * 1152;
     const off_t length = mpg123_length(handle);
-    sound->frames = length > 0 ? static_cast<int64_t>(length) : 0;
+    sound->frames = length > 0 ? std::min<int64_t>(length, most) : 0;
     return sound;
 }
 
