@@ -2,6 +2,8 @@
 // calling thread's windows painted.
 #include "dialogs/desktop_dialog.h"
 
+#include "dialogs/own_dialog.h"
+
 #include "os/spawn.h"
 #include "user/backend_choice.h"
 
@@ -25,6 +27,7 @@ void paint_pending() {
 } // namespace
 
 Tool desktop_tool() {
+    if (own_dialogs_wanted()) return Tool::Own;
     static std::once_flag once;
     static Tool tool = Tool::None;
     std::call_once(once, [] {
@@ -36,8 +39,9 @@ Tool desktop_tool() {
         } else if (os::on_path("kdialog")) {
             tool = Tool::Kdialog;
         } else {
+            tool = Tool::Own;
             std::fprintf(stderr, "tarnwick: neither zenity nor kdialog is installed; "
-                                 "file and print dialogs are cancelled\n");
+                                 "the library's own file and print dialogs are used\n");
         }
         std::fflush(stderr);
     });

@@ -7,10 +7,12 @@
 
 namespace tw::dialogs {
 
-enum class Tool { None, Zenity, Kdialog };
+// Own: the library's own dialogs (own_dialog.h).
+enum class Tool { None, Zenity, Kdialog, Own };
 
-// The dialog program to use: none on the headless screen or when neither
-// is installed (then one line on stderr says so, once per process).
+// The dialog program to use: none on the headless screen, the library's own
+// dialogs when neither is installed (one line on stderr says either, once
+// per process).
 Tool desktop_tool();
 
 // Runs `argv` (argv[0] found on PATH, no shell) and returns what it wrote on

@@ -1,12 +1,16 @@
 // GetOpenFileNameA and GetSaveFileNameA: answered by the test controls, or
 // the desktop's own dialog, or cancelled.
 #include "dialogs/desktop_dialog.h"
+#include "dialogs/own_dialog.h"
 #include "dialogs/dialog_log.h"
 #include "dialogs/filter_list.h"
 
 #include "tw/dialogs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +70,28 @@ std::vector<std::string> kdialog_args(bool save, const OPENFILENAMEA& ofn,
     return a;
 }
 
+// The files of the folder `initial` names (its own, or the current one)
+// that the first filter takes, sorted, named as the dialog returns them.
+std::vector<std::string> folder_files(const std::string& initial,
+                                      const std::vector<Filter>& filters) {
+    const size_t slash = initial.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : initial.substr(0, slash + 1);
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == NULL) return names;
+    while (const dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        bool taken = filters.empty();
+        for (const std::string& p :
+             filters.empty() ? std::vector<std::string>{} : filters.front().patterns)
+            taken = taken || fnmatch(p.c_str(), e->d_name, FNM_CASEFOLD) == 0;
+        if (taken) names.push_back(folder + e->d_name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Where the dialog opens: the name already in the buffer, else the folder.
 std::string initial_name(const OPENFILENAMEA& ofn) {
     std::string name(ofn.lpstrFile, strnlen(ofn.lpstrFile, ofn.nMaxFile));
@@ -86,6 +112,11 @@ std::optional<std::string> ask(bool save, const OPENFILENAMEA& ofn,
         return run_dialog(zenity_args(save, ofn, shown, initial_name(ofn)));
     case Tool::Kdialog:
         return run_dialog(kdialog_args(save, ofn, shown, initial_name(ofn)));
+    case Tool::Own:
+        return run_own_dialog(ofn.lpstrTitle ? ofn.lpstrTitle
+                              : save         ? "Save As"
+                                             : "Open",
+                              initial_name(ofn), folder_files(initial_name(ofn), shown));
     case Tool::None:
         break;
     }

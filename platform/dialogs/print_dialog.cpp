@@ -1,6 +1,7 @@
 // PrintDlgA: the default printer without a dialog, or a dialog listing the
 // CUPS destinations (answered by the test controls or the desktop).
 #include "dialogs/desktop_dialog.h"
+#include "dialogs/own_dialog.h"
 #include "dialogs/dialog_log.h"
 
 #include "print/destinations.h"
@@ -137,6 +138,8 @@ std::optional<std::string> ask(const std::string& current) {
         return run_dialog(zenity_args(dests.names, selected));
     case Tool::Kdialog:
         return run_dialog(kdialog_args(dests.names, selected));
+    case Tool::Own:
+        return run_own_dialog("Print", selected, dests.names);
     case Tool::None:
         break;
     }
