@@ -1,6 +1,7 @@
 #include "dialogs/own_dialog.h"
 
 #include "tw/gdi.h"
+#include "tw/test_hooks.h"
 #include "tw/text.h"
 #include "tw/user.h"
 
@@ -172,6 +173,6 @@ bool own_dialogs_wanted() {
 
 } // namespace tw::dialogs
 
-extern "C" void twtest_use_own_dialogs(int on) {
+void tw::testctl::use_own_dialogs(int on) {
     tw::dialogs::forced.store(on != 0);
 }

@@ -118,7 +118,7 @@ TW_API void twtest_answer_next_print_dialog(const char* printer);
 /* With 1, the file and print dialogs that no answer is queued for are the
  * library's own (those of a desktop without zenity or kdialog), also on the
  * headless screen; 0 goes back to the desktop's. */
-void twtest_use_own_dialogs(int on);
+TW_API void twtest_use_own_dialogs(int on);
 typedef struct twtest_dialog {
     int kind;       /* TWTEST_..._DIALOG */
     unsigned flags; /* OFN_... or PD_... as passed */

@@ -164,6 +164,10 @@ void twtest_remove_virtual_printers(void) {
     dialog_calls().remove_virtual_printers();
 }
 
+void twtest_use_own_dialogs(int on) {
+    dialog_calls().use_own_dialogs(on);
+}
+
 void twtest_set_print_server_timeout(int ms) {
     dialog_calls().set_print_server_timeout(ms);
 }

@@ -47,6 +47,7 @@ TW_API const struct BGI__DialogTestHooks* BGI__GetDialogTestHooks(void);
 #define BGI__DIALOG_TEST_CALLS(X)                                                                  \
     X(answer_next_file_dialog)                                                                     \
     X(answer_next_print_dialog)                                                                    \
+    X(use_own_dialogs)                                                                             \
     X(dialog_count)                                                                                \
     X(dialog_get)                                                                                  \
     X(dialog_reset)                                                                                \
