@@ -88,11 +88,3 @@ bool dos_service(union REGS* r) {
 }
 
 } // namespace tw::classic
-
-extern "C" int intdos(union REGS* in, union REGS* out) {
-    return int86(0x21, in, out);
-}
-
-extern "C" int intdosx(union REGS* in, union REGS* out, struct SREGS* segs) {
-    return int86x(0x21, in, out, segs);
-}

@@ -276,3 +276,12 @@ extern "C" int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* 
     (void)segs;
     return int86(intno, in, out);
 }
+
+// DOS's own entry: interrupt 0x21.
+extern "C" int intdos(union REGS* in, union REGS* out) {
+    return int86(0x21, in, out);
+}
+
+extern "C" int intdosx(union REGS* in, union REGS* out, struct SREGS* segs) {
+    return int86x(0x21, in, out, segs);
+}
