@@ -141,24 +141,4 @@ HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
     return static_cast<HBRUSH>(tw::handle_insert(b));
 }
 
-HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
-    if (!plbrush) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
-    switch (plbrush->lbStyle) {
-    case BS_SOLID:
-        return CreateSolidBrush(plbrush->lbColor);
-    case BS_NULL:
-        return brush_create_null();
-    case BS_HATCHED:
-        return CreateHatchBrush(static_cast<int>(plbrush->lbHatch), plbrush->lbColor);
-    case BS_PATTERN:
-        return CreatePatternBrush(reinterpret_cast<HBITMAP>(plbrush->lbHatch));
-    default:
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
-}
-
 } // namespace tw

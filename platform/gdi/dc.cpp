@@ -155,8 +155,4 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
     }
 }
 
-BOOL WINAPI GdiFlush(void) {
-    return TRUE;
-}
-
 } // namespace tw

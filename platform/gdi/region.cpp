@@ -43,14 +43,6 @@ HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect) {
     return CreateRectRgn(lprect->left, lprect->top, lprect->right, lprect->bottom);
 }
 
-BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
-    RegionObj* rgn = region_from(hrgn);
-    if (!rgn) return FALSE;
-    rgn->rect = normalised(left, top, right, bottom);
-    if (rect_empty(rgn->rect)) rgn->rect = {0, 0, 0, 0};
-    return TRUE;
-}
-
 int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc) {
     RegionObj* rgn = region_from(hrgn);
     if (!rgn || !lprc) return ERROR;

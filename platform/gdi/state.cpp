@@ -94,14 +94,6 @@ BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint) {
     return TRUE;
 }
 
-BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    Dc* dc = dc_from(hdc);
-    if (!dc) return FALSE;
-    if (lppt) *lppt = dc->origin;
-    dc->origin = {saturate(int64_t{dc->origin.x} + x), saturate(int64_t{dc->origin.y} + y)};
-    return TRUE;
-}
-
 // Results beyond the 32-bit range saturate.
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c) {
     Dc* dc = dc_from(hdc);

@@ -139,14 +139,6 @@ using namespace tw::print;
 
 namespace tw {
 
-HDC WINAPI CreateDCA(LPCSTR, LPCSTR device, LPCSTR, const DEVMODEA*) {
-    if (!device) return nullptr;
-    std::string why;
-    std::optional<Device> d = find_device(device, &why);
-    if (!d) return nullptr;
-    return printer_dc_create(*d);
-}
-
 int WINAPI StartDocA(HDC hdc, const DOCINFOA* di) {
     PrinterSink* s = sink_of(hdc);
     if (!s || s->job) return SP_ERROR;
@@ -186,14 +178,6 @@ int WINAPI EndDoc(HDC hdc) {
         std::fflush(stderr);
         return SP_ERROR;
     }
-    return 1;
-}
-
-int WINAPI AbortDoc(HDC hdc) {
-    PrinterSink* s = sink_of(hdc);
-    if (!s || !s->job) return SP_ERROR;
-    s->job.reset();
-    s->in_page = false;
     return 1;
 }
 

@@ -91,8 +91,3 @@ LRESULT WINAPI tw::DispatchMessageA(const MSG* msg) {
     }
     return call_proc(*w, msg->message, msg->wParam, msg->lParam);
 }
-
-LRESULT WINAPI tw::CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam,
-                                   LPARAM lparam) {
-    return proc ? proc(hwnd, message, wparam, lparam) : 0;
-}

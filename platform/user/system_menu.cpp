@@ -119,14 +119,6 @@ UINT WINAPI tw::GetMenuItemID(HMENU h, int pos) {
     return static_cast<UINT>(m->items[pos].id);
 }
 
-UINT WINAPI tw::GetMenuState(HMENU h, UINT item, UINT flags) {
-    Menu* m = menu_from(h);
-    if (!m) return 0xFFFFFFFFu;
-    std::lock_guard lock(m->m);
-    int i = find_item(*m, item, flags);
-    return i < 0 ? 0xFFFFFFFFu : m->items[i].flags & ~static_cast<UINT>(MF_BYPOSITION);
-}
-
 int WINAPI tw::GetMenuStringA(HMENU h, UINT item, LPSTR out, int max, UINT flags) {
     Menu* m = menu_from(h);
     if (!m) return 0;

@@ -136,9 +136,6 @@ BOOL shift_point(HWND hwnd, LPPOINT p, int sign) {
 BOOL WINAPI tw::ClientToScreen(HWND hwnd, LPPOINT p) {
     return shift_point(hwnd, p, 1);
 }
-BOOL WINAPI tw::ScreenToClient(HWND hwnd, LPPOINT p) {
-    return shift_point(hwnd, p, -1);
-}
 
 DWORD WINAPI tw::GetWindowThreadProcessId(HWND hwnd, LPDWORD pid) {
     Window* w = window_from(hwnd);

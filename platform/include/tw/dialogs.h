@@ -188,12 +188,7 @@ int WINAPI StartDocA(HDC hdc, const DOCINFOA* lpdi);
 int WINAPI StartPage(HDC hdc);
 int WINAPI EndPage(HDC hdc);
 int WINAPI EndDoc(HDC hdc);
-int WINAPI AbortDoc(HDC hdc);
 #define StartDoc StartDocA
-
-/* Printer context for the printer named `device` (a CUPS destination), with
- * its default settings or those of `devmode`. */
-HDC WINAPI CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR output, const DEVMODEA* devmode);
 
 #ifdef __cplusplus
 }

@@ -216,7 +216,6 @@ typedef LOGBRUSH* LPLOGBRUSH;
 HDC WINAPI CreateCompatibleDC(HDC hdc);
 BOOL WINAPI DeleteDC(HDC hdc);
 int WINAPI GetDeviceCaps(HDC hdc, int index);
-BOOL WINAPI GdiFlush(void);
 
 /* Objects. */
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
@@ -231,7 +230,6 @@ HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush,
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color);
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm);
-HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush);
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy);
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
@@ -282,7 +280,6 @@ BOOL WINAPI TwCopyRuns(HDC hdc, int x, int y, const TwRun* runs, int count, cons
  * edges are outside. */
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
 HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect);
-BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom);
 int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc);
 int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);
 int WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
@@ -299,7 +296,6 @@ int WINAPI SetROP2(HDC hdc, int rop2);
 int WINAPI GetROP2(HDC hdc);
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint);
-BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c);
 BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c);
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
