@@ -20,7 +20,7 @@ static bool register_class_once() {
     if (class_registered) return true;
     class_registered = true;
     BGI__hInstance = NULL;
-    tw_testctl_set_resolver(window_by_number);
+    tw::testctl::set_resolver(window_by_number);
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof wc;
     wc.style = CS_SAVEBITS | CS_DBLCLKS;

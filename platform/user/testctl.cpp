@@ -124,7 +124,7 @@ tw::ObjKind kind_of(int kind) {
 
 } // namespace
 
-void tw_testctl_set_resolver(HWND (*r)(int)) {
+void tw::testctl::set_resolver(HWND (*r)(int)) {
     resolver.store(r);
 }
 

@@ -5,4 +5,8 @@
 
 #include "tw/types.h"
 
-void tw_testctl_set_resolver(HWND (*resolver)(int window));
+namespace tw::testctl {
+
+void set_resolver(HWND (*resolver)(int window));
+
+} // namespace tw::testctl

@@ -72,7 +72,7 @@ LRESULT CALLBACK record_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 void register_classes() {
     static const bool once = [] {
         twtest_use_headless();
-        tw_testctl_set_resolver(resolve);
+        tw::testctl::set_resolver(resolve);
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
         wc.style = CS_DBLCLKS;
