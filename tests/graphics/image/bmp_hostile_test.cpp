@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +72,14 @@ TEST_F(HostileBmp, RefusedWithoutLeaks) {
     HDIB dib = Load(good);
     EXPECT_NE(dib, nullptr);
     DestroyDIB(dib);
+}
+
+// A FIFO or a device is refused at once, never read without end.
+TEST_F(HostileBmp, FifosAndDevicesAreRefusedAtOnce) {
+    const std::string fifo = dir.path("fifo.bmp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/zero")})
+        EXPECT_EQ(LoadDIB(name.c_str()), nullptr) << name;
 }
 
 TEST_F(HostileBmp, ShortLastRowAndLooseImageSizeAreRead) {
