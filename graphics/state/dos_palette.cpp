@@ -108,15 +108,11 @@ unsigned BGI__DosScreenColors(COLORREF colors[16]) {
     return p.generation;
 }
 
-void BGI__PaintThroughPalette(HWND hwnd, HDC page, unsigned* shown) {
-    COLORREF colors[16];
+const COLORREF* BGI__PaletteForPaint(HWND hwnd, COLORREF colors[16], unsigned* shown) {
     const unsigned generation = BGI__DosScreenColors(colors);
     if (generation != *shown) InvalidateRect(hwnd, NULL, FALSE);
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    TwCopyDeviceRectThroughTable(dc, &ps.rcPaint, page, colors);
-    EndPaint(hwnd, &ps);
     *shown = generation;
+    return colors;
 }
 
 void BGI__DosPaletteShow() {

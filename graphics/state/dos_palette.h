@@ -38,11 +38,12 @@ void BGI__DosPaletteSetCodeColor(int code, COLORREF rgb);
 // half of a change made meanwhile. Returns the palette's generation, which
 // every change counts up.
 unsigned BGI__DosScreenColors(COLORREF colors[16]);
-// Paints window `hwnd` from `page` through the palette as it is now, the one
-// step of presentation the DOS display adds. `shown` is the generation the
-// window last showed: with another, all of the window is painted, so that no
-// picture of it mixes two palettes.
-void BGI__PaintThroughPalette(HWND hwnd, HDC page, unsigned* shown);
+// The palette as it is now, in `colors`, for a paint of window `hwnd`: the
+// one step of presentation the DOS display adds (the table TwPresentPage
+// copies the page through). `shown` is the generation the window last
+// showed: with another, all of the window is painted, so that no picture of
+// it mixes two palettes.
+const COLORREF* BGI__PaletteForPaint(HWND hwnd, COLORREF colors[16], unsigned* shown);
 // Every window repaints all of itself through the palette.
 void BGI__DosPaletteShow();
 // The colour number whose colour on the screen now is nearest `rgb`.

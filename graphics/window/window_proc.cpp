@@ -6,54 +6,37 @@
 
 #include <cstdlib>
 
-// Whether the screen shows the visual page `page` in place for this paint:
-// it may already (the page is unchanged since, as drawing on it ends that
-// first), or it may start to for a paint of the whole window of a page that
-// the program does not draw on, a page flip without a copy. Otherwise the
-// screen is given pixels of its own to copy into.
-static bool shown_in_place(HWND hwnd, WindowData* data, int page, bool drawn_on) {
-    HDC source = data->page_dc[page];
-    if (data->shown_in_place.load() == page && TwShowInPlace(hwnd, source, source)) return true;
-    RECT update, client;
-    if (!drawn_on && GetUpdateRect(hwnd, &update, FALSE) && GetClientRect(hwnd, &client) &&
-        update.left <= 0 && update.top <= 0 && update.right >= client.right &&
-        update.bottom >= client.bottom && TwShowInPlace(hwnd, source, NULL)) {
-        data->shown_in_place = page;
-        return true;
-    }
-    if (TwKeepOwnScreen(hwnd, NULL)) data->shown_in_place = -1;
-    return false;
-}
-
-// Shows the paint rectangle of the visual page, device pixel for device
-// pixel, holding only that page's lock: drawing on other pages goes on. The
-// lock comes first, so that no picture of the screen waits on a paint that
-// waits for the program. A program that draws on the shown page waits for
-// its paints, so whole repaints of it are spaced four paint times apart,
-// partial ones sixteen; a flipped page is shown after one paint time, and
-// the program's first frame at once.
+// Shows the paint rectangle of the visual page, holding only that page's
+// lock: drawing on other pages goes on. The lock comes first, so that no
+// picture of the screen waits on a paint that waits for the program. The
+// window service chooses a page flip or a copy and spaces the paints; this
+// says which page is shown, whether the program draws on it, whether the
+// program's first frame is yet to be shown, and on the DOS display the
+// palette the page is shown through.
 static void paint(HWND hwnd, WindowData* data) {
-    PAINTSTRUCT ps;
     const int page = data != NULL ? data->visual_page.load() : 0;
     if (data == NULL || data->page_dc[page] == NULL) {
+        PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);
         return;
     }
     std::lock_guard<PageGate> shown(data->page_mutex[page]);
-    const bool drawn_on = data->active_page.load() == page;
-    if (dos_display()) {
-        // Pages of colour numbers: shown through the palette, never in place.
-        BGI__PaintThroughPalette(hwnd, data->page_dc[page], &data->palette_shown);
-    } else {
-        const bool in_place = shown_in_place(hwnd, data, page, drawn_on);
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (!in_place) TwCopyDeviceRect(dc, &ps.rcPaint, data->page_dc[page]);
-        EndPaint(hwnd, &ps);
-    }
     const bool first_frame = !data->first_frame_shown;
     if (data->opened) data->first_frame_shown = true;
-    TwSetPaintSpacing(hwnd, first_frame ? 0 : drawn_on ? 4 : 1, 16);
+    const UINT flags = (data->active_page.load() == page ? TW_PRESENT_DRAWN_ON : 0u) |
+                       (first_frame ? TW_PRESENT_FIRST_FRAME : 0u);
+    COLORREF colors[16];
+    const COLORREF* table =
+        dos_display() ? BGI__PaletteForPaint(hwnd, colors, &data->palette_shown) : NULL;
+    switch (TwPresentPage(hwnd, data->page_dc[page], flags, table)) {
+    case TW_PRESENT_IN_PLACE:
+        data->shown_in_place = page;
+        break;
+    case TW_PRESENT_LEFT_PLACE:
+        data->shown_in_place = -1;
+        break;
+    }
 }
 
 // Marks the window closed and releases its pages under the lock, wakes a

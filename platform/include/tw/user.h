@@ -98,6 +98,22 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
  * any other paint (defaults 1 and 16; 0 paints at once). */
 BOOL WINAPI TwSetPaintSpacing(HWND hWnd, int full, int partial);
 
+/* This layer's own: a paint of hwnd from `page` (a context of the client's
+ * size) in one call, in place of BeginPaint, a copy and EndPaint. With a
+ * `table` of 16 colours the page holds colour numbers and is copied through
+ * it. Otherwise the screen shows the page in place when it already does, or
+ * from now on when all of the window is to be painted and the program does
+ * not draw on the page (TW_PRESENT_DRAWN_ON clear); else it copies it. Then
+ * the window's next paints are spaced (TwSetPaintSpacing): four paint times
+ * for a page drawn on, one otherwise, none after TW_PRESENT_FIRST_FRAME;
+ * sixteen for a part. Returns how the screen shows the page now. */
+#define TW_PRESENT_DRAWN_ON 1u
+#define TW_PRESENT_FIRST_FRAME 2u
+#define TW_PRESENT_COPIED 0     /* from pixels of its own, as before */
+#define TW_PRESENT_IN_PLACE 1   /* `page` in place */
+#define TW_PRESENT_LEFT_PLACE 2 /* from pixels of its own, no longer a page's */
+int WINAPI TwPresentPage(HWND hWnd, HDC page, UINT flags, const COLORREF* table);
+
 /* This layer's own: the window's screen shows the pixels of the bitmap
  * selected into `page` (client size) in place, without copying them, until
  * TwKeepOwnScreen. With `insteadOf` non-null only when the screen shows that

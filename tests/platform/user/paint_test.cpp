@@ -308,3 +308,65 @@ TEST(PaintLoop, FailedSaveLeavesNothingBehind) {
 }
 
 } // namespace
+
+namespace {
+
+// A page of the client's size (100 x 50) filled with `color`.
+struct TestPage {
+    explicit TestPage(COLORREF color) {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, 100, 50);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+        fill(color);
+    }
+    ~TestPage() {
+        DeleteObject(SelectObject(dc, old));
+        DeleteDC(dc);
+    }
+    void fill(COLORREF color) {
+        const RECT all{0, 0, 100, 50};
+        HBRUSH brush = CreateSolidBrush(color);
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+    }
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+};
+
+// One present call: a page flip for a whole paint of a page nobody draws on,
+// a copy of a page drawn on (leaving the flip), a copy through a colour table.
+TEST_F(Paint, PresentingAPageFlipsOrCopiesItAsItsUseSays) {
+    twt::set_window_number(11, hwnd);
+    const auto shown = [] {
+        uint32_t pixels[100 * 50];
+        int w = 0, h = 0;
+        return twtest_screenshot(11, pixels, 100 * 50, &w, &h) && w == 100 ? pixels[25 * 100 + 50]
+                                                                           : 0xDEADu;
+    };
+    TestPage flipped(0x404040), drawn(0x808080), numbers(0x020202);
+
+    InvalidateRect(hwnd, nullptr, FALSE);
+    EXPECT_EQ(TwPresentPage(hwnd, flipped.dc, 0, nullptr), TW_PRESENT_IN_PLACE);
+    EXPECT_EQ(shown(), 0x404040u);
+    flipped.fill(0x606060); // shown in place: no copy stands between
+    EXPECT_EQ(shown(), 0x606060u);
+
+    InvalidateRect(hwnd, nullptr, FALSE);
+    EXPECT_EQ(TwPresentPage(hwnd, drawn.dc, TW_PRESENT_DRAWN_ON, nullptr), TW_PRESENT_LEFT_PLACE);
+    EXPECT_EQ(shown(), 0x808080u);
+    drawn.fill(0xA0A0A0); // copied: the screen keeps what it was given
+    EXPECT_EQ(shown(), 0x808080u);
+
+    COLORREF table[16] = {};
+    table[2] = 0xC0C0C0;
+    RECT part{40, 20, 60, 30};
+    InvalidateRect(hwnd, &part, FALSE);
+    EXPECT_EQ(TwPresentPage(hwnd, numbers.dc, 0, table), TW_PRESENT_COPIED);
+    EXPECT_EQ(shown(), 0xC0C0C0u);
+    twt::set_window_number(11, nullptr);
+}
+
+} // namespace
