@@ -109,6 +109,9 @@ Playback::Playback(HDC hdc, const Affine& to_target, const RECT& clip, PointD pi
     update_mapping();
     apply_clip();
     apply_attributes();
+    // The drawings together may cover the target 256 times over (at least
+    // 4 million pixels): a small file of many large records costs no more.
+    work_left_ = std::max(double(1 << 22), 256.0 * area(st_.clip));
 }
 
 Playback::~Playback() {
@@ -256,6 +259,9 @@ void Playback::restore(int which) {
     update_mapping();
     apply_clip();
     apply_attributes();
+    // The drawings together may cover the target 256 times over (at least
+    // 4 million pixels): a small file of many large records costs no more.
+    work_left_ = std::max(double(1 << 22), 256.0 * area(st_.clip));
 }
 
 void Playback::intersect_clip(double l, double t, double r, double b) {
@@ -391,6 +397,41 @@ bool Playback::ready() {
     return true;
 }
 
+bool Playback::spend(double pixels) {
+    if (work_left_ < 0) return false;
+    work_left_ -= pixels + 1;
+    return work_left_ >= 0;
+}
+
+double Playback::area(const RECT& box) const {
+    const RECT in =
+        intersect({std::min(box.left, box.right), std::min(box.top, box.bottom),
+                   std::max(box.left, box.right) + 1, std::max(box.top, box.bottom) + 1},
+                  st_.clip);
+    if (in.left >= in.right || in.top >= in.bottom) return 0;
+    return double(in.right - in.left) * double(in.bottom - in.top);
+}
+
+double Playback::area(const std::vector<POINT>& pts) const {
+    if (pts.empty()) return 0;
+    RECT box{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const POINT& p : pts) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return area(box);
+}
+
+double Playback::length(const std::vector<POINT>& pts) const {
+    const double clip = area(st_.clip);
+    double n = 0;
+    for (size_t i = 1; i < pts.size() && n < clip; ++i)
+        n += std::hypot(double(pts[i].x) - pts[i - 1].x, double(pts[i].y) - pts[i - 1].y);
+    return std::min(clip, n * std::max(1.0, st_.pen.width * map_.scale()));
+}
+
 void Playback::set_object(uint32_t slot, const Object& o) {
     if (slot >= kMaxSlots) return;
     if (slot >= slots_.size()) slots_.resize(slot + 1);
@@ -461,7 +502,7 @@ void Playback::move_to(PointD p) {
 void Playback::line_to(PointD p) {
     if (st_in_path_) {
         path_add({st_.pos, p}, false, true);
-    } else if (ready()) {
+    } else if (ready() && spend(length({map(st_.pos), map(p)}))) {
         const POINT a = map(st_.pos), b = map(p);
         MoveToEx(hdc_, a.x, a.y, nullptr);
         LineTo(hdc_, b.x, b.y);
@@ -481,6 +522,7 @@ void Playback::polyline(const std::vector<PointD>& pts, bool from_current) {
     }
     if (all.size() < 2 || !ready()) return;
     const std::vector<POINT> p = map_all(all);
+    if (!spend(length(p))) return;
     Polyline(hdc_, p.data(), static_cast<int>(p.size()));
 }
 
@@ -491,6 +533,7 @@ void Playback::polygon(const std::vector<PointD>& pts) {
     }
     if (pts.size() < 2 || !ready()) return;
     const std::vector<POINT> p = map_all(pts);
+    if (!spend(area(p))) return;
     Polygon(hdc_, p.data(), static_cast<int>(p.size()));
 }
 
@@ -506,6 +549,7 @@ void Playback::poly_polygon(const std::vector<PointD>& pts, const std::vector<ui
     }
     if (counts.empty() || !ready()) return;
     const std::vector<POINT> p = map_all(pts);
+    if (!spend(area(p))) return;
     std::vector<INT> sizes(counts.begin(), counts.end());
     PolyPolygon(hdc_, p.data(), sizes.data(), static_cast<int>(sizes.size()));
 }
@@ -563,6 +607,7 @@ void Playback::rectangle(double l, double t, double r, double b) {
     }
     if (!ready()) return;
     const RECT box = map_box(l, t, r, b);
+    if (!spend(area(box))) return;
     Rectangle(hdc_, box.left, box.top, box.right, box.bottom);
 }
 
@@ -573,6 +618,7 @@ void Playback::round_rect(double l, double t, double r, double b, double w, doub
     }
     if (!ready()) return;
     const RECT box = map_box(l, t, r, b);
+    if (!spend(area(box))) return;
     const double s = map_.scale();
     RoundRect(hdc_, box.left, box.top, box.right, box.bottom, to_long(std::fabs(w) * s),
               to_long(std::fabs(h) * s));
@@ -587,6 +633,7 @@ void Playback::ellipse(double l, double t, double r, double b) {
     }
     if (!ready()) return;
     const RECT box = map_box(l, t, r, b);
+    if (!spend(area(box))) return;
     Ellipse(hdc_, box.left, box.top, box.right, box.bottom);
 }
 
@@ -594,6 +641,7 @@ void Playback::curve(Curve kind, double l, double t, double r, double b, PointD 
     if (kind == Curve::ArcTo) st_.pos = end;
     if (st_in_path_ || !ready()) return;
     const RECT box = map_box(l, t, r, b);
+    if (!spend(area(box))) return;
     POINT s = map(start), e = map(end);
     if (map_.flips()) std::swap(s, e); // counter-clockwise in the records is clockwise here
     switch (kind) {
@@ -612,6 +660,7 @@ void Playback::curve(Curve kind, double l, double t, double r, double b, PointD 
 
 void Playback::text(PointD at, const std::string& cp1252) {
     if (cp1252.empty() || st_in_path_ || !ready()) return;
+    if (!spend(256.0 * std::min<size_t>(cp1252.size(), 8192))) return;
     const POINT p = map(at);
     TextOutA(hdc_, p.x, p.y, cp1252.data(),
              static_cast<int>(std::min<size_t>(cp1252.size(), 8192)));
@@ -621,6 +670,7 @@ void Playback::bitmap(double x, double y, double w, double h, const Image& img,
                       const SourceRect& src) {
     if (st_in_path_ || !ready() || img.width <= 0) return;
     const POINT p = map({x, y}), q = map({x + w, y + h});
+    if (!spend(area(RECT{p.x, p.y, q.x, q.y}))) return;
     SourceRect s = src;
     if (q.x < p.x) std::swap(s.x0, s.x1);
     if (q.y < p.y) std::swap(s.y0, s.y1);
@@ -634,6 +684,7 @@ void Playback::bitmap(double x, double y, double w, double h, const Image& img,
 void Playback::pattern_block(double x, double y, double w, double h, DWORD rop) {
     if (st_in_path_ || !ready()) return;
     const POINT p = map({x, y}), q = map({x + w, y + h});
+    if (!spend(area(RECT{p.x, p.y, q.x, q.y}))) return;
     PatBlt(hdc_, std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y),
            rop);
 }
@@ -684,6 +735,7 @@ void Playback::fill_path(bool fill, bool stroke) {
             }
             const std::vector<POINT> p = map_all(pts);
             std::vector<INT> sizes(counts.begin(), counts.end());
+            if (!spend(area(p))) sizes.clear();
             HGDIOBJ pen = SelectObject(hdc_, GetStockObject(NULL_PEN));
             PolyPolygon(hdc_, p.data(), sizes.data(), static_cast<int>(sizes.size()));
             SelectObject(hdc_, pen);
@@ -692,7 +744,8 @@ void Playback::fill_path(bool fill, bool stroke) {
             for (size_t i = 0; i < path_.size(); ++i) {
                 std::vector<POINT> p = map_all(path_[i]);
                 if (path_closed_[i]) p.push_back(p.front());
-                if (p.size() >= 2) Polyline(hdc_, p.data(), static_cast<int>(p.size()));
+                if (p.size() >= 2 && spend(length(p)))
+                    Polyline(hdc_, p.data(), static_cast<int>(p.size()));
             }
     }
     path_.clear();

@@ -144,11 +144,18 @@ class Playback {
     std::vector<POINT> map_all(const std::vector<PointD>& pts) const;
     RECT map_box(double l, double t, double r, double b) const;
     bool ready(); // realizes; false when nothing can show
+    // Takes the pixels a drawing may cover from the work the picture may
+    // cost; false, and nothing more is drawn, once that is spent.
+    bool spend(double pixels);
+    double area(const RECT& box) const;                 // its part inside the clip
+    double area(const std::vector<POINT>& pts) const;   // of the points' box
+    double length(const std::vector<POINT>& pts) const; // along the points, pen wide
     void path_add(std::vector<PointD> pts, bool closed, bool continues);
     void flatten_bezier(PointD p0, PointD p1, PointD p2, PointD p3, std::vector<PointD>& out) const;
     void flatten_ellipse(double l, double t, double r, double b, std::vector<PointD>& out) const;
 
     HDC hdc_;
+    double work_left_ = 0; // pixels the drawings may still cover
     POINT origin_{0, 0};
     Affine to_target_; // reference device to the context
     Affine map_;       // logical to the context

@@ -318,6 +318,28 @@ namespace {
 
 // Every cut of a metafile, and records whose sizes, counts and offsets lie
 // outside them, play without reading past the file or drawing outside.
+// The drawings of a picture may cover its rectangle 256 times over: a small
+// file of many records each covering all of it stops there (counted by
+// pixels, not timed). Within that, every record is drawn.
+TEST(HostileMetafiles, ManyLargeRecordsStopWhenTheirWorkIsSpent) {
+    Page page(200, 200);
+    for (const int covers : {100, 1000}) {
+        SCOPED_TRACE(covers);
+        Emf e(2500, 2500);
+        e.rec(emr::create_brush, {2, BS_SOLID, static_cast<int32_t>(kWhite), 0})
+            .rec(emr::select_object, {2})
+            .rec(emr::select_object, {kNullPen});
+        for (int i = 0; i < covers; ++i)
+            e.rec(emr::rectangle, {0, 0, 101, 101});
+        e.rec(emr::create_brush, {1, BS_SOLID, static_cast<int32_t>(kRed), 0})
+            .rec(emr::select_object, {1})
+            .rec(emr::rectangle, {10, 10, 50, 50});
+        Play(page, e.bytes(), 0, 0, 200, 200);
+        EXPECT_EQ(page.at(60, 60), covers == 100 ? kRed : kWhite);
+        EXPECT_EQ(page.at(150, 150), kWhite);
+    }
+}
+
 TEST(HostileMetafiles, CutsAndBrokenRecordsStayInside) {
     Bytes text; // a text record whose string lies past the record
     text.i32(0).i32(0).i32(0).i32(0).u32(1).f32(1).f32(1);
