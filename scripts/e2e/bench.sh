@@ -4,7 +4,9 @@
 #    the window thread's CPU, swapbuffers until the server has the pixels,
 #    with the goals beside them (bench/x11/demo_window_bench.cpp);
 #  - one whole-window present through MIT-SHM against PutImage;
-#  - the CPU an idle window thread uses.
+#  - the CPU an idle window thread uses;
+#  - a new window's first frame, initwindow until the server has the pixels,
+#    against the headless screen and a plain XCB + MIT-SHM window.
 #   bash scripts/e2e/bench.sh <build-dir> [demo_window_bench flags...]
 # Flags: --seconds=S (3) and --runs=N (5) per pacing, --size=WxH.
 # TW_BENCH_DEPTH=16 runs them on a 16-bit screen (converted presents).
@@ -22,4 +24,6 @@ status=0
 "$build/bench/x11/x11_demo_window_bench" "$@" || status=1
 "$build/bench/x11/x11_present_bench" --benchmark_repetitions=5 || status=1
 "$build/bench/x11/x11_idle_bench" || status=1
+"$build/bench/x11/x11_first_frame_bench" --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true || status=1
 exit $status
