@@ -182,6 +182,9 @@ TW_API void disable(void);
 TW_API void enable(void);
 
 TW_API void delay(int milliseconds);
+/* Turbo C's sleep: what the program wrote shows while it waits. */
+TW_API unsigned int BGI__sleep(unsigned int seconds);
+TW_API unsigned int sleep(unsigned int seconds) __asm__(BGI__LINK_NAME(BGI__sleep));
 /* The PC speaker: a tone of hz until nosound. */
 TW_API void sound(unsigned hz);
 TW_API void nosound(void);

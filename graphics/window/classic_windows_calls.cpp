@@ -2,6 +2,8 @@
 // functions for programs. They are weak: a program that has a function of
 // its own by one of these names (with graphics.h alone) keeps it, shared or
 // static library alike; the library itself calls the platform's own.
+#include <cstdio>
+
 #include "tw/export.h"
 #include "tw/kernel.h"
 #include "tw/user.h"
@@ -21,6 +23,7 @@ TW_CLASSIC_CALL BOOL GetCursorPos(LPPOINT lpPoint) {
 }
 
 TW_CLASSIC_CALL void Sleep(DWORD dwMilliseconds) {
+    std::fflush(stdout); // what the program wrote shows while it waits
     tw::Sleep(dwMilliseconds);
 }
 

@@ -452,7 +452,7 @@ TEST_F(Bgi, QueriesBeforeInitgraph) {
 }
 
 // A prompt without a newline is on standard output (a pipe here) while the
-// program waits for a key, for input or in delay.
+// program waits for a key, for input or in delay, sleep or Sleep.
 TEST_F(Bgi, PromptsShowBeforeTheProgramWaits) {
     write("ask.c",
           "#include <conio.h>\n#include <dos.h>\n#include <stdio.h>\n#include <string.h>\n"
@@ -462,9 +462,14 @@ TEST_F(Bgi, PromptsShowBeforeTheProgramWaits) {
           "  if (!strcmp(argv[1], \"getch\")) getch();\n"
           "  if (!strcmp(argv[1], \"kbhit\")) while (!kbhit()) {}\n"
           "  if (!strcmp(argv[1], \"delay\")) delay(1500);\n"
+          "  if (!strcmp(argv[1], \"sleep\")) sleep(2);\n"
           "  printf(\"done\\n\");\n  return 0;\n}\n");
     ASSERT_EQ(bgi("build ask.c -o ask").code, 0);
-    for (const char* wait : {"scanf", "getchar", "getch", "kbhit", "delay"}) {
+    write("asksleep.c", "#include <windows.h>\n#include <stdio.h>\n"
+                        "int main(int argc, char** argv) {\n  printf(\"%s> \", argv[1]);\n"
+                        "  Sleep(1500);\n  printf(\"done\\n\");\n  return 0;\n}\n");
+    ASSERT_EQ(bgi("build asksleep.c -o Sleep").code, 0);
+    for (const char* wait : {"scanf", "getchar", "getch", "kbhit", "delay", "sleep", "Sleep"}) {
         int in[2], out[2];
         ASSERT_EQ(pipe(in), 0);
         ASSERT_EQ(pipe(out), 0);
@@ -474,7 +479,8 @@ TEST_F(Bgi, PromptsShowBeforeTheProgramWaits) {
             dup2(out[1], 1);
             close(in[1]);
             close(out[0]);
-            const std::string exe = (dir_ / "ask").string();
+            const std::string exe =
+                (dir_ / (wait == std::string("Sleep") ? "Sleep" : "ask")).string();
             execl(exe.c_str(), exe.c_str(), wait, static_cast<char*>(nullptr));
             _exit(127);
         }
