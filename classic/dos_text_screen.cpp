@@ -3,7 +3,6 @@
 // cursor, and a terminal's standard input comes from its keys.
 #include "graphics.h"
 #include "stdout_capture.h"
-#include "text/text_cells.h"
 #include "text_screen.h"
 #include "window_stdin.h"
 

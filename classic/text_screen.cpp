@@ -10,9 +10,9 @@
 
 #include "code_page.h"
 #include "conio.h"
+#include "graphics.h"
 #include "stdout_capture.h"
 #include "terminal.h"
-#include "text/text_cells.h"
 
 namespace tw::classic::text_screen {
 

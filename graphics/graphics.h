@@ -573,6 +573,21 @@ TW_API void printimage(const char* title BGI__DEFAULT(0), double width_inches BG
  * gets the Windows display. */
 TW_API void BGI__SelectDosDisplay(void);
 TW_API int BGI__DosDisplay(void);
+/* The DOS display's text screen, for the console layer: 8 x 16 character
+ * cells drawn on the page as the BIOS wrote them in graphics mode (in the
+ * attribute's foreground colour on colour 0, or XORed onto the picture when
+ * its bit 7 is set). The hook hears the columns and rows of the window's
+ * cells after a window opens, 0 and 0 after the last one closes. Drawing
+ * puts `count` cells (character then attribute, two bytes each) from
+ * `column`, `row` (from 0) along the row on the current window's active
+ * page, whatever its viewport; scrolling moves the cells from (left, top) to
+ * (right, bottom) (inclusive, from 0) up `lines` rows (down for negative
+ * counts), filling the rows that come in with colour 0. Both are false when
+ * there is no window. */
+typedef void (*BGI__TextScreenHook)(int columns, int rows);
+TW_API void BGI__SetTextScreenHook(BGI__TextScreenHook hook);
+TW_API int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count);
+TW_API int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines);
 #ifdef TARNWICK_DOS_DISPLAY
 /* The console layer (tarnwick-classic), when the program has it: the text
  * screen over the graphics screen. */
