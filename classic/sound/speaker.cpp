@@ -1,6 +1,5 @@
-// sound/nosound, Beep and PlaySound through the sound server (PulseAudio or
-// PipeWire); silent when there is none.
-#include <atomic>
+// The PC speaker (sound and nosound) and Beep: square waves through the
+// sound server.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -9,9 +8,8 @@
 #include <vector>
 
 #include "dos.h"
-#include "mmsystem.h"
-#include "sound/player.h"
 #include "sound/sound_output.h"
+#include "windows.h"
 
 namespace {
 
@@ -102,28 +100,13 @@ class Speaker {
     bool quit_ = false;
 };
 
-// PlaySound's sound: one at a time.
-struct PlaySoundSlot {
-    std::mutex mutex;
-    std::shared_ptr<tw::classic::Player> player;
-};
-
-struct Voices {
-    Speaker speaker;
-    PlaySoundSlot wave;
-};
-
-Voices& voices() {
-    static Voices* v = [] {
-        auto* created = new Voices;
-        std::atexit([] {
-            voices().speaker.quit();
-            std::lock_guard lock(voices().wave.mutex);
-            voices().wave.player.reset();
-        });
+Speaker& speaker() {
+    static Speaker* s = [] {
+        auto* created = new Speaker;
+        std::atexit([] { speaker().quit(); });
         return created;
     }();
-    return *v;
+    return *s;
 }
 
 // Plays `ms` milliseconds of the tone and waits until it has played.
@@ -144,48 +127,17 @@ void play_tone(unsigned hz, long ms) {
 extern "C" {
 
 void sound(unsigned hz) {
-    voices().speaker.set(hz);
+    speaker().set(hz);
 }
 
 void nosound(void) {
-    voices().speaker.set(0);
+    speaker().set(0);
 }
 
 BOOL Beep(DWORD dwFreq, DWORD dwDuration) {
     if (dwFreq < 37 || dwFreq > 32767) return FALSE;
     play_tone(dwFreq, dwDuration > 600000 ? 600000 : static_cast<long>(dwDuration));
     return TRUE;
-}
-
-BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound) {
-    (void)hmod;
-    PlaySoundSlot& slot = voices().wave;
-    std::unique_lock lock(slot.mutex);
-    const bool busy = slot.player && slot.player->mode() != tw::classic::Player::Mode::Stopped;
-    if (pszSound == nullptr || (fdwSound & SND_PURGE)) {
-        slot.player.reset();
-        return TRUE;
-    }
-    if ((fdwSound & SND_NOSTOP) && busy) return FALSE;
-    slot.player.reset();
-    // Sounds in memory and the system's named sounds are not kept here.
-    if (fdwSound & (SND_MEMORY | SND_ALIAS)) return FALSE;
-    tw::classic::SoundFileError error;
-    std::unique_ptr<tw::classic::SoundFile> file = tw::classic::open_sound_file(pszSound, &error);
-    if (!file) return FALSE;
-    slot.player = std::make_shared<tw::classic::Player>(std::move(file));
-    const bool loop = (fdwSound & SND_LOOP) != 0;
-    slot.player->play(0, -1, loop);
-    if (fdwSound & (SND_ASYNC | SND_LOOP)) return TRUE;
-    const std::shared_ptr<tw::classic::Player> player = slot.player;
-    lock.unlock();
-    player->wait(); // a purge from another thread meanwhile ends it
-    return TRUE;
-}
-
-BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound) {
-    return PlaySoundA(pszSound, nullptr,
-                      fuSound & (SND_ASYNC | SND_LOOP | SND_NOSTOP | SND_NODEFAULT));
 }
 
 } // extern "C"
