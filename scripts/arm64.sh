@@ -58,8 +58,8 @@ fi
 # Every test folder but the classic layer (its tests run the host compiler
 # through bgi), X11 and e2e. Without debug information: a third less compile
 # time.
-folders="platform/os;platform/kernel;platform/gdi;platform/gdi/raster;platform/gdi/text;platform/user"
-folders+=";platform/dialogs;platform/picture"
+folders="platform/os;platform/kernel;platform/gdi;platform/raster;platform/text;platform/user"
+folders+=";platform/dialogs;platform/print;platform/picture"
 folders+=";graphics/window;graphics/state;graphics/draw;graphics/text;graphics/image"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \

@@ -8,7 +8,7 @@
 // file with such triples to extend the table.
 #pragma once
 
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 
 #include <cairo.h>
 

@@ -5,7 +5,7 @@
 // Items are pixels.
 #include "flood_floors.h"
 
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cairo_text.h"
-#include "gdi/text/face_match.h"
+#include "text/face_match.h"
 #include "graphics.h"
 #include "ratio_report.h"
 #include "tarnwick_test.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "cairo_text.h"
-#include "gdi/text/face_match.h"
+#include "text/face_match.h"
 #include "ratio_report.h"
 #include "twplatform.h"
 

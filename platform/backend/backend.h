@@ -21,7 +21,7 @@
 #pragma once
 
 #include "tw/types.h"
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 #include "os/wakeup.h"
 
 #include <memory>

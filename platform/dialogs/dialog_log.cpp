@@ -1,6 +1,6 @@
 // The dialog log and queued answers behind the test controls.
 #include "dialogs/dialog_log.h"
-#include "dialogs/text_copy.h"
+#include "kernel/text_copy.h"
 
 #include "tw/test_hooks.h"
 #include "tw/dialogs.h"
@@ -74,6 +74,7 @@ void set_error(DWORD code) {
 } // namespace tw::dialogs
 
 using namespace tw::dialogs;
+using tw::kernel::copy_text;
 
 DWORD WINAPI tw::CommDlgExtendedError(void) {
     return last_error;

@@ -1,7 +1,7 @@
 // Block transfers: BitBlt, StretchBlt (nearest neighbour) and PatBlt.
 #include "gdi/blit_rop.h"
 #include "gdi/fill_figure.h"
-#include "gdi/raster/wide_int.h"
+#include "raster/wide_int.h"
 
 #include "tw/kernel.h"
 

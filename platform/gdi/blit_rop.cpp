@@ -1,6 +1,6 @@
 // Row combiners for the raster operations.
 #include "gdi/blit_rop.h"
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 
 #include <cstring>
 

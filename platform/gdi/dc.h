@@ -5,7 +5,7 @@
 
 #include "tw/gdi.h"
 #include "kernel/object.h"
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 
 #include <cstdint>
 #include <memory>

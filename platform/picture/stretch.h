@@ -3,7 +3,7 @@
 // source area they cover (box filter). Pixels with alpha are blended.
 #pragma once
 
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 #include "picture/image.h"
 
 namespace tw::picture {

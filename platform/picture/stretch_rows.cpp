@@ -1,6 +1,6 @@
 #include "picture/stretch_rows.h"
 
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Virtual printers and the jobs they kept, behind the test controls.
 #include "print/virtual_printers.h"
 
-#include "dialogs/text_copy.h"
+#include "kernel/text_copy.h"
 
 #include "tw/test_hooks.h"
 
@@ -61,7 +61,7 @@ void keep_virtual_job(const Job& job) {
 } // namespace tw::print
 
 using namespace tw::print;
-using tw::dialogs::copy_text;
+using tw::kernel::copy_text;
 
 namespace tw::testctl {
 

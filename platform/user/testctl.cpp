@@ -8,7 +8,7 @@
 
 #include "user/backend_choice.h"
 
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 #include "tw/test_hooks.h"
 #include "tw/kernel.h"
 #include "tw/user.h"

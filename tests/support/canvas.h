@@ -2,7 +2,7 @@
 // ASCII pictures.
 #pragma once
 
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 
 #include <cstdint>
 #include <string>

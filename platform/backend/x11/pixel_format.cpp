@@ -1,6 +1,6 @@
 #include "backend/x11/pixel_format.h"
 
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 
 #include <algorithm>
 #include <bit>

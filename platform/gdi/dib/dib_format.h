@@ -2,7 +2,7 @@
 // converting rows between DIB pixel formats and 32-bit device pixels.
 #pragma once
 
-#include "gdi/raster/raster.h"
+#include "raster/raster.h"
 #include "tw/gdi.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "gdi/text/face_match.h"
+#include "text/face_match.h"
 #include "graphics.h"
 #include "tarnwick_test.h"
 

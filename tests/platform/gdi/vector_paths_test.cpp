@@ -1,6 +1,6 @@
 // Row copies of block transfers against their generic C form.
 #include "gdi/blit_rop.h"
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 
 #include <gtest/gtest.h>
 

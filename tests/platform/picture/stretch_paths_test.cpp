@@ -2,7 +2,7 @@
 // for pixel, and the fixed-point average against the exact area average.
 #include "canvas.h"
 
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 #include "picture/stretch.h"
 
 #include <gtest/gtest.h>

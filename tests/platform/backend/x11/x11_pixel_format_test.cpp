@@ -1,7 +1,7 @@
 // Pixels of the X11 backend's screens in the layouts of other visuals
 // (no display needed).
 #include "backend/x11/pixel_format.h"
-#include "gdi/raster/vector_paths.h"
+#include "raster/vector_paths.h"
 
 #include <gtest/gtest.h>
 
