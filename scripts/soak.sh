@@ -59,7 +59,7 @@ for tree in "${trees[@]}"; do
         ;;
     esac
     echo "=== $tree: $runs runs of each program, $load at once"
-    cmake --preset "$tree" >/dev/null && cmake --build "$dir" -j"$(nproc)" --target bgi >/dev/null ||
+    cmake --preset "$tree" >/dev/null && cmake --build "$dir" -j"$(nproc)" --target bgi tarnwick_test >/dev/null ||
         { echo "build of $tree failed"; status=1; continue; }
     work="$root/build-soak/$tree"
     rm -rf "$work"
