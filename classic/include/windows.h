@@ -90,15 +90,35 @@ TW_API DWORD GetTickCount(void);
 #define SM_CYSCREEN 1
 TW_API int GetSystemMetrics(int nIndex);
 
+/* A box no person can answer (the headless screen) gives its default
+ * button's id. */
 #define MB_OK 0x0
 #define MB_OKCANCEL 0x1
+#define MB_ABORTRETRYIGNORE 0x2
+#define MB_YESNOCANCEL 0x3
 #define MB_YESNO 0x4
-#define MB_ICONERROR 0x10
+#define MB_RETRYCANCEL 0x5
+#define MB_ICONHAND 0x10
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONSTOP MB_ICONHAND
 #define MB_ICONQUESTION 0x20
-#define MB_ICONWARNING 0x30
-#define MB_ICONINFORMATION 0x40
+#define MB_ICONEXCLAMATION 0x30
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONASTERISK 0x40
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_DEFBUTTON1 0x0
+#define MB_DEFBUTTON2 0x100
+#define MB_DEFBUTTON3 0x200
+#define MB_APPLMODAL 0x0
+#define MB_SYSTEMMODAL 0x1000
+#define MB_TASKMODAL 0x2000
+#define MB_SETFOREGROUND 0x10000
+#define MB_TOPMOST 0x40000
 #define IDOK 1
 #define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
 /* The program's current graphics window; NULL before initwindow. */

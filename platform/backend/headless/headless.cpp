@@ -3,6 +3,7 @@
 // (run.h).
 #include "backend/backend.h"
 #include "backend/headless/run.h"
+#include "backend/message_box_buttons.h"
 
 #include "tw/user_codes.h"
 
@@ -117,9 +118,9 @@ class HeadlessBackend final : public Backend {
     std::unique_ptr<Connection> connect(std::string&) override {
         return std::make_unique<HeadlessConnection>();
     }
-    int message_box(HWND, const char* text, const char* caption, UINT) override {
+    int message_box(HWND, const char* text, const char* caption, UINT type) override {
         if (!run::folder().empty()) run::log_box(caption, text);
-        return IDOK;
+        return message_box_default(type);
     }
 };
 

@@ -25,9 +25,8 @@ class X11Backend : public backend::Backend {
         if (!conn) return nullptr;
         return std::make_unique<ThreadConnection>(std::move(conn));
     }
-    int message_box(HWND, const char* text, const char* caption, UINT) override {
-        run_message_dialog(text, caption);
-        return IDOK;
+    int message_box(HWND, const char* text, const char* caption, UINT type) override {
+        return run_message_dialog(text, caption, type);
     }
 
   private:

@@ -81,4 +81,22 @@ TEST(MessageBox, RecordedAnsweredByTheTestControlsOrOkHeadless) {
     EXPECT_STREQ(twtest_message_box_last_text(), "second text");
 }
 
+TEST(MessageBox, UnansweredGivesTheDefaultButtonOfItsType) {
+    const struct {
+        UINT type;
+        int answer;
+    } cases[] = {
+        {MB_OK | MB_ICONEXCLAMATION, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
+        {MB_RETRYCANCEL | MB_ICONSTOP | MB_TOPMOST, IDRETRY},
+        {MB_YESNO | MB_DEFBUTTON3, IDYES}, // no third button: the first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxA(nullptr, "text", "Box", c.type), c.answer) << std::hex << c.type;
+}
+
 } // namespace
