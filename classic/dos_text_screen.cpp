@@ -15,6 +15,9 @@ void window_changed(int columns, int rows) {
         return;
     }
     tw::classic::stdout_capture::start(screen::feed_output);
+    // Again after restorecrtmode: what was written before is on the screen
+    // that the mode set clears.
+    tw::classic::stdout_capture::drain();
     screen::enter_graphics(columns, rows);
     tw::classic::window_stdin::start();
 }

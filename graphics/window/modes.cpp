@@ -3,6 +3,10 @@
 
 #include <cstdio>
 
+#include "state/dos_palette.h"
+#include "text/text_cells.h"
+#include "window/dos_display.h"
+
 namespace {
 char msg[16][40] = {
     "No error",
@@ -85,11 +89,32 @@ char* grapherrormsg(int errorcode) {
     return msg[-errorcode];
 }
 
-void restorecrtmode(void) {}
+// The DOS display goes back to the text mode as the BIOS's mode set left
+// it: the screen blank in the default palette, the text cursor at the top
+// left. setgraphmode brings the graphics back. The Windows display keeps
+// its picture.
+void restorecrtmode(void) {
+    if (!dos_display() || BGI__CurrentWindow < 0) return;
+    WindowData* data = BGI__GetWindowDataPtr();
+    BGI__TextScreenWindowOpened(data->width, data->height);
+    BGI__DosPaletteReset();
+    const int active = getactivepage();
+    setactivepage(getvisualpage());
+    const int x = getx(), y = gety();
+    cleardevice();
+    moveto(x, y);
+    setactivepage(active);
+    BGI__DosPaletteShow();
+}
 
 void setgraphmode(int mode_number) {
     (void)mode_number;
     graphdefaults();
+    // The DOS display's mode set clears the text screen too.
+    if (dos_display()) {
+        WindowData* data = BGI__GetWindowDataPtr();
+        BGI__TextScreenWindowOpened(data->width, data->height);
+    }
     cleardevice();
 }
 
