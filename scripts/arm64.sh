@@ -73,7 +73,8 @@ cmake --build "$build" -j"$jobs" --target tw_tests
 # their servers (scripts/test.sh runs all of these natively).
 skip='^(ColorEncodingDeathTest|LazyFonts|NoFontsDeathTest|NoCurrentWindow|CloseRequest'
 skip+='|ClosingWhileInUse)\.|^LiveObjects\.SettersReplaceTheirObjectsWithoutLeaking$'
-skip+='|^CurrentWindowThreads\.OwnWindowClosedByAnotherThread$'
+skip+='|^CurrentWindowThreads\.(OwnWindowClosedByAnotherThread|EightThreadsOpenDrawAndCloseTheirOwnWindows)$'
+skip+='|^Fork\.TheChildHasNoWindowsAndNeverHangs$'
 # qemu-user reports a failed exec in the child after the spawn has succeeded.
 skip+='|^Spawn\.AProgramThatIsNotThereDoesNotStart$'
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -LE 'cups|e2e' -E "$skip"
