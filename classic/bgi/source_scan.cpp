@@ -84,6 +84,15 @@ bool initgraph_with_path(const std::vector<std::string>& tokens, size_t t) {
     return false;
 }
 
+// Whether the parameter list opening at tokens[open] belongs to a function
+// (a lambda's, or one named) rather than to if, while, for, switch or catch.
+bool opens_function(const std::vector<std::string>& tokens, size_t open) {
+    if (open == 0) return false;
+    static const std::set<std::string> statements = {"if", "while", "for", "switch", "catch"};
+    const std::string& before = tokens[open - 1];
+    return before == "]" || (ident_start(before[0]) && !statements.count(before));
+}
+
 // Offsets of the `return;` statements in the body of the function whose
 // parameter list opens at token `open`.
 std::vector<size_t> bare_returns(const std::vector<std::string>& tokens,
@@ -97,10 +106,29 @@ std::vector<size_t> bare_returns(const std::vector<std::string>& tokens,
     while (t < tokens.size() && tokens[t] != "{" && tokens[t] != ";")
         ++t;
     if (t >= tokens.size() || tokens[t] != "{") return found;
+    // Functions inside main (a lambda, a local class's member) keep their
+    // own returns: `nested` is the depth of the innermost one's body.
+    std::vector<size_t> open_parens;
+    int nested = 0;
     for (int depth = 0; t < tokens.size(); ++t) {
-        if (tokens[t] == "{") ++depth;
-        if (tokens[t] == "}" && --depth == 0) break;
-        if (tokens[t] == "return" && t + 1 < tokens.size() && tokens[t + 1] == ";")
+        const std::string& tok = tokens[t];
+        if (tok == "(") open_parens.push_back(t);
+        if (tok == ")" && !open_parens.empty()) {
+            const size_t open_at = open_parens.back();
+            open_parens.pop_back();
+            if (t + 1 < tokens.size() && tokens[t + 1] == "{" && nested == 0 && depth > 0 &&
+                opens_function(tokens, open_at))
+                nested = depth + 1;
+        }
+        if (tok == "{") {
+            ++depth;
+            if (nested == 0 && depth > 1 && tokens[t - 1] == "]") nested = depth;
+        }
+        if (tok == "}") {
+            if (depth == nested) nested = 0;
+            if (--depth == 0) break;
+        }
+        if (tok == "return" && nested == 0 && t + 1 < tokens.size() && tokens[t + 1] == ";")
             found.push_back(token_at[t]);
     }
     return found;

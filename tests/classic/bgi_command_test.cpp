@@ -134,6 +134,14 @@ TEST_F(Bgi, VoidMainReturnsZero) {
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_EQ(r.output, std::string("own header ") + file + "\n");
     }
+    // Functions inside main keep their own returns.
+    write("inner.cpp", "#include <stdio.h>\nvoid main() {\n"
+                       "  struct Box { void f() { if (1) return; } int g() { return 2; } } b;\n"
+                       "  auto say = [](int n) { if (n) { printf(\"%d\\n\", n); return; } };\n"
+                       "  b.f(); say(b.g());\n  if (b.g() == 2) return;\n}\n");
+    const Result inner = bgi("run inner.cpp");
+    EXPECT_EQ(inner.code, 0) << inner.output;
+    EXPECT_EQ(inner.output, "2\n");
 }
 
 // A source without an extension is built in the language its text reads
