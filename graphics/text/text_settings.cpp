@@ -102,9 +102,12 @@ void BuildAndApplyFont(WindowData& wd) {
     const CharSize cell = font_metrics[cell_index / size_count][cell_index % size_count];
     const int direction = wd.text_direction;
     const int turns = static_cast<int>(((direction % 4) + 4) % 4);
+    const int height = scaled(fy, cell.height), width = scaled(fx, cell.width);
+    const int orientation = direction % 2 != 0 ? 900 : 0;
+    const std::array<int, 5> key = {font, height, width, turns * 900, orientation};
+    if (wd.font_made && wd.font_key == key) return; // the pages hold this font already
     HFONT hfont =
-        CreateFontA(scaled(fy, cell.height), scaled(fx, cell.width), turns * 900,
-                    direction % 2 != 0 ? 900 : 0, font_weight[font], FALSE, FALSE, FALSE,
+        CreateFontA(height, width, turns * 900, orientation, font_weight[font], FALSE, FALSE, FALSE,
                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     static_cast<DWORD>(font_family[font]), font_name[font]);
     if (!hfont) return;
@@ -115,6 +118,8 @@ void BuildAndApplyFont(WindowData& wd) {
         DeleteObject(hfont); // no page took it
         return;
     }
+    wd.font_made = true;
+    wd.font_key = key;
     for (int page = 0; page < 4; ++page) {
         HGDIOBJ old = replaced[page];
         if (!old || old == hfont) continue;

@@ -2,6 +2,7 @@
 // module of the library.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -105,6 +106,10 @@ struct WindowData {
     COLORREF pen_color = 0;
     DWORD pen_width = 0;
     uint32_t pen_dashes[17] = {}; // count, then the lengths in use
+    // Likewise the font the pages share, made by the text settings: face,
+    // height, width, escapement and orientation as given to CreateFontA.
+    bool font_made = false;
+    std::array<int, 5> font_key = {};
     // Likewise the style and colours the pages' brushes were made from by
     // setfillstyle; brushes_made is false while they hold other brushes.
     bool brushes_made = false;

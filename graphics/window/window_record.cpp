@@ -25,6 +25,7 @@ void BGI__ReleasePages(WindowData* data) {
     std::vector<HGDIOBJ> fonts;
     data->pens_made = false;
     data->brushes_made = false;
+    data->font_made = false;
     for (int page = 0; page < 4; ++page) {
         HDC dc = data->page_dc[page];
         if (dc == NULL) continue;

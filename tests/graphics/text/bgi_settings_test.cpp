@@ -466,4 +466,27 @@ TEST_F(TextSettings, ReplacedFontsAreReleased) {
     EXPECT_EQ(twtest_live_objects(TWTEST_FONTS), fonts);
 }
 
+// A style asked for again keeps the pages' font; one changed in between is
+// made anew, and asking for the first again brings it back.
+TEST_F(TextSettings, StylesAskedForAgainKeepTheirFont) {
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 2);
+    const LOGFONTA first = page_font(0);
+    HGDIOBJ kept = GetCurrentObject(wd->page_dc[0], OBJ_FONT);
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 2);
+    EXPECT_EQ(GetCurrentObject(wd->page_dc[0], OBJ_FONT), kept);
+    settextstyle(SANS_SERIF_FONT, VERT_DIR, 2);
+    EXPECT_EQ(page_font(3).lfEscapement, 900);
+    setusercharsize(2, 1, 2, 1); // not in use at size 2
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 2);
+    for (int page = 0; page < 4; ++page) {
+        const LOGFONTA now = page_font(page);
+        EXPECT_EQ(now.lfEscapement, 0) << page;
+        EXPECT_EQ(now.lfHeight, first.lfHeight) << page;
+        EXPECT_EQ(now.lfWidth, first.lfWidth) << page;
+    }
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE); // the factors count now
+    EXPECT_NE(page_font(0).lfHeight, first.lfHeight);
+    setusercharsize(1, 1, 1, 1);
+}
+
 } // namespace
