@@ -37,11 +37,15 @@ for variant in "${variants[@]}"; do
         if gcc -x c -std=gnu11 -fsyntax-only -aux-info "$tmp/aux" $variant "${includes[@]}" "$tmp/one.c" \
             2>/dev/null; then
             grep -F "/* $real:" "$tmp/aux" | grep -v ':[NO]F \*/' |
-                sed -E 's|^/\*[^*]*\*/ *||; s/ *\(.*//; s/.*[ *]//' >>"$tmp/calls" || true
+                sed -E 's|^/\*[^*]*\*/ *||; s/ *\(.*//; s/.*[ *]//' >"$tmp/own" || true
             gcc -x c -std=gnu11 -E $variant "${includes[@]}" "$tmp/one.c" >"$tmp/pre.c"
-            # Calls declared under another link name (asm labels).
+            # Calls declared under another link name (asm labels): the label
+            # is what a library exports.
             awk -v f="\"$real\"" '/^# [0-9]+ "/ { mine = ($3 == f); next } mine' "$tmp/pre.c" |
-                grep -oE '__asm__ *\([^)]*\)' | sed -E 's/.*"([^"]*)" *\)$/\1/' >>"$tmp/calls" || true
+                tr '\n' ' ' | grep -oE '[A-Za-z_][A-Za-z0-9_]* *\([^()]*\) *__asm__ *\([^)]*\)' |
+                sed -E 's/^([A-Za-z_][A-Za-z0-9_]*).*"([^"]*)" *\)$/\1 \2/' >"$tmp/labels" || true
+            awk '{ print $2 }' "$tmp/labels" >>"$tmp/calls"
+            grep -vxF -f <(awk '{ print $1 }' "$tmp/labels"; echo) "$tmp/own" >>"$tmp/calls" || true
         else
             : >"$tmp/pre.c"
         fi
