@@ -98,7 +98,11 @@ class Connection {
     virtual ~Connection() = default;
     virtual std::unique_ptr<Window> create_window(const WindowDesc& desc) = 0;
     // Blocks until `wakeup` is woken, events are waiting (when `events`), or
-    // `timeout_ms` passes (-1: no limit). On the connection's thread.
+    // `timeout_ms` passes (-1: no limit). On the connection's thread. The
+    // wakeup belongs to the thread's queue and outlives the connection, so
+    // other threads wake it without reaching the backend; a backend waits on
+    // it together with its own events through the form's header
+    // (os/posix_wakeup.h: wait_with_fd).
     virtual void wait(os::Wakeup& wakeup, int timeout_ms, bool events) = 0;
     // Handles every event already received or readable without blocking,
     // turning it into input_* calls; flushes pending output.
