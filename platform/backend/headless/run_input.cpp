@@ -31,8 +31,8 @@ WPARAM button_key(int b) {
     return b == 1 ? MK_RBUTTON : b == 2 ? MK_MBUTTON : MK_LBUTTON;
 }
 
-// Plays one command; `done` is called once it has reached the program (a
-// key or button once pressed: the program may end on it).
+// Plays one command; `done` is called as it reaches the program (before a
+// key or button is pressed: the program may end on it at once).
 void command(const std::string& text, void (*done)()) {
     std::istringstream in(text);
     std::string op;
@@ -51,16 +51,16 @@ void command(const std::string& text, void (*done)()) {
         in >> vk >> ch;
         // Held as long as a person holds a key: programs that poll the
         // key's state see it.
-        input_key(hwnd, WM_KEYDOWN, static_cast<UINT>(vk), key_param(false), ch);
         done();
+        input_key(hwnd, WM_KEYDOWN, static_cast<UINT>(vk), key_param(false), ch);
         pause_ms(40);
         input_key(hwnd, WM_KEYUP, static_cast<UINT>(vk), key_param(true), -1);
         pause_ms(30);
     } else if (op == "m") {
         int x = 0, y = 0;
         in >> x >> y;
-        input_mouse_move(hwnd, x, y, 0);
         done();
+        input_mouse_move(hwnd, x, y, 0);
         pause_ms(20);
     } else if (op == "c") {
         int x = 0, y = 0, b = 0;
@@ -70,8 +70,8 @@ void command(const std::string& text, void (*done)()) {
         pause_ms(20);
         // Held a moment, as a person does: programs that poll the button
         // see it.
-        input_mouse_button(hwnd, static_cast<Button>(b), true, x, y, button_key(b));
         done();
+        input_mouse_button(hwnd, static_cast<Button>(b), true, x, y, button_key(b));
         pause_ms(60);
         input_mouse_button(hwnd, static_cast<Button>(b), false, x, y, 0);
         pause_ms(20);
