@@ -110,6 +110,20 @@ TEST_F(Headless, ShowsTheClockSampleUntilAKey) {
     EXPECT_TRUE(contains(clock, "clock.png: 0 pixels differ, 0 allowed: ok")) << clock.output;
 }
 
+// A program that ends on its key at once was given all its input, however
+// soon after the key it is gone.
+TEST_F(Headless, InputEndingTheProgramIsReportedGiven) {
+    write("quick.c", "#include <graphics.h>\n#include <unistd.h>\n"
+                     "int main(void) {\n  initwindow(200, 100, \"quick\");\n  getch();\n"
+                     "  _exit(0);\n}\n");
+    ASSERT_EQ(bgi("build quick.c").code, 0);
+    for (int run = 0; run < 5; ++run) {
+        const Result r = bgi("run --headless ./quick --shot 1:x.png --keys 'wait:1100 Space'");
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_TRUE(contains(r, "input: all given\n")) << run << ": " << r.output;
+    }
+}
+
 // A program already built takes the same options, its console input from
 // --stdin; a program that draws and then crashes leaves the picture it
 // showed, as the same program that does not crash shows it.
