@@ -12,7 +12,7 @@ source=$2
 sounds_source=$3
 make_sound=$4
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in pulseaudio parec pactl sox; do
+for tool in pulseaudio parec pacat pactl sox; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 tmp=$(mktemp -d)
