@@ -14,6 +14,7 @@
 #include "display_choice.h"
 #include "headless_run.h"
 #include "include_map.h"
+#include "library_copies.h"
 #include "layout.h"
 #include "process.h"
 #include "source_language.h"
@@ -60,6 +61,9 @@ struct Source {
     bool is_c = false;
     bgi::SourceFacts facts;
     std::string text;
+    // Compiled from a copy beside the mirror of its folder's headers
+    // (library_copies.h); empty when its folder has no library's copy.
+    std::string mirror;
 };
 
 struct Request {
@@ -148,9 +152,10 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
         for (const char* d : {"-Dfar=", "-Dnear=", "-Dhuge="})
             f.push_back(d);
     }
-    // A void main is compiled from a copy that returns int (see
-    // compiled_file); its own folder's headers stay first.
-    if (s.facts.void_main != bgi::VoidMain::None) {
+    // A void main, or a source beside another library's graphics.h, is
+    // compiled from a copy (see compiled_file); its own folder's files stay
+    // next in the search.
+    if (s.facts.void_main != bgi::VoidMain::None || !s.mirror.empty()) {
         const std::string dir = fs::path(s.path).parent_path().string();
         f.push_back("-iquote");
         f.push_back(dir.empty() ? "." : dir);
@@ -161,14 +166,19 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
 // The file the compiler reads for a source: for a void main, a copy in
 // `folder` where it reads "int  main" and its bare returns "return 0;",
 // with the source's own name and lines, so that messages name the program's
-// main and point at its lines; else the source itself. Empty on failure.
-std::string compiled_file(const Source& s, const std::string& folder) {
-    if (s.facts.void_main == bgi::VoidMain::None) return s.path;
+// main and point at its lines; beside another library's graphics.h, a copy
+// in its mirror; else the source itself. Empty on failure.
+std::string compiled_file(const Source& s, std::string folder) {
+    const bool void_main = s.facts.void_main != bgi::VoidMain::None;
+    if (!void_main && s.mirror.empty()) return s.path;
+    if (!s.mirror.empty()) folder = s.mirror;
     std::string text = s.text;
-    const std::vector<size_t>& returns = s.facts.main_bare_returns;
-    for (auto at = returns.rbegin(); at != returns.rend(); ++at)
-        text.replace(*at, 6, "return 0");
-    text.replace(s.facts.void_main_at, 4, "int ");
+    if (void_main) {
+        const std::vector<size_t>& returns = s.facts.main_bare_returns;
+        for (auto at = returns.rbegin(); at != returns.rend(); ++at)
+            text.replace(*at, 6, "return 0");
+        text.replace(s.facts.void_main_at, 4, "int ");
+    }
     std::string quoted;
     for (char c : s.path) {
         if (c == '"' || c == '\\') quoted += '\\';
@@ -190,8 +200,16 @@ bool run_compiler(const std::vector<std::string>& argv) {
 }
 
 // Compiles and links the request into `executable`.
-bool build(const Request& r, const bgi::Layout& layout, const std::string& temp,
+bool build(Request r, const bgi::Layout& layout, const std::string& temp,
            const std::string& executable) {
+    for (size_t i = 0; i < r.sources.size(); ++i) {
+        Source& s = r.sources[i];
+        const std::string dir = fs::path(s.path).parent_path().string();
+        const std::string mirror = temp + "/mirror" + std::to_string(i);
+        if (bgi::mirror_library_copies(dir.empty() ? "." : dir, s.facts.includes, layout.graphics_h,
+                                       mirror))
+            s.mirror = mirror;
+    }
     std::vector<std::string> paths;
     std::vector<const bgi::SourceFacts*> facts;
     for (const Source& s : r.sources) {

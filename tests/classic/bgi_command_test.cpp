@@ -249,6 +249,31 @@ TEST_F(Bgi, GivesGraphicsHForOtherLibrariesNamesAndSaysSo) {
     EXPECT_NE(m.output.find("nothere.h: No such file or directory"), std::string::npos) << m.output;
 }
 
+// A program shipped with another library's graphics.h beside it (a header
+// of its own includes it too): ours stands in, the program's other headers
+// stay its own, and messages name the program's files.
+TEST_F(Bgi, UsesOurGraphicsHInPlaceOfACopyBesideTheProgram) {
+    write("graphics.h", "#include \"libgfx.h\"\n");
+    write("libgfx.h", "int initwindow(int w, int h, const char* t = \"\");\n"
+                      "int getmaxcolor(void);\n");
+    write("game.h",
+          "#include \"graphics.h\"\ninline int colours() { return getmaxcolor() + 1; }\n");
+    write("game.cpp", "#include \"graphics.h\"\n#include \"game.h\"\n"
+                      "int main() { return colours() == 16 ? 0 : 1; }\n");
+    const Result r = bgi("run game.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(
+        r.output.find("graphics.h: another library's graphics header, using graphics.h in its "
+                      "place"),
+        std::string::npos)
+        << r.output;
+    write("bad.cpp", "#include \"game.h\"\nint main() { return nope; }\n");
+    const Result bad = bgi("build bad.cpp");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.output.find("bad.cpp:2:"), std::string::npos) << bad.output;
+    EXPECT_EQ(bad.output.find("mirror"), std::string::npos) << bad.output;
+}
+
 TEST_F(Bgi, BuildsSeveralSourcesAndOddFileNames) {
     write("part.c", "int twice(int x) { return 2 * x; }\n");
     write("my prog;$(touch HACKED).cpp",
