@@ -1,6 +1,7 @@
 #include "draw/draw_frame.h"
 #include "state/color_map.h"
 #include "state/int_range.h"
+#include "window/dos_display.h"
 
 extern "C" void cleardevice(void) {
     DrawFrame frame;
@@ -41,8 +42,10 @@ extern "C" void clearviewport(void) {
     WindowData* wd = frame.wd();
     const COLORREF c = BGI__PageBackground(wd->bk_color);
     const viewporttype& vp = wd->viewport;
-    const RECT area = {0, 0, SaturateToInt(int64_t{vp.right} - vp.left),
-                       SaturateToInt(int64_t{vp.bottom} - vp.top)};
+    // Turbo C's viewport holds its right column and bottom row.
+    const int past = dos_display() ? 1 : 0;
+    const RECT area = {0, 0, SaturateToInt(int64_t{vp.right} - vp.left + past),
+                       SaturateToInt(int64_t{vp.bottom} - vp.top + past)};
     if (!frame) return;
     HBRUSH brush = CreateSolidBrush(c);
     FillRect(frame.dc(), &area, brush);

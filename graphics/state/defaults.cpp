@@ -5,13 +5,14 @@
 
 extern "C" void graphdefaults(void) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    setviewport(0, 0, wd->width, wd->height, 0);
+    // Turbo C's whole-screen viewport ends at getmaxx, getmaxy.
+    const bool dos = dos_display();
+    setviewport(0, 0, wd->width - (dos ? 1 : 0), wd->height - (dos ? 1 : 0), 0);
 
     // Entries that already hold their default are not written again: mouse
     // handlers of other windows may be reading the table meanwhile.
     // On the DOS display the table holds the colour numbers that pages
     // hold, and the palette they are shown through returns to its default.
-    const bool dos = dos_display();
     for (int i = 0; i < 16; ++i) {
         const COLORREF c = dos ? BGI__DosPageColor(i) : BGI__DefaultColors[i];
         if (BGI__Colors[i] != c) BGI__Colors[i] = c;

@@ -1,9 +1,14 @@
 #include "state/int_range.h"
 #include "state/page_lock.h"
+#include "window/dos_display.h"
 
 extern "C" void setviewport(int left, int top, int right, int bottom, int clip) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    HRGN region = clip != 0 ? CreateRectRgn(left, top, right, bottom) : NULL;
+    // Turbo C's viewport holds its right column and bottom row.
+    const int past = dos_display() ? 1 : 0;
+    HRGN region = clip != 0 ? CreateRectRgn(left, top, SaturateToInt(int64_t{right} + past),
+                                            SaturateToInt(int64_t{bottom} + past))
+                            : NULL;
     {
         PageLock lock(wd);
         wd->viewport = {left, top, right, bottom, clip};

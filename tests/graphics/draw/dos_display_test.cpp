@@ -195,6 +195,28 @@ TEST_F(DosDisplay, ImagesAndFillsWorkOnColourNumbers) {
     EXPECT_EQ(At(p, 10, 10), kEga[WHITE]);
 }
 
+// The whole-screen viewport ends at getmaxx and getmaxy, and clearviewport
+// clears the viewport's right column and bottom row with the rest.
+TEST_F(DosDisplay, ViewportsEndAtTheirLastColumnAndRow) {
+    viewporttype vp;
+    getviewsettings(&vp);
+    EXPECT_EQ(vp.right, getmaxx());
+    EXPECT_EQ(vp.bottom, getmaxy());
+    setfillstyle(SOLID_FILL, WHITE);
+    bar(0, 0, 40, 30);
+    setviewport(10, 10, 30, 20, 1);
+    clearviewport();
+    // In the viewport's coordinates: (0, 0) is (10, 10) on the screen.
+    EXPECT_EQ(getpixel(10, 5), BLACK);
+    EXPECT_EQ(getpixel(20, 0), BLACK);
+    EXPECT_EQ(getpixel(0, 10), BLACK);
+    EXPECT_EQ(getpixel(20, 10), BLACK);
+    setviewport(0, 0, getmaxx(), getmaxy(), 1);
+    EXPECT_EQ(getpixel(31, 20), WHITE);
+    EXPECT_EQ(getpixel(30, 21), WHITE);
+    EXPECT_EQ(getpixel(9, 9), WHITE);
+}
+
 // Files get what the screen shows.
 TEST_F(DosDisplay, WriteImageFileSavesThePaletteColours) {
     setfillstyle(SOLID_FILL, BROWN);
@@ -320,6 +342,23 @@ TEST_F(NoWindow, TurboCGeometryAgainstTheWindowsDisplays) {
             v.push_back({x, 20});
         return v;
     }();
+    // A viewport's right column and bottom row, Turbo C's, clip nothing.
+    const std::vector<std::pair<int, int>> viewport_more = [] {
+        std::vector<std::pair<int, int>> v;
+        for (int y = 10; y <= 20; ++y)
+            v.push_back({30, y});
+        for (int x = 10; x < 30; ++x)
+            v.push_back({x, 20});
+        return v;
+    }();
+    const std::vector<std::pair<int, int>> edges_more = [] {
+        std::vector<std::pair<int, int>> v;
+        for (int y = 0; y < 60; ++y)
+            v.push_back({79, y});
+        for (int x = 0; x < 79; ++x)
+            v.push_back({x, 59});
+        return v;
+    }();
     const struct {
         const char* what;
         std::function<void()> draw;
@@ -367,6 +406,21 @@ TEST_F(NoWindow, TurboCGeometryAgainstTheWindowsDisplays) {
          },
          bar_more},
         {"bar3d", [] { bar3d(10, 20, 30, 40, 5, 1); }, {}},
+        {"rectangle on a viewport's edges",
+         [] {
+             setviewport(10, 10, 30, 20, 1);
+             rectangle(0, 0, 20, 10);
+             rectangle(0, 0, 21, 11);
+             setviewport(0, 0, 80, 60, 0);
+         },
+         viewport_more},
+        {"frame in a whole-screen viewport",
+         [] {
+             setviewport(0, 0, getmaxx(), getmaxy(), 1);
+             rectangle(0, 0, getmaxx(), getmaxy());
+             setviewport(0, 0, 80, 60, 0);
+         },
+         edges_more},
     };
     for (const auto& c : cases) {
         const auto windows = Lit(false, c.draw);
