@@ -398,6 +398,12 @@ TEST_F(Bgi, DropsTheLinkOptionsOfWindowsBuilds) {
     ASSERT_EQ(r.code, 0) << r.output;
     r = bgi("run win.cpp -lBGI -lGDI32 -mconsole");
     EXPECT_EQ(r.code, 7) << r.output;
+    // The Windows library's own archive, named as a file, and the linker's
+    // subsystem option of the same builds.
+    fs::create_directories(dir_ / "lib");
+    write("lib/libbgi.a", "!<arch>\nnot an archive of this system");
+    r = bgi("run win.cpp lib/libbgi.a -Wl,--subsystem,windows -Wl,-subsystem,console");
+    EXPECT_EQ(r.code, 7) << r.output;
     r = bgi("build win.cpp -o win2 -lno-such-library-here");
     EXPECT_EQ(r.code, 1) << r.output;
     EXPECT_NE(r.output.find("no-such-library-here"), std::string::npos) << r.output;
