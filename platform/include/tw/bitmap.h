@@ -98,8 +98,8 @@ typedef struct tagLOGPALETTE {
     PALETTEENTRY palPalEntry[1];
 } LOGPALETTE, *PLOGPALETTE, *LPLOGPALETTE;
 
-TW_API BOOL WINAPI DeleteObject(HGDIOBJ h);
-TW_API int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv);
+TW_API BOOL WINAPI DeleteObject(HGDIOBJ h) TW_SYSTEM_NAME(DeleteObject);
+TW_API int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) TW_SYSTEM_NAME(GetObjectA);
 
 #ifdef __cplusplus
 }

@@ -5,6 +5,19 @@
 #ifndef TW_EXPORT_H
 #define TW_EXPORT_H
 
+#ifdef _WIN32
+/* A static library for now: nothing to mark. */
+#define TW_API
+/* The calls that share a name with one of the system's (GlobalAlloc,
+ * DeleteObject, ...) link under a name of their own there, so they never
+ * meet the import stubs of kernel32 and gdi32; programs call them by the
+ * same spelling. */
+#define TW_STRING_(x) #x
+#define TW_STRING(x) TW_STRING_(x)
+#define TW_SYSTEM_NAME(name) __asm__(TW_STRING(__USER_LABEL_PREFIX__) "tw_" #name)
+#else
 #define TW_API __attribute__((visibility("default")))
+#define TW_SYSTEM_NAME(name)
+#endif
 
 #endif

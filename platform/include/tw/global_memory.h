@@ -23,14 +23,15 @@ extern "C" {
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
-TW_API HLOCAL WINAPI LocalAlloc(UINT uFlags, size_t uBytes);
-TW_API HLOCAL WINAPI LocalFree(HLOCAL hMem);
-TW_API HGLOBAL WINAPI GlobalAlloc(UINT uFlags, size_t dwBytes);
-TW_API HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags);
-TW_API LPVOID WINAPI GlobalLock(HGLOBAL hMem);
-TW_API BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
-TW_API size_t WINAPI GlobalSize(HGLOBAL hMem);
-TW_API HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
+TW_API HLOCAL WINAPI LocalAlloc(UINT uFlags, size_t uBytes) TW_SYSTEM_NAME(LocalAlloc);
+TW_API HLOCAL WINAPI LocalFree(HLOCAL hMem) TW_SYSTEM_NAME(LocalFree);
+TW_API HGLOBAL WINAPI GlobalAlloc(UINT uFlags, size_t dwBytes) TW_SYSTEM_NAME(GlobalAlloc);
+TW_API HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags)
+    TW_SYSTEM_NAME(GlobalReAlloc);
+TW_API LPVOID WINAPI GlobalLock(HGLOBAL hMem) TW_SYSTEM_NAME(GlobalLock);
+TW_API BOOL WINAPI GlobalUnlock(HGLOBAL hMem) TW_SYSTEM_NAME(GlobalUnlock);
+TW_API size_t WINAPI GlobalSize(HGLOBAL hMem) TW_SYSTEM_NAME(GlobalSize);
+TW_API HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) TW_SYSTEM_NAME(GlobalFree);
 
 #ifdef __cplusplus
 }
