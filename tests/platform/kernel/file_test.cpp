@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,10 +56,11 @@ TEST(Files, MissingFileAndBadHandles) {
     CloseHandle(e);
 }
 
-// A FIFO opens at once whatever its partner does and shows as a pipe; only
-// regular files are replaced by name.
-TEST(Files, KindsOfFilesAndReplacingByName) {
-    const std::string fifo = temp_path("fifo"), from = temp_path("from"), to = temp_path("to");
+#ifndef _WIN32
+// A FIFO opens at once whatever its partner does, shows as a pipe and is
+// not replaced by name.
+TEST(Files, FifoOpensAtOnceAsAPipe) {
+    const std::string fifo = temp_path("fifo"), from = temp_path("from");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (DWORD access : {GENERIC_READ, GENERIC_WRITE}) {
         HANDLE f = CreateFileA(fifo.c_str(), access, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -71,11 +73,24 @@ TEST(Files, KindsOfFilesAndReplacingByName) {
         }
     }
     HANDLE f = CreateFileA(from.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    CloseHandle(f);
+    EXPECT_FALSE(MoveFileExA(from.c_str(), fifo.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    std::remove(from.c_str());
+    std::remove(fifo.c_str());
+}
+#endif
+
+// Only regular files are replaced by name: a folder stays.
+TEST(Files, ReplacingByName) {
+    const std::string folder = temp_path("folder"), from = temp_path("from"), to = temp_path("to");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    HANDLE f = CreateFileA(from.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
     ASSERT_NE(f, INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetFileType(f), FILE_TYPE_DISK);
     EXPECT_TRUE(FlushFileBuffers(f));
     CloseHandle(f);
-    EXPECT_FALSE(MoveFileExA(from.c_str(), fifo.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(MoveFileExA(from.c_str(), folder.c_str(), MOVEFILE_REPLACE_EXISTING));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
     f = CreateFileA(from.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
@@ -86,7 +101,7 @@ TEST(Files, KindsOfFilesAndReplacingByName) {
     EXPECT_TRUE(DeleteFileA(to.c_str()));
     EXPECT_FALSE(DeleteFileA(to.c_str()));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
-    std::remove(fifo.c_str());
+    std::filesystem::remove(folder);
 }
 
 } // namespace
