@@ -6,9 +6,15 @@
 // program may look windows up while it holds its page). Every drawing call
 // takes it: untaken, a take and a release are one atomic operation each, and
 // only a contended take sleeps.
+// The sleep is a condition variable's, not std::atomic::wait: where the
+// system has no futex, libstdc++ 12 checks the word before it takes the
+// lock its wait sleeps under while a notify takes no lock, so a release
+// between the two was lost and the taker slept for good.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class PageGate {
   public:
@@ -16,21 +22,26 @@ class PageGate {
         int s = kFree;
         if (state_.compare_exchange_strong(s, kHeld, std::memory_order_acquire)) return;
         // Contended: mark that a thread sleeps, so that the release wakes it.
-        if (s != kWaited) s = state_.exchange(kWaited, std::memory_order_acquire);
-        while (s != kFree) {
-            state_.wait(kWaited, std::memory_order_relaxed);
-            s = state_.exchange(kWaited, std::memory_order_acquire);
-        }
+        // The mark is made under sleep_lock_, which the release takes before
+        // it wakes: a release cannot fall between the mark and the sleep.
+        std::unique_lock hold(sleep_lock_);
+        while (state_.exchange(kWaited, std::memory_order_acquire) != kFree)
+            woken_.wait(hold);
     }
     bool try_lock() {
         int s = kFree;
         return state_.compare_exchange_strong(s, kHeld, std::memory_order_acquire);
     }
     void unlock() {
-        if (state_.exchange(kFree, std::memory_order_release) == kWaited) state_.notify_one();
+        if (state_.exchange(kFree, std::memory_order_release) != kWaited) return;
+        // Released before the wake: a sleeper woken early finds the gate free.
+        std::lock_guard hold(sleep_lock_);
+        woken_.notify_one();
     }
 
   private:
     static constexpr int kFree = 0, kHeld = 1, kWaited = 2; // held, maybe with sleepers
     std::atomic<int> state_{kFree};
+    std::mutex sleep_lock_;
+    std::condition_variable woken_;
 };
