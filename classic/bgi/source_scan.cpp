@@ -65,6 +65,11 @@ void add_sign(std::vector<std::string>* signs, const std::string& sign) {
     if (std::find(signs->begin(), signs->end(), sign) == signs->end()) signs->push_back(sign);
 }
 
+// Turbo C's conio calls that the Windows toolchains' conio.h lacked, and its
+// randomize.
+const std::set<std::string> turbo_call_names = {"clrscr", "gotoxy", "textcolor", "textbackground",
+                                                "randomize"};
+
 // Names only the Windows library has, and its initwindow.
 const std::set<std::string> windows_library_names = {"initwindow", "GetAsyncKeyState", "COLOR",
                                                      "swapbuffers", "readimagefile"};
@@ -207,6 +212,7 @@ SourceFacts scan_source(const std::string& text) {
     bool uses_windows = false, declares_windows = false, calls_min_max = false,
          declares_min_max = false;
     std::set<std::string> own_graphics_names;
+    std::vector<std::string> turbo_calls, own_turbo_calls; // a function of its own is no sign
     int depth = 0, enum_depth = -1; // braces open; the depth of an enum's body
     int parens = 0;                 // parentheses open (a parameter list, say)
     bool enum_next = false;         // "enum" seen, its body not yet open
@@ -248,6 +254,8 @@ SourceFacts scan_source(const std::string& text) {
         if (windows_library_names.count(tok) && next == "(" && prev != "." && prev != ">")
             add_sign(&facts.windows_signs, tok);
         if (tok == "int86" && next == "(") add_sign(&facts.dos_signs, tok);
+        if (turbo_call_names.count(tok) && next == "(" && prev != "." && prev != ">" && prev != ":")
+            (declared ? own_turbo_calls : turbo_calls).push_back(tok);
         if (tok == "initgraph" && initgraph_with_path(tokens, t))
             add_sign(&facts.dos_signs, "a driver path");
         // Words a C program may well use as names count only where they
@@ -273,6 +281,10 @@ SourceFacts scan_source(const std::string& text) {
     }
     facts.own_library_names.insert(facts.own_library_names.end(), own_graphics_names.begin(),
                                    own_graphics_names.end());
+    for (const std::string& name : turbo_calls)
+        if (std::find(own_turbo_calls.begin(), own_turbo_calls.end(), name) ==
+            own_turbo_calls.end())
+            add_sign(&facts.dos_signs, name);
     facts.uses_windows_names = uses_windows && !declares_windows;
     facts.uses_min_max = calls_min_max && !declares_min_max;
     return facts;
