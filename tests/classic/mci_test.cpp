@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -14,10 +15,11 @@
 
 namespace {
 
-// A second of 8000 Hz mono 16-bit silence.
-std::string write_wav() {
-    const std::string path = ::testing::TempDir() + "/mci-" + std::to_string(getpid()) + ".wav";
-    const uint32_t frames = 8000, bytes = frames * 2;
+// `seconds` of 8000 Hz mono 16-bit silence.
+std::string write_wav(uint32_t seconds = 1) {
+    const std::string path = ::testing::TempDir() + "/mci-" + std::to_string(getpid()) + "-" +
+                             std::to_string(seconds) + ".wav";
+    const uint32_t frames = 8000 * seconds, bytes = frames * 2;
     auto le32 = [](uint32_t v) {
         return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
     };
@@ -107,6 +109,35 @@ TEST_F(Mci, CommandsAndTheirAnswers) {
     EXPECT_TRUE(mciGetErrorStringA(MCIERR_FILE_NOT_FOUND, text, 5));
     EXPECT_EQ(std::string(text).size(), 4u);
     EXPECT_FALSE(mciGetErrorStringA(12345, text, sizeof text));
+}
+
+// PlaySound's flags: one sound at a time, NOSTOP refusing while one plays,
+// a synchronous call waiting for its end, PURGE and NULL stopping.
+TEST_F(Mci, PlaySoundFlags) {
+    const std::string wav = write_wav(3);
+    const std::string missing = ::testing::TempDir() + "/none.wav";
+    EXPECT_FALSE(PlaySoundA(missing.c_str(), nullptr, SND_FILENAME | SND_ASYNC));
+    EXPECT_FALSE(PlaySoundA(wav.c_str(), nullptr, SND_MEMORY | SND_ASYNC));
+    EXPECT_FALSE(PlaySoundA("SystemExclamation", nullptr, SND_ALIAS | SND_ASYNC));
+    EXPECT_TRUE(PlaySoundA(wav.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP));
+    EXPECT_FALSE(PlaySoundA(wav.c_str(), nullptr, SND_ASYNC | SND_NOSTOP));
+    EXPECT_TRUE(PlaySoundA(nullptr, nullptr, 0));
+    EXPECT_TRUE(PlaySoundA(wav.c_str(), nullptr, SND_ASYNC | SND_NOSTOP));
+    EXPECT_TRUE(PlaySoundA(nullptr, nullptr, SND_PURGE));
+    // A synchronous sound is over when the call returns; a purge from
+    // another thread ends it early.
+    const auto start = std::chrono::steady_clock::now();
+    std::thread purge([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PlaySoundA(nullptr, nullptr, SND_PURGE);
+    });
+    EXPECT_TRUE(PlaySoundA(wav.c_str(), nullptr, SND_FILENAME | SND_SYNC));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    purge.join();
+    EXPECT_GE(waited, std::chrono::milliseconds(250));
+    EXPECT_LT(waited, std::chrono::milliseconds(2500)) << "the purge did not end the sound";
+    EXPECT_TRUE(sndPlaySoundA(wav.c_str(), SND_ASYNC));
+    EXPECT_TRUE(PlaySoundA(nullptr, nullptr, 0));
 }
 
 // Many threads open, play, stop and close at once; nothing is lost or left.
