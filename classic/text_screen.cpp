@@ -393,7 +393,9 @@ void place(const char* text, size_t length, bool code_page_437, bool new_lines, 
             }
         } else if (c == '\a') {
             out += '\a';
-        } else if (c == '\t' && anchored) {
+        } else if (c == '\t' && (anchored || graphics)) {
+            // To the next tab stop of 8, as DOS's console wrote tabs; the
+            // graphics screen's cells have no terminal to leave them to.
             do
                 put(" ", ' ');
             while ((cx - 1) % 8 != 0 && cx != win.left);

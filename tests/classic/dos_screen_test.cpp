@@ -236,6 +236,12 @@ TEST(DosScreenStdout, EveryLineReachesStandardOutput) {
     EXPECT_THAT(out, testing::EndsWith("no newline at exit"));
 }
 
+TEST(DosScreenStdout, TabsStopEveryEightColumns) {
+    const std::string out = RunChild("Tabs", false);
+    EXPECT_THAT(out, testing::HasSubstr("Name\tAge\nBob\t21\n"));
+    EXPECT_THAT(out, testing::HasSubstr("tabs at stops of 8"));
+}
+
 TEST(DosScreenStdout, AForkedChildWritesStraightOut) {
     const std::string out = RunChild("Fork", false);
     EXPECT_THAT(out, testing::HasSubstr("from the child\n"));

@@ -65,6 +65,17 @@ void reopened(const char* path) {
     exit(0);
 }
 
+// Tabs go to the next stop of 8 columns, also before the program first
+// places the cursor.
+void tabs() {
+    printf("Name\tAge\n");
+    printf("Bob\t21\n");
+    fflush(stdout);
+    (void)wherex();
+    if (shows("Name    Age", 0) && shows("Bob     21", 1)) printf("tabs at stops of 8\n");
+    exit(0);
+}
+
 void typed() {
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -98,6 +109,7 @@ int main(int argc, char** argv) {
     if (!strcmp(name, "Flood")) flood();
     if (!strcmp(name, "Fork")) forked();
     if (!strcmp(name, "Typed")) typed();
+    if (!strcmp(name, "Tabs")) tabs();
     if (!strcmp(name, "Reopen") && argc > 2) reopened(argv[2]);
     return 2;
 }
