@@ -209,6 +209,18 @@ BOOL SetConsoleCursorInfo(HANDLE, const CONSOLE_CURSOR_INFO* info) {
     return TRUE;
 }
 
+HWND GetConsoleWindow(void) {
+    return nullptr;
+}
+
+BOOL FreeConsole(void) {
+    return TRUE;
+}
+
+BOOL AllocConsole(void) {
+    return TRUE;
+}
+
 BOOL SetConsoleTitleA(LPCSTR title) {
     if (!title) return FALSE;
     std::string clean(title);

@@ -90,6 +90,60 @@ TW_API DWORD GetTickCount(void);
 #define SM_CYSCREEN 1
 TW_API int GetSystemMetrics(int nIndex);
 
+/* A high-resolution clock: ticks since the system started, and ticks a
+ * second. */
+typedef union _LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    long long QuadPart;
+} LARGE_INTEGER, *PLARGE_INTEGER;
+TW_API BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
+TW_API BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
+
+#define MAX_PATH 260
+#define ZeroMemory(destination, length) ((void)__builtin_memset((destination), 0, (length)))
+
+/* The graphics windows' places on the screen; ShowWindow hides, shows,
+ * minimizes or restores one. */
+#ifndef TW_TYPES_H
+typedef struct tagRECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+} RECT, *LPRECT;
+#endif
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
+TW_API BOOL ShowWindow(HWND hWnd, int nCmdShow);
+TW_API BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);
+TW_API BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
+TW_API BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint);
+TW_API BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint);
+/* The console is the program's terminal, which stays: GetConsoleWindow
+ * gives NULL (so ShowWindow of it does nothing), FreeConsole and
+ * AllocConsole succeed and change nothing. */
+TW_API HWND GetConsoleWindow(void);
+TW_API BOOL FreeConsole(void);
+TW_API BOOL AllocConsole(void);
+
 /* A box no person can answer (the headless screen) gives its default
  * button's id. */
 #define MB_OK 0x0
@@ -131,6 +185,8 @@ TW_API int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 /* A tone of dwFreq hertz (37..32767) for dwDuration milliseconds; waits
  * until it has played. */
 TW_API BOOL Beep(DWORD dwFreq, DWORD dwDuration);
+/* A short tone, not waited for. */
+TW_API BOOL MessageBeep(UINT uType);
 
 /* The console: the program's terminal, through ANSI sequences (nothing
  * when the output is no terminal). Positions count from 0; attributes are

@@ -1,5 +1,6 @@
 // The PC speaker (sound and nosound) and Beep: square waves through the
 // sound server.
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -137,6 +138,15 @@ void nosound(void) {
 BOOL Beep(DWORD dwFreq, DWORD dwDuration) {
     if (dwFreq < 37 || dwFreq > 32767) return FALSE;
     play_tone(dwFreq, dwDuration > 600000 ? 600000 : static_cast<long>(dwDuration));
+    return TRUE;
+}
+
+BOOL MessageBeep(UINT) {
+    speaker().set(880);
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        speaker().set(0);
+    }).detach();
     return TRUE;
 }
 

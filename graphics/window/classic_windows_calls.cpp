@@ -38,3 +38,27 @@ TW_CLASSIC_CALL int GetSystemMetrics(int nIndex) {
 TW_CLASSIC_CALL int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     return tw::MessageBoxA(hWnd, lpText, lpCaption, uType);
 }
+
+TW_CLASSIC_CALL BOOL ShowWindow(HWND hWnd, int nCmdShow) {
+    return tw::ShowWindow(hWnd, nCmdShow);
+}
+
+TW_CLASSIC_CALL BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    return tw::GetWindowRect(hWnd, lpRect);
+}
+
+TW_CLASSIC_CALL BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
+    return tw::GetClientRect(hWnd, lpRect);
+}
+
+TW_CLASSIC_CALL BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+    return tw::ClientToScreen(hWnd, lpPoint);
+}
+
+TW_CLASSIC_CALL BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+    POINT origin = {0, 0};
+    if (!lpPoint || !tw::ClientToScreen(hWnd, &origin)) return FALSE;
+    lpPoint->x -= origin.x;
+    lpPoint->y -= origin.y;
+    return TRUE;
+}

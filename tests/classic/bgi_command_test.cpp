@@ -185,6 +185,27 @@ TEST_F(Bgi, WindowsToolchainHabits) {
     EXPECT_NE(c.output.find("\nx 5 32767\n"), std::string::npos) << c.output;
 }
 
+// The other Win32 calls such games make: the console hidden, the window's
+// place, the high-resolution clock.
+TEST_F(Bgi, WindowsCallsOfGames) {
+    write("calls.cpp",
+          "#define _WIN32_WINNT 0x0500\n#include <graphics.h>\n#include <windows.h>\n"
+          "int main() {\n  ShowWindow(GetConsoleWindow(), SW_HIDE); FreeConsole();\n"
+          "  initwindow(200, 100, \"t\", 50, 60); HWND w = GetForegroundWindow();\n"
+          "  RECT r; GetClientRect(w, &r); POINT p = {10, 20}; ClientToScreen(w, &p);\n"
+          "  POINT back = p; ScreenToClient(w, &back);\n"
+          "  LARGE_INTEGER f, a, b; QueryPerformanceFrequency(&f); QueryPerformanceCounter(&a);\n"
+          "  Sleep(100); QueryPerformanceCounter(&b); double s = (double)(b.QuadPart - a.QuadPart) "
+          "/ f.QuadPart;\n"
+          "  char name[MAX_PATH]; ZeroMemory(name, sizeof name); MessageBeep(MB_OK);\n"
+          "  printf(\"%ld %ld, %d %d, %ld %ld, %d %d\\n\", r.right, r.bottom, p.x > 50, p.y > 60,\n"
+          "         back.x, back.y, s >= 0.09 && s < 1, name[MAX_PATH - 1]);\n"
+          "  closegraph(); return 0; }\n");
+    const Result r = bgi("run calls.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("\n200 100, 1 1, 10 20, 1 0\n"), std::string::npos) << r.output;
+}
+
 TEST_F(Bgi, TurboAndWindowsNamesWithoutTheirHeaders) {
     write("names.c",
           "#include <graphics.h>\n#include <stdlib.h>\n#include <stdio.h>\n#include <time.h>\n"
