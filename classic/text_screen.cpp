@@ -403,10 +403,13 @@ void place(const char* text, size_t length, bool code_page_437, bool new_lines, 
             plain += '\t';
         } else if (c >= 0x80) {
             // UTF-8 characters pass whole; other bytes are code page 437.
+            // Two of its bytes may read as UTF-8 (the corner of ═╗ is CD BB):
+            // taken for UTF-8 only when the character is one the screen has.
             const size_t n = code_page::utf8_length(text + i, length - i);
-            if (n) {
-                const std::string character(text + i, n);
-                put(character, code_page::byte_of(character));
+            const std::string character(text + i, n);
+            const unsigned char byte = n ? code_page::byte_of(character) : 0;
+            if (n && !(n == 2 && byte == '?')) {
+                put(character, byte);
                 i += n - 1;
             } else {
                 put(code_page_437 ? code_page::glyph(c) : std::string(1, static_cast<char>(c)), c);

@@ -31,9 +31,10 @@ std::string colour_sequence();
 // window's left column, '\n' moves one line down, '\b' one column left, '\a'
 // rings; text wraps at the window's right edge and the window scrolls up
 // past its bottom (unless conio's _wscroll is 0). On a terminal, bytes
-// 0x80 to 0xFF that are no UTF-8 character show as the glyphs of DOS code
-// page 437 (box lines, blocks), unless code_page_437 is false (text that
-// came from the terminal). Returns the bytes taken.
+// 0x80 to 0xFF that are no UTF-8 character (or two that make one the code
+// page lacks) show as the glyphs of DOS code page 437 (box lines, blocks),
+// unless code_page_437 is false (text that came from the terminal).
+// Returns the bytes taken.
 size_t write(const char* text, size_t length, bool code_page_437 = true);
 
 // The cursor inside the current window (false when outside, unchanged).

@@ -30,6 +30,20 @@ void feed(const std::string& keys) {
     tw::classic::unread(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// Code page 437's lines keep their bytes, also two that read as UTF-8
+// (the corner of a double line, CD BB); UTF-8 characters the screen has
+// take their bytes.
+TEST(TextCells, BoxLinesAndUtf8TakeTheirCodePageBytes) {
+    textmode(C80);
+    gotoxy(1, 3);
+    cprintf("\xC9\xCD\xCD\xBB\xDA\xC4\xBF\xDB\xB2");
+    EXPECT_EQ(row(3, 1, 9), "\xC9\xCD\xCD\xBB\xDA\xC4\xBF\xDB\xB2");
+    gotoxy(1, 4);
+    cprintf("25\xC2\xB0 caf\xC3\xA9 \xE2\x95\x94");
+    EXPECT_EQ(row(4, 1, 10), "25\xF8 caf\x82 \xC9");
+    textmode(C80);
+}
+
 TEST(TextCells, ConioOutputFillsTheCellsWithItsAttribute) {
     textmode(C80);
     gotoxy(3, 2);
