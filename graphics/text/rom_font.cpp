@@ -94,8 +94,24 @@ bool read_gz(const std::string& path, std::vector<uint8_t>* data) {
     return ok;
 }
 
-// A PC Screen Font of the first version with its table of characters.
-const char* parse_psf(const std::vector<uint8_t>& d, int height, RomFont* font) {
+// A PC Screen Font of the first version: its glyphs, and the glyph of each
+// character its table names.
+struct ScreenFont {
+    std::vector<uint8_t> data;
+    int height = 0;
+    std::map<char32_t, size_t> glyph_of;
+
+    const uint8_t* glyph(size_t n) const { return &data[4 + n * static_cast<size_t>(height)]; }
+    // The glyph of a character of code page 437, or none.
+    const size_t* find(char32_t c) const {
+        auto found = glyph_of.find(c);
+        if (found == glyph_of.end() && c == 0x25BA) found = glyph_of.find(0x25B6);
+        if (found == glyph_of.end() && c == 0x25C4) found = glyph_of.find(0x25C0);
+        return found == glyph_of.end() ? nullptr : &found->second;
+    }
+};
+
+const char* parse_psf(std::vector<uint8_t> d, int height, ScreenFont* font) {
     if (d.size() < 4 || d[0] != 0x36 || d[1] != 0x04) return "not a PC screen font";
     const int mode = d[2], size = d[3];
     if (size != height) return "cells of another height";
@@ -103,7 +119,6 @@ const char* parse_psf(const std::vector<uint8_t>& d, int height, RomFont* font) 
     const size_t count = mode & 0x01 ? 512 : 256;
     const size_t table = 4 + count * size;
     if (d.size() < table) return "glyphs cut short";
-    std::map<char32_t, size_t> glyph_of;
     size_t glyph = 0;
     bool sequence = false;
     for (size_t at = table; glyph < count && at + 1 < d.size(); at += 2) {
@@ -114,27 +129,43 @@ const char* parse_psf(const std::vector<uint8_t>& d, int height, RomFont* font) 
         } else if (u == 0xFFFE) {
             sequence = true; // combining sequences are not single characters
         } else if (!sequence) {
-            glyph_of.emplace(u, glyph);
+            font->glyph_of.emplace(u, glyph);
         }
     }
     if (glyph < count) return "table of characters cut short";
-    const std::array<char32_t, 256> characters = code_page_437();
+    font->data = std::move(d);
     font->height = height;
-    for (int c = 0; c < 256; ++c) {
+    return nullptr;
+}
+
+// The code page's characters from `main`, but where it lacks one or draws
+// it with another one's glyph (Uni2's fonts draw ═ as ─, ╔ as ┌), from
+// `more` when that font has a glyph of its own for it.
+void fill(const ScreenFont& main, const ScreenFont* more, RomFont* font) {
+    const std::array<char32_t, 256> characters = code_page_437();
+    std::map<size_t, int> users; // main's glyph: how many characters take it
+    for (int c = 1; c < 256; ++c)
+        if (const size_t* g = main.find(characters[c])) ++users[*g];
+    const int height = main.height;
+    font->height = height;
+    for (int c = 1; c < 256; ++c) { // byte 0 is blank
         uint8_t* rows = &font->rows[c * height];
         if (block(static_cast<unsigned char>(c), 0, height, rows)) {
             for (int r = 0; r < height; ++r)
                 block(static_cast<unsigned char>(c), r, height, &rows[r]);
             continue;
         }
-        auto found = glyph_of.find(characters[c]);
-        if (found == glyph_of.end() && characters[c] == 0x25BA) found = glyph_of.find(0x25B6);
-        if (found == glyph_of.end() && characters[c] == 0x25C4) found = glyph_of.find(0x25C0);
-        if (found == glyph_of.end()) found = glyph_of.find(U'?');
-        if (found == glyph_of.end() || c == 0) continue; // byte 0 is blank
-        std::memcpy(rows, &d[4 + found->second * size], static_cast<size_t>(height));
+        const size_t* g = main.find(characters[c]);
+        const size_t* other = more ? more->find(characters[c]) : nullptr;
+        const uint8_t* glyph = nullptr;
+        if (other && (!g || users[*g] > 1))
+            glyph = more->glyph(*other);
+        else if (g)
+            glyph = main.glyph(*g);
+        else if (const size_t* q = main.find(U'?'))
+            glyph = main.glyph(*q);
+        if (glyph) std::memcpy(rows, glyph, static_cast<size_t>(height));
     }
-    return nullptr;
 }
 
 struct Cache {
@@ -152,20 +183,28 @@ Cache& cache() {
     return *c;
 }
 
-std::unique_ptr<RomFont> Load(const std::string& path, int height) {
+// `path`'s font, with the glyphs it lacks or shares from `more_path`'s
+// when that one is there and sound.
+std::unique_ptr<RomFont> Load(const std::string& path, const std::string& more_path, int height) {
     std::vector<uint8_t> data;
     if (!read_gz(path, &data)) {
         std::fprintf(stderr, "tarnwick: font file %s is missing; text is drawn in another font\n",
                      path.c_str());
         return nullptr;
     }
-    auto font = std::make_unique<RomFont>();
-    if (const char* why = parse_psf(data, height, font.get())) {
+    ScreenFont main;
+    if (const char* why = parse_psf(std::move(data), height, &main)) {
         std::fprintf(stderr,
                      "tarnwick: font file %s is damaged (%s); text is drawn in another font\n",
                      path.c_str(), why);
         return nullptr;
     }
+    std::vector<uint8_t> more_data;
+    ScreenFont more;
+    const bool more_read =
+        read_gz(more_path, &more_data) && parse_psf(std::move(more_data), height, &more) == nullptr;
+    auto font = std::make_unique<RomFont>();
+    fill(main, more_read ? &more : nullptr, font.get());
     return font;
 }
 
@@ -180,11 +219,12 @@ const RomFont* PcRomFont(int height) {
     std::lock_guard lock(c.mutex);
     auto found = c.fonts.find(height);
     if (found == c.fonts.end())
-        found =
-            c.fonts
-                .emplace(height,
-                         Load(c.folder + "/Uni2-VGA" + std::to_string(height) + ".psf.gz", height))
-                .first;
+        found = c.fonts
+                    .emplace(height,
+                             Load(c.folder + "/Uni2-VGA" + std::to_string(height) + ".psf.gz",
+                                  c.folder + "/FullGreek-VGA" + std::to_string(height) + ".psf.gz",
+                                  height))
+                    .first;
     return found->second.get();
 }
 

@@ -2,6 +2,7 @@
 // transparent and measured by their own textwidth and textheight.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,22 @@ TEST_F(DosText, OuttextMovesThePositionAsTurboC) {
     moveto(10, 40);
     outtext("abcd");
     EXPECT_NEAR(inked().right, parts.right, 1);
+}
+
+// Both sizes of the character set draw each box line, double or single,
+// and the symbols of the control bytes with a glyph of its own.
+TEST(RomFont, EveryLineAndSymbolHasItsOwnGlyph) {
+    for (int height : {8, 16}) {
+        const RomFont* rom = PcRomFont(height);
+        ASSERT_NE(rom, nullptr) << height;
+        const auto same = [rom, height](unsigned char a, unsigned char b) {
+            return std::equal(rom->glyph(a), rom->glyph(a) + height, rom->glyph(b));
+        };
+        const unsigned char pairs[][2] = {{0xCD, 0xC4}, {0xC9, 0xDA}, {0xBB, 0xBF}, {0xBA, 0xB3},
+                                          {0xCE, 0xC5}, {0xBC, 0xD9}, {0x01, '?'},  {0x03, '?'}};
+        for (const auto& p : pairs)
+            EXPECT_FALSE(same(p[0], p[1])) << height << ": " << int(p[0]) << " and " << int(p[1]);
+    }
 }
 
 // DEFAULT_FONT: the 8 x 8 cells of the PC's character set, whole multiples.
