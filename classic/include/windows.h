@@ -42,6 +42,17 @@ typedef const char* LPCTSTR;
 #ifndef _TEXT
 #define _TEXT(quote) quote
 #endif
+typedef void* LPVOID;
+typedef DWORD* LPDWORD;
+#ifndef WINAPI
+#define WINAPI
+#endif
+#ifndef CALLBACK
+#define CALLBACK
+#endif
+#ifndef APIENTRY
+#define APIENTRY
+#endif
 typedef DWORD COLORREF;
 typedef void* HANDLE;
 #ifndef TW_TYPES_H
@@ -105,6 +116,39 @@ typedef union _LARGE_INTEGER {
 } LARGE_INTEGER, *PLARGE_INTEGER;
 TW_API BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
 TW_API BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
+
+/* Threads, and waiting for one to end. */
+#define INFINITE 0xFFFFFFFFu
+#define WAIT_OBJECT_0 0x0u
+#define WAIT_TIMEOUT 0x102u
+#define WAIT_FAILED 0xFFFFFFFFu
+typedef DWORD (*LPTHREAD_START_ROUTINE)(LPVOID);
+#ifndef TW_TYPES_H
+typedef struct tagSECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+} SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+#endif
+TW_API HANDLE CreateThread(LPSECURITY_ATTRIBUTES lpThreadAttributes, size_t dwStackSize,
+                           LPTHREAD_START_ROUTINE lpStartAddress, LPVOID lpParameter,
+                           DWORD dwCreationFlags, LPDWORD lpThreadId);
+TW_API DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds);
+TW_API BOOL CloseHandle(HANDLE hObject);
+
+/* The date and time, local or universal. */
+typedef struct _SYSTEMTIME {
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek;
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+} SYSTEMTIME, *LPSYSTEMTIME;
+TW_API void GetLocalTime(LPSYSTEMTIME lpSystemTime);
+TW_API void GetSystemTime(LPSYSTEMTIME lpSystemTime);
 
 #define MAX_PATH 260
 #define ZeroMemory(destination, length) ((void)__builtin_memset((destination), 0, (length)))

@@ -62,3 +62,18 @@ TW_CLASSIC_CALL BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
     lpPoint->y -= origin.y;
     return TRUE;
 }
+
+TW_CLASSIC_CALL HANDLE CreateThread(LPSECURITY_ATTRIBUTES lpThreadAttributes, size_t dwStackSize,
+                                    LPTHREAD_START_ROUTINE lpStartAddress, LPVOID lpParameter,
+                                    DWORD dwCreationFlags, LPDWORD lpThreadId) {
+    return tw::CreateThread(lpThreadAttributes, dwStackSize, lpStartAddress, lpParameter,
+                            dwCreationFlags, lpThreadId);
+}
+
+TW_CLASSIC_CALL DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
+    return tw::WaitForSingleObject(hHandle, dwMilliseconds);
+}
+
+TW_CLASSIC_CALL BOOL CloseHandle(HANDLE hObject) {
+    return tw::CloseHandle(hObject);
+}

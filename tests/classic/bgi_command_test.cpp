@@ -204,6 +204,22 @@ TEST_F(Bgi, WindowsCallsOfGames) {
     const Result r = bgi("run calls.cpp");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("\n200 100, 1 1, 10 20, 1 0\n"), std::string::npos) << r.output;
+    // Threads of both kinds (one draws in a window of its own), the date.
+    write(
+        "threads.cpp",
+        "#include <graphics.h>\n#include <windows.h>\n#include <process.h>\n"
+        "volatile int beats = 0;\nvoid music(void*) { for (int i = 0; i < 3; i++) beats++; }\n"
+        "DWORD WINAPI worker(LPVOID p) { initwindow(50, 50, \"own\"); putpixel(1, 1, RED);\n"
+        "  *(int*)p = getpixel(1, 1); closegraph(); return 0; }\n"
+        "int main() { _beginthread(music, 0, NULL); int colour = -1;\n"
+        "  HANDLE h = CreateThread(NULL, 0, worker, &colour, 0, NULL);\n"
+        "  DWORD w = WaitForSingleObject(h, INFINITE); CloseHandle(h);\n"
+        "  SYSTEMTIME st; GetLocalTime(&st); for (int i = 0; i < 200 && beats < 3; i++) Sleep(5);\n"
+        "  printf(\"%d %u %d %d\\n\", colour, w, beats, st.wYear > 2000 && st.wMonth <= 12);\n"
+        "  return 0; }\n");
+    const Result t = bgi("run threads.cpp");
+    EXPECT_EQ(t.code, 0) << t.output;
+    EXPECT_NE(t.output.find("\n4 0 3 1\n"), std::string::npos) << t.output;
 }
 
 TEST_F(Bgi, TurboAndWindowsNamesWithoutTheirHeaders) {
