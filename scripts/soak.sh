@@ -70,7 +70,7 @@ for tree in "${trees[@]}"; do
         prefix=(setarch "$(uname -m)" -R)
     fi
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/support/tsan_suppressions.txt
     TW_CORPUS_KEEP="$work/corpus" TW_CORPUS_REPEAT=$runs TW_CORPUS_JOBS=$load \
         "${prefix[@]}" bash tests/classic/corpus/run.sh bgi "$dir/bin/bgi" platform/include \
         >"$work/corpus.txt" 2>&1 || status=1

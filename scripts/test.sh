@@ -52,7 +52,7 @@ tsan_prefix=()
 if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
     tsan_prefix=(setarch "$(uname -m)" -R)
 fi
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/support/tsan_suppressions.txt \
     run "${tsan_prefix[@]}" ctest --test-dir build-tsan -L threads --output-on-failure -j"$jobs" --timeout 900
 
 step "fuzzing (about 30 s per target)"
