@@ -177,6 +177,9 @@ typedef struct tagRECT {
 #define SW_RESTORE 9
 #define SW_SHOWDEFAULT 10
 TW_API BOOL ShowWindow(HWND hWnd, int nCmdShow);
+/* A graphics window's title. */
+TW_API BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString);
+#define SetWindowText SetWindowTextA
 TW_API BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);
 TW_API BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
 TW_API BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint);

@@ -77,3 +77,7 @@ TW_CLASSIC_CALL DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) 
 TW_CLASSIC_CALL BOOL CloseHandle(HANDLE hObject) {
     return tw::CloseHandle(hObject);
 }
+
+TW_CLASSIC_CALL BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString) {
+    return tw::SetWindowTextA(hWnd, lpString);
+}

@@ -192,6 +192,7 @@ TEST_F(Bgi, WindowsCallsOfGames) {
           "#define _WIN32_WINNT 0x0500\n#include <graphics.h>\n#include <windows.h>\n"
           "int main() {\n  ShowWindow(GetConsoleWindow(), SW_HIDE); FreeConsole();\n"
           "  initwindow(200, 100, \"t\", 50, 60); HWND w = GetForegroundWindow();\n"
+          "  if (!SetWindowText(w, TEXT(\"Score: 10\"))) return 3;\n"
           "  RECT r; GetClientRect(w, &r); POINT p = {10, 20}; ClientToScreen(w, &p);\n"
           "  POINT back = p; ScreenToClient(w, &back);\n"
           "  LARGE_INTEGER f, a, b; QueryPerformanceFrequency(&f); QueryPerformanceCounter(&a);\n"
