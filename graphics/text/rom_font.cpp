@@ -172,9 +172,9 @@ struct Cache {
     std::mutex mutex;
     std::string folder = TW_CONSOLE_FONT_DIR;
     std::map<int, std::unique_ptr<RomFont>> fonts; // by height; null when failed
-    // What heights 8 and 16 give once tried, read without the lock.
-    std::atomic<const RomFont*> ready[2] = {};
-    std::atomic<bool> known[2] = {};
+    // What heights 8, 14 and 16 give once tried, read without the lock.
+    std::atomic<const RomFont*> ready[3] = {};
+    std::atomic<bool> known[3] = {};
     std::vector<std::unique_ptr<RomFont>> retired; // may still be drawn with
 };
 
@@ -211,9 +211,9 @@ std::unique_ptr<RomFont> Load(const std::string& path, const std::string& more_p
 } // namespace
 
 const RomFont* PcRomFont(int height) {
-    if (height != 8 && height != 16) return nullptr;
+    if (height != 8 && height != 14 && height != 16) return nullptr;
     Cache& c = cache();
-    const int slot = height / 16;
+    const int slot = height == 8 ? 0 : height == 14 ? 1 : 2;
     if (c.known[slot].load(std::memory_order_acquire))
         return c.ready[slot].load(std::memory_order_relaxed);
     std::lock_guard lock(c.mutex);

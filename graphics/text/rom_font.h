@@ -1,6 +1,6 @@
-// The PC's bitmap character sets of 8 x 8 (graphics text, DEFAULT_FONT) and
-// 8 x 16 cells (the text screen), in code page 437, read from the installed
-// console fonts on first use.
+// The PC's bitmap character sets of 8 x 8 (graphics text, DEFAULT_FONT),
+// 8 x 14 and 8 x 16 cells (the text screen), in code page 437, read from the
+// installed console fonts on first use.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@ struct RomFont {
     const uint8_t* glyph(unsigned char c) const { return &rows[c * height]; }
 };
 
-// The font of cells `height` pixels high (8 or 16), or null when its file is
+// The font of cells `height` pixels high (8, 14 or 16), or null when its file is
 // missing or malformed (said once on standard error).
 const RomFont* PcRomFont(int height);
 

@@ -12,7 +12,14 @@
 
 namespace {
 
-constexpr int cell_width = 8, cell_height = 16;
+constexpr int cell_width = 8;
+
+// The BIOS's character cells in graphics mode: 8 x 8 on screens of 200
+// lines, 8 x 14 on those of 350, 8 x 16 from 400 lines on (25 rows, or 30
+// at 480).
+int CellHeight(int screen_height) {
+    return screen_height >= 400 ? 16 : screen_height >= 350 ? 14 : 8;
+}
 
 std::atomic<BGI__TextScreenHook> hook{nullptr};
 
@@ -99,7 +106,7 @@ extern "C" void BGI__SetTextScreenHook(BGI__TextScreenHook h) {
 void BGI__TextScreenWindowOpened(int width, int height) {
     if (!dos_display()) return;
     if (BGI__TextScreenHook h = hook.load())
-        h(std::max(1, width / cell_width), std::max(1, height / cell_height));
+        h(std::max(1, width / cell_width), std::max(1, height / CellHeight(height)));
 }
 
 void BGI__TextScreenWindowClosed() {
@@ -110,10 +117,10 @@ void BGI__TextScreenWindowClosed() {
 extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count) {
     WindowData* wd = current_window();
     if (!wd || !cells || column < 0 || row < 0 || count <= 0) return 0;
-    // Without the 8 x 16 font, the 8 x 8 one with its rows doubled.
+    const int cell_height = CellHeight(wd->height);
+    // Without the font of the cells' height, another one stretched to it.
     const RomFont* font = PcRomFont(cell_height);
-    if (!font) font = PcRomFont(8);
-    const int row_height = font ? cell_height / font->height : 1;
+    if (!font) font = PcRomFont(cell_height == 8 ? 16 : 8);
     WholePage page(wd);
     if (!page.dc()) return 0;
     const int64_t x0 = int64_t{column} * cell_width, y0 = int64_t{row} * cell_height;
@@ -137,7 +144,8 @@ extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cell
             for (int c = i; c < end; ++c) {
                 const uint8_t* rows = font->glyph(cells[2 * c]);
                 for (int y = 0; y < cell_height; ++y)
-                    mask.OrByte(run.left + (c - i) * 8, y0 + y, rows[y / row_height]);
+                    mask.OrByte(run.left + (c - i) * 8, y0 + y,
+                                rows[y * font->height / cell_height]);
             }
             SetTextColor(page.dc(), converttorgb(attribute & 15));
             SetROP2(page.dc(), xor_mix ? R2_XORPEN : R2_COPYPEN);
@@ -152,6 +160,7 @@ extern "C" int BGI__DrawTextCells(int column, int row, const unsigned char* cell
 extern "C" int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines) {
     WindowData* wd = current_window();
     if (!wd || left < 0 || top < 0 || right < left || bottom < top || lines == 0) return 0;
+    const int cell_height = CellHeight(wd->height);
     WholePage page(wd);
     if (!page.dc()) return 0;
     const auto px = [](int64_t v, int64_t limit) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -118,6 +119,29 @@ TEST_F(DosScreen, TheScreenIsEightyByThirtyCells) {
     gettextinfo(&info);
     EXPECT_EQ(info.screenwidth, 80);
     EXPECT_EQ(info.screenheight, 30);
+}
+
+// Screens of 200 and 350 lines have 25 rows of the BIOS's 8 x 8 and 8 x 14
+// cells, as in CGA and EGA modes.
+TEST_F(DosScreen, ShorterScreensHaveTwentyFiveRowsOfShorterCells) {
+    for (const auto [width, height, cell] : {std::array{320, 200, 8}, std::array{640, 350, 14}}) {
+        closegraph();
+        ASSERT_GE(initwindow(width, height, "short", 0, 0, false, false), 0);
+        text_info info;
+        gettextinfo(&info);
+        EXPECT_EQ(info.screenwidth, width / 8) << height;
+        EXPECT_EQ(info.screenheight, 25) << height;
+        gotoxy(width / 8 - 1, 25); // the last column would scroll
+        cputs("W");
+        (void)wherex();
+        const RomFont* font = PcRomFont(cell);
+        ASSERT_NE(font, nullptr) << cell;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(getpixel(width - 16 + x, height - cell + y),
+                          font->glyph('W')[y] & (0x80 >> x) ? LIGHTGRAY : BLACK)
+                    << height << ": " << x << "," << y;
+    }
 }
 
 // At the bottom the whole screen moves up a cell row, graphics included.
