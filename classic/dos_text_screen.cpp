@@ -26,6 +26,7 @@ void window_changed(int columns, int rows) {
 
 extern "C" TW_API void BGI__TextScreenOverGraphics(void) {
     BGI__SetTextScreenHook(window_changed);
+    BGI__SetTextScreenCatchUp(tw::classic::stdout_capture::drain);
 }
 
 // The name graphics.h refers to weakly, for programs built without the

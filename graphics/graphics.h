@@ -586,6 +586,11 @@ TW_API int BGI__DosDisplay(void);
  * there is no window. */
 typedef void (*BGI__TextScreenHook)(int columns, int rows);
 TW_API void BGI__SetTextScreenHook(BGI__TextScreenHook hook);
+/* Called before the page is cleared: the console layer draws the output it
+ * still holds first, so that text written before a clear goes with it, as
+ * DOS wrote each character at once. */
+typedef void (*BGI__TextScreenCatchUp)(void);
+TW_API void BGI__SetTextScreenCatchUp(BGI__TextScreenCatchUp catch_up);
 TW_API int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count);
 TW_API int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines);
 #ifdef TARNWICK_DOS_DISPLAY

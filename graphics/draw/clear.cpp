@@ -1,9 +1,11 @@
 #include "draw/draw_frame.h"
 #include "state/color_map.h"
 #include "state/int_range.h"
+#include "text/text_cells.h"
 #include "window/dos_display.h"
 
 extern "C" void cleardevice(void) {
+    BGI__TextScreenCatchUpNow(); // before the page's lock: it draws
     DrawFrame frame;
     WindowData* wd = frame.wd();
     const COLORREF c = BGI__PageBackground(wd->bk_color);
@@ -38,6 +40,7 @@ extern "C" void cleardevice(void) {
 }
 
 extern "C" void clearviewport(void) {
+    BGI__TextScreenCatchUpNow();
     DrawFrame frame;
     WindowData* wd = frame.wd();
     const COLORREF c = BGI__PageBackground(wd->bk_color);

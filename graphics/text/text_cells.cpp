@@ -22,6 +22,7 @@ int CellHeight(int screen_height) {
 }
 
 std::atomic<BGI__TextScreenHook> hook{nullptr};
+std::atomic<BGI__TextScreenCatchUp> catch_up{nullptr};
 
 // The current window's record, or NULL: unlike BGI__GetWindowDataPtr, no
 // window is no error here (the console writes whether one is open or not).
@@ -101,6 +102,15 @@ void FillBackground(HDC dc, const RECT& r) {
 
 extern "C" void BGI__SetTextScreenHook(BGI__TextScreenHook h) {
     hook.store(h);
+}
+
+extern "C" void BGI__SetTextScreenCatchUp(BGI__TextScreenCatchUp c) {
+    catch_up.store(c);
+}
+
+void BGI__TextScreenCatchUpNow() {
+    if (!dos_display()) return;
+    if (BGI__TextScreenCatchUp c = catch_up.load()) c();
 }
 
 void BGI__TextScreenWindowOpened(int width, int height) {

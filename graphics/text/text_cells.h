@@ -7,3 +7,5 @@
 // For window opening and closing: tell the hook on the DOS display.
 void BGI__TextScreenWindowOpened(int width, int height);
 void BGI__TextScreenWindowClosed();
+// Before the page is cleared: the console's pending text drawn first.
+void BGI__TextScreenCatchUpNow();

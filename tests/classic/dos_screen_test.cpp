@@ -164,6 +164,18 @@ TEST_F(DosScreen, TheBottomLineScrollsTheScreenUp) {
     EXPECT_TRUE(Cell(0, 29, ' '));
 }
 
+// Text written just before a clear goes with it: DOS wrote each character at
+// once, so a clear never comes before the text the program wrote first.
+TEST_F(DosScreen, TextWrittenBeforeAClearIsCleared) {
+    for (const auto clear : {cleardevice, clearviewport}) {
+        gotoxy(1, 1);
+        printf("Hello"); // no newline: still in stdio's buffer
+        clear();
+        EXPECT_EQ(getpixel(0, 6), BLACK) << "before any console call";
+        EXPECT_TRUE(Cell(1, 0, ' '));
+    }
+}
+
 // conio's text window limits, wraps and scrolls the text of both.
 TEST_F(DosScreen, TheTextWindowActsOnIt) {
     putpixel(0, 0, GREEN); // outside the window: stays
