@@ -1,11 +1,13 @@
 // BGI text output and measurement on the current window's active page.
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "graphics.h"
 #include "state/page_lock.h"
 #include "text/dos_text.h"
 #include "text/text_align.h"
+#include "text/utf8_text.h"
 #include "window/dos_display.h"
 #include "window/window_data.h"
 
@@ -16,10 +18,17 @@ int length_of(const char* text) {
     return n > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n);
 }
 
+// The text in the display's code page: a UTF-8 text converted into `store`.
+const char* InCodePage(const char* text, std::string& store) {
+    return text && TextFromUtf8(text, dos_display(), store) ? store.c_str() : text;
+}
+
 // Draws `text` in update-position state `state`, at (x, y) unless the pages
 // then use the current position. A null text draws nothing.
-void DrawText(int state, int x, int y, const char* text) {
+void DrawText(int state, int x, int y, const char* utf8_or_bytes) {
     WindowData* wd = BGI__GetDrawingRecord();
+    std::string store;
+    const char* text = InCodePage(utf8_or_bytes, store);
     if (!text) return;
     {
         PageLock lock;
@@ -35,9 +44,11 @@ void DrawText(int state, int x, int y, const char* text) {
     RefreshWindow(NULL);
 }
 
-SIZE Measure(const char* text) {
+SIZE Measure(const char* utf8_or_bytes) {
     SIZE size{0, 0};
     WindowData* wd = BGI__GetWindowDataPtr();
+    std::string store;
+    const char* text = InCodePage(utf8_or_bytes, store);
     if (!text) return size;
     PageLock lock;
     if (lock.held() && dos_display()) return DosTextExtent(*wd, lock.dc(), text);

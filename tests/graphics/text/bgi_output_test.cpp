@@ -53,6 +53,25 @@ TEST_F(TextOutput, OuttextRunsOnUnderLeftJustification) {
     EXPECT_EQ(gety(), 50);
 }
 
+// Sources saved as UTF-8 draw Windows-1252's characters, in every font;
+// text that is not all in the code page stays bytes.
+TEST_F(TextOutput, Utf8TextDrawsTheCodePagesCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Puntuaci\xC3\xB3n \xE2\x82\xAC", "Puntuaci\xF3n \x80"}, // Puntuación €
+        {"\xE2\x95\x90", "\xE2\x95\x90"},                         // ═ is not in 1252
+        {"\xE9t\xE9", "\xE9t\xE9"},                               // already 1252
+    };
+    for (int font : {DEFAULT_FONT, TRIPLEX_FONT, BOLD_FONT}) {
+        settextstyle(font, HORIZ_DIR, 2);
+        for (const auto& [utf8, bytes] : cases) {
+            EXPECT_EQ(textwidth(utf8), textwidth(bytes)) << font << ": " << bytes;
+            EXPECT_EQ(picture([&] { outtextxy(5, 40, utf8); }),
+                      picture([&] { outtextxy(5, 40, bytes); }))
+                << font << ": " << bytes;
+        }
+    }
+}
+
 TEST_F(TextOutput, CentredOuttextKeepsThePosition) {
     settextjustify(CENTER_TEXT, TOP_TEXT);
     moveto(100, 40);

@@ -230,6 +230,31 @@ TEST_F(DosText, BitmapFontIsThePcCharacterSet) {
     }
 }
 
+// Sources saved as UTF-8 draw code page 437's characters; the bytes of the
+// code page itself, which may also read as UTF-8, stay as they are.
+TEST_F(DosText, Utf8TextDrawsThePcCharacters) {
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    const auto drawn = [this](const char* text) {
+        fill_ground();
+        outtextxy(10, 10, text);
+        return page_pixels(0);
+    };
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+    } cases[] = {
+        {"\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97", "\xC9\xCD\xBB"}, // ╔═╗
+        {"Ni\xC3\xB1o 25\xC2\xB0", "Ni\xA4o 25\xF8"},             // Niño 25°
+        {"\xCD\xBB", "\xCD\xBB"}, // ═╗ in 437, U+037B in UTF-8: not in 437
+        {"\xC3\xA9\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC"}, // é€: € is not in 437
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textwidth(c.utf8), textwidth(c.bytes)) << c.bytes;
+        EXPECT_TRUE(drawn(c.utf8) == drawn(c.bytes)) << c.bytes;
+    }
+    EXPECT_FALSE(drawn("\xC3\xB1") == drawn("\xC3")) << "ñ is one character";
+}
+
 TEST_F(DosText, XorTextTwiceRestoresThePage) {
     for (int font : {DEFAULT_FONT, TRIPLEX_FONT}) {
         settextstyle(font, HORIZ_DIR, 2);

@@ -1,0 +1,83 @@
+#include "text/utf8_text.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Code page 437's bytes 0x80 to 0xFF.
+constexpr char16_t cp437_high[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+// Windows-1252's bytes 0x80 to 0x9F (0 where unassigned); from 0xA0 on it is
+// Latin-1.
+constexpr char16_t cp1252_specials[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The byte of code point `cp` in the code page, or -1.
+int ByteOf(uint32_t cp, bool code_page_437) {
+    const char16_t* table = code_page_437 ? cp437_high : cp1252_specials;
+    const int entries = code_page_437 ? 128 : 32;
+    for (int i = 0; i < entries; ++i)
+        if (table[i] == cp) return 0x80 + i;
+    if (!code_page_437 && cp >= 0xA0 && cp <= 0xFF) return static_cast<int>(cp);
+    return -1;
+}
+
+// The code point of the UTF-8 character at `s` and its length, or 0 for
+// bytes that are no complete character (overlong and surrogate forms
+// included).
+size_t Decode(const unsigned char* s, uint32_t& cp) {
+    const unsigned char lead = s[0];
+    size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+               : lead >= 0xE0 && lead <= 0xEF ? 3
+               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                              : 0;
+    if (n == 0) return 0;
+    cp = lead & (0x7F >> n);
+    for (size_t i = 1; i < n; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0; // also the terminating 0
+        cp = cp << 6 | (s[i] & 0x3F);
+    }
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return n;
+}
+
+} // namespace
+
+bool TextFromUtf8(const char* text, bool code_page_437, std::string& out) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    const size_t length = std::strlen(text);
+    size_t i = 0;
+    while (i < length && s[i] < 0x80)
+        ++i;
+    if (i == length) return false; // ASCII: nothing to change
+    out.assign(text, i);
+    while (i < length) {
+        if (s[i] < 0x80) {
+            out += static_cast<char>(s[i++]);
+            continue;
+        }
+        uint32_t cp = 0;
+        const size_t n = Decode(s + i, cp);
+        const int byte = n ? ByteOf(cp, code_page_437) : -1;
+        if (byte < 0) return false;
+        out += static_cast<char>(byte);
+        i += n;
+    }
+    return true;
+}
