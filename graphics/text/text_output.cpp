@@ -18,17 +18,12 @@ int length_of(const char* text) {
     return n > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n);
 }
 
-// The text in the display's code page: a UTF-8 text converted into `store`.
-const char* InCodePage(const char* text, std::string& store) {
-    return text && TextFromUtf8(text, dos_display(), store) ? store.c_str() : text;
-}
-
 // Draws `text` in update-position state `state`, at (x, y) unless the pages
 // then use the current position. A null text draws nothing.
 void DrawText(int state, int x, int y, const char* utf8_or_bytes) {
     WindowData* wd = BGI__GetDrawingRecord();
     std::string store;
-    const char* text = InCodePage(utf8_or_bytes, store);
+    const char* text = TextInCodePage(utf8_or_bytes, dos_display(), store);
     if (!text) return;
     {
         PageLock lock;
@@ -48,7 +43,7 @@ SIZE Measure(const char* utf8_or_bytes) {
     SIZE size{0, 0};
     WindowData* wd = BGI__GetWindowDataPtr();
     std::string store;
-    const char* text = InCodePage(utf8_or_bytes, store);
+    const char* text = TextInCodePage(utf8_or_bytes, dos_display(), store);
     if (!text) return size;
     PageLock lock;
     if (lock.held() && dos_display()) return DosTextExtent(*wd, lock.dc(), text);

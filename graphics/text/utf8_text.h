@@ -10,3 +10,8 @@
 // false, and the text stays as it is (bytes of the code page already: the
 // DOS box lines ═╗, CD BB, also read as UTF-8, but as no character of 437).
 bool TextFromUtf8(const char* text, bool code_page_437, std::string& out);
+
+// `text`, or its code page form kept in `store`; null stays null.
+inline const char* TextInCodePage(const char* text, bool code_page_437, std::string& store) {
+    return text && TextFromUtf8(text, code_page_437, store) ? store.c_str() : text;
+}

@@ -3,6 +3,9 @@
 // its own by one of these names (with graphics.h alone) keeps it, shared or
 // static library alike; the library itself calls the platform's own.
 #include <cstdio>
+#include <string>
+
+#include "text/utf8_text.h"
 
 #include "tw/export.h"
 #include "tw/kernel.h"
@@ -36,7 +39,9 @@ TW_CLASSIC_CALL int GetSystemMetrics(int nIndex) {
 }
 
 TW_CLASSIC_CALL int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-    return tw::MessageBoxA(hWnd, lpText, lpCaption, uType);
+    std::string text, caption; // from sources saved as UTF-8
+    return tw::MessageBoxA(hWnd, TextInCodePage(lpText, false, text),
+                           TextInCodePage(lpCaption, false, caption), uType);
 }
 
 TW_CLASSIC_CALL BOOL ShowWindow(HWND hWnd, int nCmdShow) {
@@ -79,5 +84,6 @@ TW_CLASSIC_CALL BOOL CloseHandle(HANDLE hObject) {
 }
 
 TW_CLASSIC_CALL BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString) {
-    return tw::SetWindowTextA(hWnd, lpString);
+    std::string text;
+    return tw::SetWindowTextA(hWnd, TextInCodePage(lpString, false, text));
 }

@@ -4,6 +4,7 @@
 #include "window/dos_display.h"
 
 #include "text/text_cells.h"
+#include "text/utf8_text.h"
 #include "user/testctl.h"
 
 static bool class_registered = false;
@@ -47,6 +48,8 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     data->height = height;
     data->init_left = left;
     data->init_top = top;
+    std::string title_bytes; // a title from a source saved as UTF-8
+    title = TextInCodePage(title, false, title_bytes);
     data->title = title != NULL ? title : "";
     if (data->key_event == NULL || data->ready_event == NULL) {
         showerrorbox(NULL);

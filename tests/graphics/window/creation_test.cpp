@@ -95,6 +95,12 @@ TEST_F(Creation, StyleAndSystemMenuFollowTheTitle) {
     EXPECT_EQ(GetWindowLongA(BGI__WindowTable[untitled], GWL_STYLE) & WS_SYSMENU, 0);
 }
 
+// A title from a source saved as UTF-8 is the platform's Windows-1252 bytes.
+TEST_F(Creation, Utf8TitleTakesItsCodePageBytes) {
+    const int window = initwindow(100, 80, "Adivinaci\xC3\xB3n");
+    EXPECT_EQ(BGI__GetWindowDataPtr(BGI__WindowTable[window])->title, "Adivinaci\xF3n");
+}
+
 TEST_F(Creation, FrameOfUntitledWindowDragsIt) {
     for (const char* title : {"", "titled"}) {
         SCOPED_TRACE(title);
