@@ -56,9 +56,9 @@ TEST(Files, MissingFileAndBadHandles) {
     CloseHandle(e);
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // A FIFO opens at once whatever its partner does, shows as a pipe and is
-// not replaced by name.
+// not replaced by name. (The browser's file systems have no FIFOs.)
 TEST(Files, FifoOpensAtOnceAsAPipe) {
     const std::string fifo = temp_path("fifo"), from = temp_path("from");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

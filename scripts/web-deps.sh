@@ -1,0 +1,99 @@
+#!/bin/bash
+# Builds FreeType, libpng and zlib (and GoogleTest, for the tests) for
+# WebAssembly from Debian's sources of the versions this machine has, into a
+# folder outside the build trees that later runs reuse:
+#   $TW_WEB_DEPS, else $XDG_CACHE_HOME/tarnwick/web-deps, else ~/.cache/...
+# The sources come with `apt-get source` (as root a deb-src entry is added
+# for the system's Debian suites when there is none); nothing else is
+# fetched. Prints the folder on its last line.
+#   bash scripts/web-deps.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+deps=${TW_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnwick/web-deps}
+toolchain=$root/cmake/wasm32-emscripten.cmake
+jobs=$(nproc 2>/dev/null || echo 2)
+export TW_WEB_DEPS=$deps
+
+# The source package of each library, as Debian names them.
+packages="zlib libpng1.6 freetype"
+version_of() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null; }
+stamp="zlib=$(version_of zlib1g) png=$(version_of libpng16-16) freetype=$(version_of libfreetype6)"
+stamp="$stamp gtest=$(version_of googletest) emcc=$(version_of emscripten) $(sha1sum "$0" | cut -c1-12)"
+if [ -f "$deps/stamp" ] && [ "$(cat "$deps/stamp")" = "$stamp" ]; then
+    echo "$deps"
+    exit 0
+fi
+
+sources=$deps/sources
+mkdir -p "$sources"
+need_sources=
+for p in $packages; do
+    ls -d "$sources/$p"-*/ >/dev/null 2>&1 || need_sources=1
+done
+if [ -n "$need_sources" ]; then
+    if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "web-deps: apt has no deb-src entry; add one (as root this script does)" >&2
+            exit 1
+        fi
+        # The system's own entries, for sources.
+        list=/etc/apt/sources.list.d/tarnwick-deb-src.sources
+        sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' \
+            /etc/apt/sources.list.d/debian.sources >"$list"
+        apt-get -o DPkg::Lock::Timeout=900 update -qq
+    fi
+    # apt-get source takes the version of the installed binary package.
+    (cd "$sources" && apt-get source -qq "zlib1g=$(version_of zlib1g)" \
+        "libpng16-16=$(version_of libpng16-16)" "libfreetype6=$(version_of libfreetype6)" >/dev/null)
+fi
+src() { ls -d "$sources/$1"-*/ | head -1; }
+
+build=$deps/build
+rm -rf "$build" "$deps/lib" "$deps/include"
+# Static libraries, optimised, without debug information.
+configure() {
+    local name=$1 dir=$2
+    shift 2
+    cmake -S "$dir" -B "$build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DCMAKE_INSTALL_LIBDIR=lib \
+        -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+}
+# zlib's CMake file names a Windows resource that Debian's source leaves
+# out: its few files are compiled here.
+z=$(src zlib)
+mkdir -p "$build/zlib" "$deps/lib/pkgconfig" "$deps/include"
+cp "$z/zconf.h.in" "$deps/include/zconf.h"
+cp "$z/zlib.h" "$deps/include/"
+for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+    inftrees trees uncompr zutil; do
+    echo "$f"
+done | xargs -P"$jobs" -I{} emcc -O2 -pthread -DHAVE_UNISTD_H -I"$deps/include" \
+    -c "$z/{}.c" -o "$build/zlib/{}.o"
+emar rcs "$deps/lib/libz.a" "$build"/zlib/*.o
+zversion=$(sed -n 's/^#define ZLIB_VERSION "\(.*\)"/\1/p' "$z/zlib.h")
+printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: zlib\nDescription: zlib compression library\nVersion: %s\nLibs: -L${libdir} -lz\nCflags: -I${includedir}\n' \
+    "$deps" "$zversion" >"$deps/lib/pkgconfig/zlib.pc"
+
+configure png "$(src libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_LIBRARY="$deps/lib/libz.a" -DZLIB_INCLUDE_DIR="$deps/include"
+cmake --build "$build/png" -j"$jobs" >/dev/null
+cmake --install "$build/png" >/dev/null
+
+# FreeType as Debian configures it (its patches are applied by apt-get
+# source), with zlib and libpng and without the other optional libraries:
+# they decode compressed web fonts and shape text, which is not done here.
+configure freetype "$(src freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON \
+    -DZLIB_LIBRARY="$deps/lib/libz.a" -DZLIB_INCLUDE_DIR="$deps/include" \
+    -DPNG_LIBRARY="$deps/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$deps/include"
+cmake --build "$build/freetype" -j"$jobs" >/dev/null
+cmake --install "$build/freetype" >/dev/null
+
+configure googletest /usr/src/googletest -Dgtest_disable_pthreads=OFF
+cmake --build "$build/googletest" -j"$jobs" >/dev/null
+cmake --install "$build/googletest" >/dev/null
+
+rm -rf "$build"
+echo "$stamp" >"$deps/stamp"
+echo "$deps"
