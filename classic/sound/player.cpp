@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "sound_output.h"
+#include "sound_stream.h"
 
 namespace tw::classic {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "sound_output.h"
+#include "sound_stream.h"
 
 namespace tw::classic {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dos.h"
-#include "sound/sound_output.h"
+#include "sound/sound_stream.h"
 #include "windows.h"
 
 namespace {

@@ -1,13 +1,11 @@
 // Streams to the desktop's sound server through libpulse (PulseAudio, or
 // PipeWire's PulseAudio service).
+#include "os/sound_output.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
-#include <string>
-
-#include "sound_output.h"
-
-namespace tw::classic {
+namespace tw::os {
 
 namespace {
 
@@ -29,10 +27,10 @@ class PulseStream : public SoundStream {
 
 } // namespace
 
-std::unique_ptr<SoundStream> open_sound_stream(int rate, int channels) {
+std::unique_ptr<SoundStream> open_sound_output(int rate, int channels, std::string* why) {
     const pa_sample_spec spec = {PA_SAMPLE_S16LE, static_cast<uint32_t>(rate),
                                  static_cast<uint8_t>(channels)};
-    if (!pa_sample_spec_valid(&spec)) return silent_stream(rate, channels);
+    if (rate <= 0 || channels <= 0 || !pa_sample_spec_valid(&spec)) return nullptr;
     // A short buffer, so that stopping is heard at once, and playing from
     // the first block written (the server's own start waits for a full
     // buffer, which it may never see).
@@ -46,10 +44,10 @@ std::unique_ptr<SoundStream> open_sound_stream(int rate, int channels) {
     pa_simple* s = pa_simple_new(nullptr, "Tarnwick", PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
                                  nullptr, &attr, &error);
     if (s == nullptr) {
-        report_silence((std::string("no sound server (") + pa_strerror(error) + ")").c_str());
-        return silent_stream(rate, channels);
+        *why = std::string("no sound server (") + pa_strerror(error) + ")";
+        return nullptr;
     }
     return std::make_unique<PulseStream>(s, 2 * static_cast<size_t>(channels));
 }
 
-} // namespace tw::classic
+} // namespace tw::os
