@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/mount.h>
+#endif
 #include <sys/stat.h>
 #include <fstream>
 #include <iterator>
@@ -158,10 +160,16 @@ TEST_F(SaveImage, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     Open("Failures");
     const std::string full = dir_ + "/full";
     ASSERT_EQ(mkdir(full.c_str(), 0755), 0);
+#ifdef __EMSCRIPTEN__
+    // The browser's file systems have neither mounts nor FIFOs.
+    const bool mounted = false, fifos = false;
+#else
     // 128 KiB: room for the old picture of 100 x 100, not for a new 640 x 480 one.
     const bool mounted = mount("tmpfs", full.c_str(), "tmpfs", 0, "size=128k") == 0;
+    const bool fifos = true;
+#endif
     const std::string fifo = dir_ + "/fifo";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    if (fifos) ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     const struct {
         std::string name;
         bool needs_mount;
@@ -178,6 +186,7 @@ TEST_F(SaveImage, AFailedSaveKeepsTheOldFileAndSaysWhy) {
             std::printf("no tmpfs (needs privileges): the full disk is not tried\n");
             continue;
         }
+        if (c.name == fifo && !fifos) continue;
         std::vector<uint8_t> before;
         if (c.needs_mount) {
             writeimagefile(c.name.c_str(), 0, 0, 99, 99, false, NULL);
@@ -204,9 +213,11 @@ TEST_F(SaveImage, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         }
     }
     struct stat st;
-    EXPECT_EQ(stat(fifo.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(stat(fifo.c_str(), &st), fifos ? 0 : -1);
+    EXPECT_TRUE(!fifos || S_ISFIFO(st.st_mode));
+#ifndef __EMSCRIPTEN__
     if (mounted) umount(full.c_str());
+#endif
 }
 
 } // namespace

@@ -38,6 +38,7 @@ TEST(ColorEncoding, ConvertToRgbReadsNumbersFromTheTableAndRgbFromTheLow24Bits) 
         EXPECT_EQ(converttorgb(c.color), c.rgb) << std::hex << c.color;
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // A fresh process: before any window the table is all zeros.
 TEST(ColorEncodingDeathTest, BeforeTheFirstWindowEveryNumberIsBlack) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -49,6 +50,7 @@ TEST(ColorEncodingDeathTest, BeforeTheFirstWindowEveryNumberIsBlack) {
         },
         ::testing::ExitedWithCode(3), "");
 }
+#endif
 
 using Colors = DrawWindow;
 

@@ -122,7 +122,7 @@ TEST(Delay, NegativeTimesReturnAtOnce) {
         delay(INT_MIN);
     });
     EXPECT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) std::quick_exit(1);
+    if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) std::_Exit(1);
 }
 
 } // namespace

@@ -63,7 +63,8 @@ TEST_F(TextOutput, Utf8TextDrawsTheCodePagesCharacters) {
     };
     for (int font : {DEFAULT_FONT, TRIPLEX_FONT, BOLD_FONT}) {
         settextstyle(font, HORIZ_DIR, 2);
-        for (const auto& [utf8, bytes] : cases) {
+        for (const auto& c : cases) {
+            const char *utf8 = c.first, *bytes = c.second; // (libc++ 14: no captured bindings)
             EXPECT_EQ(textwidth(utf8), textwidth(bytes)) << font << ": " << bytes;
             EXPECT_EQ(picture([&] { outtextxy(5, 40, utf8); }),
                       picture([&] { outtextxy(5, 40, bytes); }))

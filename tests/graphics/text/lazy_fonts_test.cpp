@@ -22,10 +22,12 @@ void open_then_write() {
     std::exit(!early && late ? 0 : 1);
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 TEST(LazyFonts, FontconfigStartsWithTheFirstText) {
     // a fresh process, so that no other test has looked up a face before
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(open_then_write(), testing::ExitedWithCode(0), "");
 }
+#endif
 
 } // namespace

@@ -31,6 +31,7 @@ bool bgiout_alive() {
     return typeid(buffer) == typeid(std::stringbuf) && bgiout.good();
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 TEST(StreamAtExit, BgioutOutlivesACloseRequestThatEndsTheProgram) {
     EXPECT_EXIT(
         {
@@ -46,5 +47,6 @@ TEST(StreamAtExit, BgioutOutlivesACloseRequestThatEndsTheProgram) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 } // namespace

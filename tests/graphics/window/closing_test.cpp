@@ -33,6 +33,7 @@ const Use uses[] = {
     {"refresh", [](int) { refreshallbgi(); }},
 };
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // The other thread gets what a program gets without a window: the error box
 // and exit status 0, never a crash.
 TEST(ClosingWhileInUse, OtherThreadsEndWithTheNoWindowBox) {
@@ -53,6 +54,7 @@ TEST(ClosingWhileInUse, OtherThreadsEndWithTheNoWindowBox) {
             ::testing::ExitedWithCode(0), no_window);
     }
 }
+#endif
 
 // A thread waiting in getch wakes with 0 when another thread closes the
 // window, whichever of the two is the program's thread.
@@ -88,6 +90,7 @@ void draw_circle(int x, int y) {
     delay(1);
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // Mouse messages still queued when the window goes reach no handler: no
 // false box, and the program ends with its own status.
 TEST(ClosingWhileInUse, QueuedMouseMessagesReachNoHandlerAfterClosing) {
@@ -104,6 +107,7 @@ TEST(ClosingWhileInUse, QueuedMouseMessagesReachNoHandlerAfterClosing) {
         },
         ::testing::ExitedWithCode(7), "");
 }
+#endif
 
 // A thread that drew on a window keeps its record valid after another thread
 // closed it; the record and its handles go when that thread ends.

@@ -140,6 +140,7 @@ TEST(CurrentWindowThreads, AThreadEndingWhileItsWindowIsCurrent) {
     closegraph(window);
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // Another thread closes the window a thread has as its own: that thread has
 // no current window, and its next drawing call shows the no-window box and
 // ends the program.
@@ -190,5 +191,6 @@ TEST(CurrentWindowThreads, OwnWindowClosedByAnotherThread) {
 TEST(CurrentWindowThreads, EightThreadsOpenDrawAndCloseTheirOwnWindows) {
     EXPECT_EXIT(open_draw_close_on_eight_threads(), ::testing::ExitedWithCode(3), "");
 }
+#endif
 
 } // namespace

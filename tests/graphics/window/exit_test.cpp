@@ -13,6 +13,7 @@ namespace {
 
 const char* const no_window = "Drawing operation was attempted when there was no current window.";
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 void expect_no_window_exit(void (*operation)()) {
     EXPECT_EXIT(operation(), ::testing::ExitedWithCode(0), no_window);
 }
@@ -36,6 +37,7 @@ TEST(NoCurrentWindow, AfterClosingTheCurrentWindow) {
         getactivepage();
     });
 }
+#endif
 
 TEST(NoCurrentWindow, WorkWithoutWindowNeedsNone) {
     int driver = 0, mode = 0;
@@ -51,6 +53,7 @@ TEST(NoCurrentWindow, WorkWithoutWindowNeedsNone) {
     EXPECT_EQ(getcurrentwindow(), NO_CURRENT_WINDOW);
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 TEST(CloseRequest, EndsTheProgramWithStatusZeroWhenClosingExits) {
     EXPECT_EXIT(
         {
@@ -61,6 +64,7 @@ TEST(CloseRequest, EndsTheProgramWithStatusZeroWhenClosingExits) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 TEST(CloseRequest, IsIgnoredOtherwise) {
     const int window = initwindow(40, 40, "staying", 0, 0, false, false);
@@ -73,6 +77,7 @@ TEST(CloseRequest, IsIgnoredOtherwise) {
     closegraph(window);
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // A child made by fork() after initwindow has none of the window threads:
 // it goes on as if it had no windows, and never hangs in the library (the
 // alarm ends a child that would). Exits 3 when both children and the
@@ -111,5 +116,6 @@ TEST(CloseRequest, IsIgnoredOtherwise) {
 TEST(Fork, TheChildHasNoWindowsAndNeverHangs) {
     EXPECT_EXIT(fork_two_children(), ::testing::ExitedWithCode(3), "");
 }
+#endif
 
 } // namespace

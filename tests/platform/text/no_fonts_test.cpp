@@ -66,6 +66,7 @@ void draw_without_fonts() {
     std::exit(ok ? 0 : 1);
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 TEST(NoFontsDeathTest, TextFallsBackToTheBuiltInFace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process
     // Said once, naming the first face that text needed and its stand-in.
@@ -73,5 +74,6 @@ TEST(NoFontsDeathTest, TextFallsBackToTheBuiltInFace) {
                 "^tarnwick: font \"Arial\" \\(here \"Liberation Sans\"\\) is not installed, nor is "
                 "any other font; using the built-in fallback for all text\n$");
 }
+#endif
 
 } // namespace
