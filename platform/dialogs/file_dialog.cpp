@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,7 +83,7 @@ std::vector<std::string> folder_files(const std::string& initial,
         bool taken = filters.empty();
         for (const std::string& p :
              filters.empty() ? std::vector<std::string>{} : filters.front().patterns)
-            taken = taken || fnmatch(p.c_str(), e->d_name, FNM_CASEFOLD) == 0;
+            taken = taken || pattern_matches(p, e->d_name);
         if (taken) names.push_back(folder + e->d_name);
     }
     closedir(dir);

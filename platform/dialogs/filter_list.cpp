@@ -51,6 +51,31 @@ std::string filter_text(const std::vector<Filter>& filters) {
     return s;
 }
 
+bool pattern_matches(const std::string& pattern, const std::string& name) {
+    auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    // The last '*' seen and where its run ends so far: on a mismatch the
+    // run takes one character more. Linear in pattern times name at worst.
+    size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
+            p++;
+            n++;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        p++;
+    return p == pattern.size();
+}
+
 std::string caseless_glob(const std::string& pattern) {
     std::string out;
     for (unsigned char c : pattern) {

@@ -22,4 +22,8 @@ std::string filter_text(const std::vector<Filter>& filters);
 // ignoring case: "*.BMP" becomes "*.[bB][mM][pP]".
 std::string caseless_glob(const std::string& pattern);
 
+// True when `name` matches `pattern` ('*' any run, '?' any one character,
+// the rest itself), ignoring case, as the platform's dialogs match.
+bool pattern_matches(const std::string& pattern, const std::string& name);
+
 } // namespace tw::dialogs

@@ -166,13 +166,19 @@ TEST(Filters, ParsedPatternsMatchIgnoringCase) {
         bool match;
     };
     const Case cases[] = {
-        {"*.BMP", "pic.bmp", true}, {"*.BMP", "PIC.Bmp", true}, {"*.BMP", "pic.bmpx", false},
-        {"*.jpg", "a.JPG", true},   {"*.BMP", "bmp", false},    {"[x]*.gif", "[x]1.GIF", true},
-        {"*.B?P", "pic.bzp", true},
+        {"*.BMP", "pic.bmp", true},   {"*.BMP", "PIC.Bmp", true},
+        {"*.BMP", "pic.bmpx", false}, {"*.jpg", "a.JPG", true},
+        {"*.BMP", "bmp", false},      {"[x]*.gif", "[x]1.GIF", true},
+        {"*.B?P", "pic.bzp", true},   {"*", "", true},
+        {"a*b*c", "aXbYbc", true},    {"a*b*c", "aXbYcb", false},
+        {"*.*", "noext", false},
     };
     for (const Case& c : cases) {
         const std::string glob = tw::dialogs::caseless_glob(c.pattern);
         EXPECT_EQ(fnmatch(glob.c_str(), c.name, 0) == 0, c.match) << c.pattern << " " << c.name;
+        // The folder listing's own matcher, where fnmatch is missing.
+        EXPECT_EQ(tw::dialogs::pattern_matches(c.pattern, c.name), c.match)
+            << c.pattern << " " << c.name;
     }
     EXPECT_TRUE(tw::dialogs::parse_filters(nullptr).empty());
     // A description without a pattern is dropped.
