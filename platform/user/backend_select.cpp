@@ -9,6 +9,9 @@
 #ifdef TW_WITH_X11
 #include "backend/x11/x11.h"
 #endif
+#ifdef TW_WITH_WIN32
+#include "backend/win32/win32.h"
+#endif
 
 namespace tw::backend {
 
@@ -37,6 +40,9 @@ Backend& current() {
         std::string why;
 #ifdef TW_WITH_X11
         if (!c.headless_forced) c.backend = x11_try_open(why);
+#endif
+#ifdef TW_WITH_WIN32
+        if (!c.headless_forced) c.backend = win32_try_open(why);
 #endif
         if (!c.backend) {
             if (!c.headless_forced) {
