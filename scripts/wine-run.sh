@@ -1,11 +1,12 @@
 #!/bin/bash
 # Runs a Windows program under wine64 with the prefix given, made on first
-# use: no display, no wine messages, no offer to install Mono or Gecko.
+# use: no display (TW_WINE_DISPLAY names one for programs with windows), no
+# wine messages, no offer to install Mono or Gecko.
 #   scripts/wine-run.sh <prefix> <program.exe> [arguments...]
 set -euo pipefail
 prefix=${1:?usage: wine-run.sh <prefix> <program.exe> [arguments...]}
 shift
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=${TW_WINE_DISPLAY:-}
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 if [ ! -f "$prefix/system.reg" ]; then
     mkdir -p "$prefix"

@@ -10,10 +10,33 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 namespace tw::testctl {
 
 namespace {
+
+#ifdef _WIN32
+constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_BINARY | O_NOINHERIT;
+int flush_to_disk(int fd) {
+    return ::_commit(fd);
+}
+// The C library's rename does not replace a file there.
+int replace(const char* from, const char* to) {
+    std::remove(to);
+    return std::rename(from, to);
+}
+#else
+constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+int flush_to_disk(int fd) {
+    return ::fsync(fd);
+}
+int replace(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+#endif
 
 // A new file beside `path` (same directory, so renaming it over `path` is one
 // step), or null.
@@ -21,7 +44,7 @@ FILE* create_temporary(const std::string& path, std::string& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), kNewFileFlags, 0666);
         if (fd >= 0) {
             FILE* f = ::fdopen(fd, "wb");
             if (!f) {
@@ -71,9 +94,9 @@ bool save_png(const Picture& s, const char* path) {
     std::vector<png_byte> row(static_cast<size_t>(s.width) * 3);
     bool ok = info != nullptr && write_png(f, png, info, s, row);
     if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    ok = (std::fflush(f) == 0) && !std::ferror(f) && ::fsync(::fileno(f)) == 0 && ok;
+    ok = (std::fflush(f) == 0) && !std::ferror(f) && flush_to_disk(::fileno(f)) == 0 && ok;
     ok = (std::fclose(f) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), path) == 0;
+    ok = ok && replace(temporary.c_str(), path) == 0;
     if (!ok) ::unlink(temporary.c_str());
     return ok;
 }

@@ -19,6 +19,7 @@
 //   flip <r> <g> <b>   fills the page not shown and swaps the pages; "ok"
 //   onshown <r> <g> <b> fills the page shown; "ok"
 //   spin               "spinning", then draws pixels until the program ends
+//   scene              draws a fixed picture of figures, fills and text; "ok"
 //   quit               ends the program with status 0
 #include <graphics.h>
 #include <tarnwick_test.h>
@@ -53,6 +54,31 @@ void (*handler_for(int kind))(int, int) {
     default:
         return nullptr;
     }
+}
+
+// Outlines, wide and styled lines, pattern and solid fills, arcs and text:
+// the same pixels on every display (a window of 260 x 260).
+void draw_scene() {
+    cleardevice();
+    setcolor(YELLOW);
+    circle(60, 60, 40);
+    setfillstyle(HATCH_FILL, LIGHTRED);
+    fillellipse(180, 60, 50, 30);
+    setcolor(LIGHTCYAN);
+    setlinestyle(DASHED_LINE, 0, THICK_WIDTH);
+    line(10, 115, 250, 135);
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    int poly[] = {20, 150, 90, 180, 50, 230, 10, 200, 20, 150};
+    setfillstyle(SOLID_FILL, GREEN);
+    fillpoly(5, poly);
+    setcolor(LIGHTMAGENTA);
+    setfillstyle(INTERLEAVE_FILL, BLUE);
+    bar3d(120, 160, 180, 215, 12, 1);
+    pieslice(220, 200, 30, 300, 35);
+    arc(60, 60, 200, 340, 25);
+    setcolor(WHITE);
+    outtextxy(10, 240, "Tarnwick 260");
+    rectangle(0, 0, getmaxx(), getmaxy());
 }
 
 } // namespace
@@ -128,6 +154,9 @@ int main(int argc, char** argv) {
             setfillstyle(SOLID_FILL, COLOR(r, g, b));
             bar(0, 0, getmaxx() + 1, getmaxy() + 1);
             if (cmd == "flip") swapbuffers();
+            std::printf("ok\n");
+        } else if (cmd == "scene") {
+            draw_scene();
             std::printf("ok\n");
         } else if (cmd == "spin") {
             std::printf("spinning\n");

@@ -83,7 +83,8 @@ std::optional<std::string> Child::read_line(int timeout_ms) {
     for (;;) {
         size_t nl = buffer_.find('\n');
         if (nl != std::string::npos) {
-            std::string line = buffer_.substr(0, nl);
+            // Windows programs end their lines with "\r\n".
+            std::string line = buffer_.substr(0, nl > 0 && buffer_[nl - 1] == '\r' ? nl - 1 : nl);
             buffer_.erase(0, nl + 1);
             return line;
         }

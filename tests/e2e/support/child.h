@@ -27,7 +27,7 @@ class Child {
     // Sends a signal (the program's end is then seen by wait()).
     void signal(int sig);
     void send(const std::string& line);
-    // The next line of output (without its newline), or nothing when none
+    // The next line of output (without its "\n" or "\r\n"), or nothing when none
     // came within the time.
     std::optional<std::string> read_line(int timeout_ms);
     // Reads lines until one starts with `prefix`; returns it.

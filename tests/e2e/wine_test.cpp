@@ -1,0 +1,134 @@
+// The Windows build under wine, on the same display: the demo's window,
+// frames and end, a click through the system's mouse into getmouseclick,
+// and a picture with the pixels the Linux build draws. TW_E2E_WINE names
+// the MinGW build folder (scripts/test.sh sets it); without it the tests
+// are skipped.
+#include "session.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace e2e;
+
+namespace {
+
+constexpr uint32_t light_blue = 0x8080FF;
+constexpr uint32_t yellow = 0xFFFF00;
+constexpr uint32_t light_green = 0x80FF80;
+
+std::string wine_build() {
+    const char* dir = std::getenv("TW_E2E_WINE");
+    return dir ? dir : "";
+}
+
+// The program under wine64, in the MinGW build's own prefix, on this
+// display.
+std::vector<std::string> under_wine(const std::string& exe, std::vector<std::string> args) {
+    const std::string build = wine_build();
+    std::vector<std::string> argv = {std::string(TW_E2E_SOURCE_DIR) + "/scripts/wine-run.sh",
+                                     build + "/wine", build + "/" + exe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+void save_for_inspection(const Picture& p, const std::string& name) {
+    if (const char* dir = std::getenv("TW_E2E_OUT")) p.save_png(std::string(dir) + "/" + name);
+}
+
+struct WineTest : ::testing::Test {
+    void SetUp() override {
+        E2E_REQUIRE_DISPLAY();
+        if (wine_build().empty()) GTEST_SKIP() << "TW_E2E_WINE names no MinGW build";
+        setenv("TW_WINE_DISPLAY", std::getenv("DISPLAY"), 1);
+    }
+};
+
+TEST_F(WineTest, DemoAnimatesAndEndsOnAKeyWithStatusZero) {
+    Session s;
+    ASSERT_TRUE(s.start(under_wine("demo/tarnwick-demo.exe", {}), "Tarnwick", false));
+    Geometry g = s.display->geometry(s.window);
+    EXPECT_EQ(g.width, 500);
+    EXPECT_EQ(g.height, 500);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Picture first = s.display->picture(s.window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    Picture second = s.display->picture(s.window);
+    save_for_inspection(first, "wine-demo-frame-1.png");
+    save_for_inspection(second, "wine-demo-frame-2.png");
+    ASSERT_EQ(first.pixels.size(), 500u * 500u);
+    EXPECT_NE(first.pixels, second.pixels) << "the animation stands still";
+    for (const Picture* p : {&first, &second}) {
+        EXPECT_GT(p->count(light_blue), 2000);
+        EXPECT_GT(p->count(yellow), 10);
+        EXPECT_GT(p->count(light_green), 10);
+        long known = p->count(0) + p->count(light_blue) + p->count(yellow) + p->count(light_green);
+        EXPECT_EQ(known, static_cast<long>(p->pixels.size()));
+    }
+
+    ASSERT_TRUE(xdotool("key space"));
+    auto status = s.child->wait(10000);
+    ASSERT_TRUE(status.has_value()) << "the demo still runs after the key";
+    EXPECT_EQ(*status, 0);
+}
+
+TEST_F(WineTest, ClicksReachGetmouseclickAndKeysGetch) {
+    Session s;
+    ASSERT_TRUE(s.start(
+        under_wine("tests/e2e/tarnwick-e2e-probe.exe", {"300", "200", "wine-mouse", "40", "30"}),
+        "wine-mouse", true));
+    const std::string win = std::to_string(s.window);
+    ASSERT_EQ(s.ask("queue 513 1", "ok"), "ok");
+    for (const char* at : {"10 20", "150 90"}) {
+        ASSERT_TRUE(xdotool("mousemove --window " + win + " " + at + " click 1"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    EXPECT_EQ(s.ask("clicks 513", "clicks"), "clicks 513 10 20 150 90");
+
+    // A letter, then a key without a character: 0 and the BGI code.
+    ASSERT_EQ(s.ask("getch", "waiting"), "waiting");
+    ASSERT_TRUE(xdotool("key shift+a"));
+    EXPECT_EQ(s.child->expect("key", 5000).value_or(""), "key 65 0");
+    ASSERT_EQ(s.ask("getch", "waiting"), "waiting");
+    ASSERT_TRUE(xdotool("key Left"));
+    EXPECT_EQ(s.child->expect("key", 5000).value_or(""), "key 0 1");
+    EXPECT_EQ(s.ask("getch", "key", 5000), "key 75 0");
+
+    s.child->send("quit");
+    auto status = s.child->wait(10000);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+TEST_F(WineTest, PixelsAreTheLinuxBuilds) {
+    Picture pictures[2];
+    const std::vector<std::string> args = {"260", "260", "scene", "0", "0"};
+    const std::vector<std::vector<std::string>> programs = {
+        under_wine("tests/e2e/tarnwick-e2e-probe.exe", args), [&] {
+            std::vector<std::string> argv = {probe_path()};
+            argv.insert(argv.end(), args.begin(), args.end());
+            return argv;
+        }()};
+    for (int i = 0; i < 2; i++) {
+        Session s;
+        ASSERT_TRUE(s.start(programs[i], "scene", true));
+        ASSERT_EQ(s.ask("scene", "ok"), "ok");
+        // Shown once the window's thread has presented it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pictures[i] = s.display->picture(s.window);
+        s.child->send("quit");
+        ASSERT_TRUE(s.child->wait(10000).has_value());
+    }
+    save_for_inspection(pictures[0], "wine-scene.png");
+    save_for_inspection(pictures[1], "linux-scene.png");
+    ASSERT_EQ(pictures[0].pixels.size(), 260u * 260u);
+    // Not a blank window: every kind of figure left its colour.
+    EXPECT_GT(pictures[1].count(yellow), 100);
+    long differ = 0;
+    for (size_t i = 0; i < pictures[0].pixels.size() && i < pictures[1].pixels.size(); i++)
+        differ += pictures[0].pixels[i] != pictures[1].pixels[i];
+    EXPECT_EQ(differ, 0) << "pixels that differ from the Linux build's";
+}
+
+} // namespace
