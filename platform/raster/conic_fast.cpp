@@ -17,6 +17,69 @@ void put(const Surface& s, int64_t y, int64_t x0, int64_t x1, const Paint& p) {
     if (x0 < x1) paint_span(s, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1), p);
 }
 
+// The outline of a circle of radius r around `centre`, stored as v. Pixel
+// (i, j) from the centre is inside when i^2 + j^2 <= r^2 + r (the walk's test
+// for a box of 2r + 1 pixels), and on the outline when inside with (i + 1, j)
+// or (i, j + 1) outside: a set symmetric about the diagonals, so the rows of
+// one octant (j <= i) give all eight, as a midpoint loop walks them.
+void thin_circle(uint32_t* centre, std::ptrdiff_t stride, int64_t r, uint32_t v) {
+    const int64_t lim = r * r + r;
+    // extents of rows j and j + 1
+    int64_t k = r, next = r;
+    while (next >= 0 && next * next > lim - 1)
+        --next;
+    for (int64_t j = 0; j <= k; ++j) {
+        const int64_t from = std::max(std::min(next + 1, k), j);
+        const std::ptrdiff_t jr = j * stride;
+        for (int64_t i = from; i <= k; ++i) {
+            const std::ptrdiff_t ir = i * stride;
+            centre[jr + i] = centre[jr - i] = centre[-jr + i] = centre[-jr - i] = v;
+            centre[ir + j] = centre[ir - j] = centre[-ir + j] = centre[-ir - j] = v;
+        }
+        k = next;
+        const int64_t rest = lim - (j + 2) * (j + 2);
+        while (next >= 0 && next * next > rest)
+            --next;
+    }
+}
+
+// The outline of the ellipse of a w x h box (w + 1 by h + 1 pixels), its
+// centre rows at `top` and `low` (the same row when h is even) and its centre
+// columns at `left` and `left + par`, stored as v. The rows' extents are
+// walk_conic_rows': at least the centre column(s), the centre rows the whole
+// width. A quarter's outline is the 8-connected chain from the end of the
+// centre row to the top: each step goes up, diagonally or left, whichever
+// first stays inside, so the steps are exactly its pixels and no row is
+// looked at twice. g is the walk's value at the doubled offsets (X, Y) of
+// the current pixel; dy and dx its changes for Y + 2 and X - 2.
+void thin_ellipse_walk(uint32_t* top, uint32_t* low, int64_t left, int64_t par,
+                       std::ptrdiff_t stride, int64_t w, int64_t h, uint32_t v) {
+    const int64_t p2 = (w + 1) * (w + 1), q2 = (h + 1) * (h + 1);
+    const int64_t rows = h / 2; // above the centre row
+    const int64_t x0 = w, y0 = h & 1;
+    int64_t g = q2 * x0 * x0 + p2 * y0 * y0 - p2 * q2;
+    int64_t dy = p2 * (4 * y0 + 4), dx = q2 * (4 - 4 * x0);
+    const int64_t dy_step = 8 * p2, dx_step = 8 * q2;
+    int64_t i = (w - par) / 2, t = 0;
+    uint32_t* a = top + left; // left centre column on the upper row
+    uint32_t* b = low + left;
+    while (i >= 0) {
+        a[-i] = a[par + i] = b[-i] = b[par + i] = v;
+        const int64_t g_up = g + dy, g_diag = g_up + dx;
+        const bool more = t < rows;
+        const bool up = more && (g_up <= 0 || i == 0);
+        const bool diag = !up && more && (g_diag <= 0 || i == 1);
+        const bool rise = up || diag;
+        g = up ? g_up : diag ? g_diag : g + dx;
+        dy += rise ? dy_step : 0;
+        dx += up ? 0 : dx_step;
+        t += rise;
+        i -= !up;
+        a -= rise ? stride : 0;
+        b += rise ? stride : 0;
+    }
+}
+
 } // namespace
 
 bool fast_thin_ellipse(const Surface& s, const IRect& clip, const Box& b, const Paint* ink,
@@ -31,6 +94,15 @@ bool fast_thin_ellipse(const Surface& s, const IRect& clip, const Box& b, const 
     const uint32_t v = ink ? ink->one : 0;
     uint32_t* const pixels = s.pixels;
     const std::ptrdiff_t stride = s.stride;
+    if (direct && !fill && w == h && par == 0) {
+        thin_circle(pixels + (sum / 2) * stride + cl, stride, w / 2, v);
+        return true;
+    }
+    if (direct && !fill) {
+        thin_ellipse_walk(pixels + (sum / 2) * stride, pixels + (sum - sum / 2) * stride, cl, par,
+                          stride, w, h, v);
+        return true;
+    }
     // Rows from the top to the centre: the extent grows towards the centre,
     // so the interior of a row is bounded by its own extent less one and the
     // row above (the row below, or the mirror at the centre, reaches as far).
