@@ -8,6 +8,7 @@
 #include "bench_page.h"
 #include "flood_floors.h"
 #include "floor_loops.h"
+#include "outline_floors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,28 +48,9 @@ void circle_ours(Page& page, Point64 c) {
                     nullptr);
 }
 
-// Plain loop: row extents k(y) = max x with x^2 + y^2 <= r^2 + r; the outline
-// of row y runs from k(y + 1) + 1 (or k(y) when that is more) to k(y).
+// The midpoint-style loop of outline_floors.h.
 void circle_floor(Page& page, Point64 c) {
-    constexpr int r = 50;
-    int k[r + 2];
-    int x = r;
-    for (int y = 0; y <= r; ++y) {
-        while (x * x + y * y > r * r + r)
-            --x;
-        k[y] = x;
-    }
-    k[r + 1] = -1;
-    uint32_t* const px = page.pixels.data();
-    for (int y = 0; y <= r; ++y) {
-        const int from = std::min(k[y + 1] + 1, k[y]);
-        for (int sy : {y, -y}) {
-            uint32_t* row = px + (c.y + sy) * kPageW + c.x;
-            for (int i = from; i <= k[y]; ++i)
-                row[i] = row[-i] = kInk;
-            if (y == 0) break;
-        }
-    }
+    floor_circle_outline(page.pixels.data(), c.x, c.y, 50, kInk);
 }
 
 void circles_tarnwick(benchmark::State& st) {
