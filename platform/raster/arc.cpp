@@ -1,5 +1,6 @@
 #include "raster/arc_sector.h"
 #include "raster/conic.h"
+#include "raster/conic_fast.h"
 #include "raster/curve_dash_order.h"
 #include "raster/curve_dash_thin.h"
 #include "raster/curve_dash_walk.h"
@@ -22,10 +23,12 @@ void arc(const Surface& s, const IRect& clip, const Box& box, Point64 start, Poi
     if (clip.empty()) return;
     Box b = box;
     if (!normalize_box(b) || !in_limit(start) || !in_limit(end)) return;
-    ConicRing ring(b, pen.width, clip.top, clip.bottom);
-    Sector sector(ring.cx2(), ring.cy2(), {2 * start.x, 2 * start.y}, {2 * end.x, 2 * end.y});
+    const Sector sector(b.left + b.right, b.top + b.bottom, {2 * start.x, 2 * start.y},
+                        {2 * end.x, 2 * end.y});
     const int64_t width = std::clamp<int64_t>(pen.width, 1, kCoordLimit);
     const DashPattern dash(pen.dashes, width);
+    if (width == 1 && dash.solid() && fast_thin_arc(s, clip, b, sector, p)) return;
+    ConicRing ring(b, pen.width, clip.top, clip.bottom);
     Spans curve_row, sector_row, out, dashed;
     if (dash.solid()) {
         for (int64_t y = ring.row_begin(); y < ring.row_end(); ++y) {

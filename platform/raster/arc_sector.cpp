@@ -42,6 +42,8 @@ Sector::Sector(int64_t cx2, int64_t cy2, Point64 start2, Point64 end2) : cx2_(cx
         i128 dot = static_cast<i128>(s_.x) * e_.x + static_cast<i128>(s_.y) * e_.y;
         kind_ = dot > 0 ? Kind::Full : Kind::Half;
     }
+    near_end_ = kind_ == Kind::Half ? Point64{-s_.x, -s_.y} : kind_ == Kind::Full ? s_ : e_;
+    near_wide_ = kind_ == Kind::Wide || kind_ == Kind::Full;
 }
 
 void Sector::row(int64_t y, Spans& out) const {

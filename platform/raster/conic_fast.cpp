@@ -45,15 +45,19 @@ void thin_circle(uint32_t* centre, std::ptrdiff_t stride, int64_t r, uint32_t v)
 
 // The outline of the ellipse of a w x h box (w + 1 by h + 1 pixels), its
 // centre rows at `top` and `low` (the same row when h is even) and its centre
-// columns at `left` and `left + par`, stored as v. The rows' extents are
-// walk_conic_rows': at least the centre column(s), the centre rows the whole
-// width. A quarter's outline is the 8-connected chain from the end of the
-// centre row to the top: each step goes up, diagonally or left, whichever
-// first stays inside, so the steps are exactly its pixels and no row is
-// looked at twice. g is the walk's value at the doubled offsets (X, Y) of
-// the current pixel; dy and dx its changes for Y + 2 and X - 2.
-void thin_ellipse_walk(uint32_t* top, uint32_t* low, int64_t left, int64_t par,
-                       std::ptrdiff_t stride, int64_t w, int64_t h, uint32_t v) {
+// columns at `left` and `left + par`: calls store(upper, lower, i, X, Y) for
+// each pixel of a quarter, i columns out from the centre columns on the rows
+// `upper` and `lower`, at doubled offsets (X, Y) from the centre. The rows'
+// extents are walk_conic_rows': at least the centre column(s), the centre
+// rows the whole width. A quarter's outline is the 8-connected chain from the
+// end of the centre row to the top: each step goes up, diagonally or left,
+// whichever first stays inside, so the steps are exactly its pixels and no
+// row is looked at twice. g is the walk's value at the current pixel; dy and
+// dx its changes for Y + 2 and X - 2.
+template <class Store>
+void walk_quarters(uint32_t* top, uint32_t* low, std::ptrdiff_t stride, int64_t w, int64_t h,
+                   Store&& store) {
+    const int64_t par = w & 1;
     const int64_t p2 = (w + 1) * (w + 1), q2 = (h + 1) * (h + 1);
     const int64_t rows = h / 2; // above the centre row
     const int64_t x0 = w, y0 = h & 1;
@@ -61,10 +65,8 @@ void thin_ellipse_walk(uint32_t* top, uint32_t* low, int64_t left, int64_t par,
     int64_t dy = p2 * (4 * y0 + 4), dx = q2 * (4 - 4 * x0);
     const int64_t dy_step = 8 * p2, dx_step = 8 * q2;
     int64_t i = (w - par) / 2, t = 0;
-    uint32_t* a = top + left; // left centre column on the upper row
-    uint32_t* b = low + left;
     while (i >= 0) {
-        a[-i] = a[par + i] = b[-i] = b[par + i] = v;
+        store(top, low, i, 2 * i + par, y0 + 2 * t);
         const int64_t g_up = g + dy, g_diag = g_up + dx;
         const bool more = t < rows;
         const bool up = more && (g_up <= 0 || i == 0);
@@ -75,8 +77,8 @@ void thin_ellipse_walk(uint32_t* top, uint32_t* low, int64_t left, int64_t par,
         dx += up ? 0 : dx_step;
         t += rise;
         i -= !up;
-        a -= rise ? stride : 0;
-        b += rise ? stride : 0;
+        top -= rise ? stride : 0;
+        low += rise ? stride : 0;
     }
 }
 
@@ -99,8 +101,11 @@ bool fast_thin_ellipse(const Surface& s, const IRect& clip, const Box& b, const 
         return true;
     }
     if (direct && !fill) {
-        thin_ellipse_walk(pixels + (sum / 2) * stride, pixels + (sum - sum / 2) * stride, cl, par,
-                          stride, w, h, v);
+        walk_quarters(pixels + (sum / 2) * stride + cl, pixels + (sum - sum / 2) * stride + cl,
+                      stride, w, h,
+                      [v, par](uint32_t* a, uint32_t* b, int64_t i, int64_t, int64_t) {
+                          a[-i] = a[par + i] = b[-i] = b[par + i] = v;
+                      });
         return true;
     }
     // Rows from the top to the centre: the extent grows towards the centre,
@@ -136,6 +141,23 @@ bool fast_thin_ellipse(const Surface& s, const IRect& clip, const Box& b, const 
             if (row == y_low) break;
         }
     });
+    return true;
+}
+
+bool fast_thin_arc(const Surface& s, const IRect& clip, const Box& b, const Sector& sector,
+                   const Paint& ink) {
+    if (!fast_conic_fits(b, clip) || ink.patterned || ink.mix != Mix::Copy) return false;
+    const int64_t w = b.right - b.left, h = b.bottom - b.top, par = w & 1;
+    const int64_t sum = b.top + b.bottom, cl = (b.left + b.right) >> 1;
+    const uint32_t v = ink.one;
+    // pixels on the axes come twice, which a copy does not mind
+    walk_quarters(s.pixels + (sum / 2) * s.stride + cl, s.pixels + (sum - sum / 2) * s.stride + cl,
+                  s.stride, w, h, [&](uint32_t* a, uint32_t* c, int64_t i, int64_t x, int64_t y) {
+                      if (sector.holds_near({x, -y})) a[par + i] = v;
+                      if (sector.holds_near({-x, -y})) a[-i] = v;
+                      if (sector.holds_near({-x, y})) c[-i] = v;
+                      if (sector.holds_near({x, y})) c[par + i] = v;
+                  });
     return true;
 }
 

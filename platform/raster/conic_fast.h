@@ -4,6 +4,7 @@
 // clip drawn straight from them. Same pixels as the exact evaluation.
 #pragma once
 
+#include "raster/arc_sector.h"
 #include "raster/raster.h"
 
 #include <cstdint>
@@ -43,5 +44,11 @@ template <class Row> void walk_conic_rows(int64_t w, int64_t h, Row&& row) {
 // may be null. False, drawing nothing, when the box does not fit.
 bool fast_thin_ellipse(const Surface& s, const IRect& clip, const Box& b, const Paint* ink,
                        const Paint* fill);
+
+// Draws the pixels of the box's one-pixel outline that lie in `sector` in a
+// solid copied `ink`. False, drawing nothing, when the box does not fit or
+// the paint is another.
+bool fast_thin_arc(const Surface& s, const IRect& clip, const Box& b, const Sector& sector,
+                   const Paint& ink);
 
 } // namespace tw::raster::curve

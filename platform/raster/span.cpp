@@ -189,6 +189,19 @@ void paint_block(const Surface& s, int top, int bottom, int x0, int x1, const Pa
         return;
     }
     const size_t n = static_cast<size_t>(x1 - x0);
+    if (n == 1) {
+        // a column (outlines' sides): one store a row, no call
+        uint32_t* d = s.row(top) + x0;
+        const std::ptrdiff_t stride = s.stride;
+        const uint32_t v = p.one;
+        if (p.mix == Mix::Xor)
+            for (int y = top; y < bottom; ++y, d += stride)
+                *d ^= v;
+        else
+            for (int y = top; y < bottom; ++y, d += stride)
+                *d = v;
+        return;
+    }
     const FillFn fill = p.mix == Mix::Xor ? xor_filler() : solid_filler();
     for (int y = top; y < bottom; ++y)
         fill(s.row(y) + x0, n, p.one);

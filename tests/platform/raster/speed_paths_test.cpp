@@ -83,6 +83,23 @@ void draw_half_arc(const tw::test::Canvas& c, const IRect& clip, const Box& b, c
     arc(c.surf, clip, b, {b.right + 10, cy + 3}, {b.left - 10, cy - 1}, Pen{}, *ink);
 }
 
+// Arcs between rays through these offsets from the centre: a quarter, three
+// quarters, a half turn from the left, and narrow and wide turns between
+// rays off the axes.
+struct Rays {
+    int64_t sx, sy, ex, ey;
+};
+constexpr Rays kRays[] = {
+    {1, 0, 0, -1}, {0, -1, 1, 0}, {-1, 0, 1, 0}, {5, -2, -1, 7}, {-1, 7, 5, -2}};
+
+template <int K>
+void draw_sector_arc(const tw::test::Canvas& c, const IRect& clip, const Box& b, const Paint* ink,
+                     const Paint*) {
+    const int64_t cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    const Rays& r = kRays[K];
+    arc(c.surf, clip, b, {cx + r.sx, cy + r.sy}, {cx + r.ex, cy + r.ey}, Pen{}, *ink);
+}
+
 void compare(Draw draw, bool with_ink, bool with_fill, const char* what) {
     for (const Mix mix : {Mix::Copy, Mix::Xor}) {
         const Paint ink = Paint::solid(kInk, mix), fill = Paint::solid(kFill, mix);
@@ -122,6 +139,11 @@ TEST(SpeedPaths, EllipseMatchesExactRows) {
 TEST(SpeedPaths, ArcRowsMatchExactRows) {
     compare(draw_full_arc, true, false, "full arc");
     compare(draw_half_arc, true, false, "half arc");
+    compare(draw_sector_arc<0>, true, false, "quarter arc");
+    compare(draw_sector_arc<1>, true, false, "three quarter arc");
+    compare(draw_sector_arc<2>, true, false, "half arc from the left");
+    compare(draw_sector_arc<3>, true, false, "narrow arc");
+    compare(draw_sector_arc<4>, true, false, "wide arc");
 }
 
 TEST(SpeedPaths, PatternedPaintsTakeTheirPattern) {
