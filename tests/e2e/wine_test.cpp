@@ -1,6 +1,7 @@
 // The Windows build under wine, on the same display: the demo's window,
-// frames and end, a click through the system's mouse into getmouseclick,
-// and a picture with the pixels the Linux build draws. TW_E2E_WINE names
+// frames and end, the system's mouse and keys into getmouseclick and getch,
+// its message box and menu, the close box, and a picture with the pixels
+// the Linux build draws. TW_E2E_WINE names
 // the MinGW build folder (scripts/test.sh sets it); without it the tests
 // are skipped.
 #include "session.h"
@@ -73,7 +74,7 @@ TEST_F(WineTest, DemoAnimatesAndEndsOnAKeyWithStatusZero) {
     EXPECT_EQ(*status, 0);
 }
 
-TEST_F(WineTest, ClicksReachGetmouseclickAndKeysGetch) {
+TEST_F(WineTest, ClicksWheelAndKeysReachTheProgramAndTheSystemsBoxesAndMenusServeIt) {
     Session s;
     ASSERT_TRUE(s.start(
         under_wine("tests/e2e/tarnwick-e2e-probe.exe", {"300", "200", "wine-mouse", "40", "30"}),
@@ -85,6 +86,18 @@ TEST_F(WineTest, ClicksReachGetmouseclickAndKeysGetch) {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
     EXPECT_EQ(s.ask("clicks 513", "clicks"), "clicks 513 10 20 150 90");
+    // Double clicks are the window service's; the wheel comes as a message.
+    for (const char* kind : {"515", "522"})
+        ASSERT_EQ(s.ask(std::string("handler ") + kind, "ok"), "ok");
+    ASSERT_TRUE(xdotool("mousemove --window " + win + " 70 80 click --repeat 2 --delay 80 1"));
+    EXPECT_EQ(s.child->expect("handler 515", 5000).value_or("").substr(0, 18),
+              "handler 515 70 80 ");
+    ASSERT_TRUE(xdotool("click 4"));
+    const Geometry g = s.display->geometry(s.window);
+    const std::string wheel =
+        "handler 522 " + std::to_string(g.x + 70) + " " + std::to_string(g.y + 80) + " ";
+    EXPECT_EQ(s.child->expect("handler 522", 5000).value_or("").substr(0, wheel.size()), wheel)
+        << "the wheel's message carries screen coordinates";
 
     // A letter, then a key without a character: 0 and the BGI code.
     ASSERT_EQ(s.ask("getch", "waiting"), "waiting");
@@ -95,13 +108,25 @@ TEST_F(WineTest, ClicksReachGetmouseclickAndKeysGetch) {
     EXPECT_EQ(s.child->expect("key", 5000).value_or(""), "key 0 1");
     EXPECT_EQ(s.ask("getch", "key", 5000), "key 75 0");
 
-    s.child->send("quit");
+    // An error box is the system's, modal until a key dismisses it.
+    s.child->send("errorbox Something went wrong");
+    const xcb_window_t box = s.display->wait_for_window("Error", 10000);
+    ASSERT_NE(box, 0u) << "no message box appeared";
+    EXPECT_FALSE(s.child->expect("closed", 300).has_value());
+    ASSERT_TRUE(xdotool("windowfocus --sync " + std::to_string(box) + " key Return"));
+    EXPECT_TRUE(s.child->expect("closed", 5000).has_value());
+
+    // Alt+Space opens the system menu as a menu of the system; its fourth
+    // item, Close, ends a program whose window has the close flag.
+    ASSERT_TRUE(xdotool("windowfocus --sync " + win + " key alt+space"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(xdotool("key Down Down Down Down Return"));
     auto status = s.child->wait(10000);
-    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(status.has_value()) << "the system menu's Close was not taken";
     EXPECT_EQ(*status, 0);
 }
 
-TEST_F(WineTest, PixelsAreTheLinuxBuilds) {
+TEST_F(WineTest, PixelsAreTheLinuxBuildsAndTheCloseBoxEndsTheProgram) {
     Picture pictures[2];
     const std::vector<std::string> args = {"260", "260", "scene", "0", "0"};
     const std::vector<std::vector<std::string>> programs = {
@@ -117,8 +142,11 @@ TEST_F(WineTest, PixelsAreTheLinuxBuilds) {
         // Shown once the window's thread has presented it.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         pictures[i] = s.display->picture(s.window);
-        s.child->send("quit");
-        ASSERT_TRUE(s.child->wait(10000).has_value());
+        // The close box ends a program whose window has the close flag.
+        s.display->send_delete_window(s.window);
+        auto status = s.child->wait(10000);
+        ASSERT_TRUE(status.has_value()) << "the close box was ignored";
+        EXPECT_EQ(*status, 0);
     }
     save_for_inspection(pictures[0], "wine-scene.png");
     save_for_inspection(pictures[1], "linux-scene.png");
