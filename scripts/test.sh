@@ -82,6 +82,9 @@ bash scripts/check-package.sh
 case $? in 0 | 77) ;; *) failed+=("Debian package") ;; esac
 
 step "end-to-end tests on a virtual X display"
+# A MinGW build of the whole library (not the drawing core alone) has its
+# programs run under wine on the same display.
+if [ -f build-mingw/demo/tarnwick-demo.exe ]; then export TW_E2E_WINE=$root/build-mingw; fi
 if [ -f scripts/e2e/run.sh ]; then
     run bash scripts/e2e/run.sh "$root/build"
 else
