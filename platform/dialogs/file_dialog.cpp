@@ -2,7 +2,8 @@
 // the desktop's own dialog, or cancelled.
 #include "dialogs/desktop_dialog.h"
 #include "dialogs/own_dialog.h"
-#include "dialogs/dialog_log.h"
+#include "dialogs/dialog_observer.h"
+#include "dialogs/extended_error.h"
 #include "dialogs/filter_list.h"
 
 #include "tw/dialogs.h"
@@ -100,10 +101,11 @@ std::string initial_name(const OPENFILENAMEA& ofn) {
 }
 
 std::optional<std::string> ask(bool save, const OPENFILENAMEA& ofn,
-                               const std::vector<Filter>& filters) {
-    if (std::optional<Answer> a = take_file_answer()) {
-        if (a->cancel) return std::nullopt;
-        return a->text;
+                               const std::vector<Filter>& filters,
+                               const std::optional<Answer>& answer) {
+    if (answer) {
+        if (answer->cancel) return std::nullopt;
+        return answer->text;
     }
     const std::vector<Filter> shown = shown_order(filters, ofn.nFilterIndex);
     switch (desktop_tool()) {
@@ -184,8 +186,9 @@ BOOL file_dialog(LPOPENFILENAMEA ofn, bool save) {
         return FALSE;
     }
     const std::vector<Filter> filters = parse_filters(ofn->lpstrFilter);
-    log_dialog(save ? Kind::Save : Kind::Open, ofn->Flags, filter_text(filters), "");
-    std::optional<std::string> chosen = ask(save, *ofn, filters);
+    const std::optional<Answer> answer =
+        dialog_asked(save ? Kind::Save : Kind::Open, ofn->Flags, filter_text(filters), "");
+    std::optional<std::string> chosen = ask(save, *ofn, filters, answer);
     set_error(0);
     if (!chosen || chosen->empty()) return FALSE;
     std::string path = *chosen;

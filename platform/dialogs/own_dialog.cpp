@@ -1,7 +1,6 @@
 #include "dialogs/own_dialog.h"
 
 #include "tw/gdi.h"
-#include "tw/test_hooks.h"
 #include "tw/text.h"
 #include "tw/user.h"
 
@@ -171,8 +170,8 @@ bool own_dialogs_wanted() {
     return forced.load();
 }
 
-} // namespace tw::dialogs
-
-void tw::testctl::use_own_dialogs(int on) {
-    tw::dialogs::forced.store(on != 0);
+void use_own_dialogs(bool on) {
+    forced.store(on);
 }
+
+} // namespace tw::dialogs

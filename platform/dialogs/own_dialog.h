@@ -25,5 +25,8 @@ HWND own_dialog_window();
 // Whether the own dialogs stand in for missing desktop ones on this screen
 // (not on the headless one, which no one sees, unless the tests ask).
 bool own_dialogs_wanted();
+// The test controls' switch: with true, the own dialogs also on the
+// headless screen and in place of the desktop's.
+void use_own_dialogs(bool on);
 
 } // namespace tw::dialogs

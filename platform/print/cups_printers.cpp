@@ -1,7 +1,6 @@
 // CUPS destinations, their default resolution and media, and job
 // submission.
 #include "print/cups_printers.h"
-#include "tw/test_hooks.h"
 
 #include <cups/cups.h>
 
@@ -22,7 +21,7 @@ std::atomic<int> server_timeout_ms{10000};
 
 } // namespace
 
-void tw::testctl::set_print_server_timeout(int ms) {
+void tw::print::set_server_timeout(int ms) {
     server_timeout_ms.store(ms > 0 ? ms : 10000);
 }
 

@@ -18,6 +18,10 @@ bool cups_destinations(std::vector<std::string>* names, std::string* default_nam
 // default media with its margins (Letter without margins when none).
 std::optional<Device> cups_device(const std::string& name, std::string* why);
 
+// The longest wait, in milliseconds, for the server to accept a connection
+// and for each of its answers (10000; 0 restores that).
+void set_server_timeout(int ms);
+
 // One job of the PDF document `pdf` titled `title`.
 bool cups_print_pdf(const std::string& printer, const std::string& title, const std::string& pdf,
                     std::string* why);

@@ -1,16 +1,16 @@
-// Destinations from the virtual printers and CUPS; sending finished jobs.
+// Destinations from the test printers and CUPS; sending finished jobs.
 #include "print/destinations.h"
 
 #include "kernel/replace_file.h"
 #include "print/cups_printers.h"
 #include "print/pdf_document.h"
-#include "print/virtual_printers.h"
+#include "print/test_printers.h"
 
 namespace tw::print {
 
 Destinations list_destinations() {
     Destinations d;
-    d.names = virtual_printer_names();
+    d.names = test_printer_names();
     if (!d.names.empty()) d.default_name = d.names.front();
     std::vector<std::string> cups;
     std::string cups_default, why;
@@ -26,7 +26,7 @@ Destinations list_destinations() {
 }
 
 std::optional<Device> find_device(const std::string& name, std::string* why) {
-    if (std::optional<Device> v = virtual_printer(name)) return v;
+    if (std::optional<Device> v = test_printer(name)) return v;
     return cups_device(name, why);
 }
 
@@ -37,7 +37,7 @@ bool submit_job(const Device& device, const Job& job, std::string* why) {
         return false;
     }
     if (!device.is_virtual) return cups_print_pdf(device.name, job.document, pdf, why);
-    keep_virtual_job(job);
+    report_printed(job);
     if (!device.pdf_path.empty()) {
         return tw::replace_file(device.pdf_path, pdf, why);
     }

@@ -1,4 +1,4 @@
-// The print destinations: virtual printers of the test controls first, then
+// The print destinations: the test controls' printers first, then
 // those of the CUPS server.
 #pragma once
 

@@ -1,8 +1,7 @@
 // Builds without printing (TW_WITH_PRINTING=OFF): no printer exists.
 #include "print/cups_printers.h"
-#include "tw/test_hooks.h"
 
-void tw::testctl::set_print_server_timeout(int) {}
+void tw::print::set_server_timeout(int) {}
 
 namespace tw::print {
 

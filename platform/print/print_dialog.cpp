@@ -2,7 +2,8 @@
 // CUPS destinations (answered by the test controls or the desktop).
 #include "dialogs/desktop_dialog.h"
 #include "dialogs/own_dialog.h"
-#include "dialogs/dialog_log.h"
+#include "dialogs/dialog_observer.h"
+#include "dialogs/extended_error.h"
 
 #include "print/destinations.h"
 #include "print/printer_dc.h"
@@ -119,10 +120,10 @@ std::vector<std::string> kdialog_args(const std::vector<std::string>& names,
 }
 
 // The printer chosen in the dialog, nullopt on cancel or failure.
-std::optional<std::string> ask(const std::string& current) {
-    if (std::optional<Answer> a = take_print_answer()) {
-        if (a->cancel) return std::nullopt;
-        return a->text;
+std::optional<std::string> ask(const std::string& current, const std::optional<Answer>& answer) {
+    if (answer) {
+        if (answer->cancel) return std::nullopt;
+        return answer->text;
     }
     const print::Destinations dests = print::list_destinations();
     if (dests.names.empty()) {
@@ -168,9 +169,9 @@ BOOL print_dialog(LPPRINTDLGA pd) {
         return choose(*pd, *d, true);
     }
     const std::string current = device_name_of(pd->hDevNames);
-    log_dialog(Kind::Print, pd->Flags, "", current);
+    const std::optional<Answer> answer = dialog_asked(Kind::Print, pd->Flags, "", current);
     set_error(0);
-    std::optional<std::string> chosen = ask(current);
+    std::optional<std::string> chosen = ask(current, answer);
     if (!chosen || chosen->empty()) return FALSE;
     std::string why;
     std::optional<Device> d = print::find_device(*chosen, &why);

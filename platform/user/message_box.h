@@ -1,16 +1,12 @@
-// Message boxes shown so far, and answers given by the test controls.
+// The test controls' observer of message boxes: it sees each box before it
+// shows and may answer it instead.
 #pragma once
-
-#include <string>
 
 namespace tw::user {
 
-struct MessageBoxLog {
-    int count = 0;
-    std::string caption, text;
-};
+// True when it answers (IDOK, ...) in place of the box.
+using MessageBoxObserver = int (*)(const char* caption, const char* text, int* answer);
 
-MessageBoxLog message_box_log();
-void answer_next_message_box(int answer);
+void set_message_box_observer(MessageBoxObserver observer);
 
 } // namespace tw::user

@@ -1,6 +1,6 @@
 // InvalidateRect, ValidateRect, GetUpdateRect, BeginPaint, EndPaint, GetDC,
 // ReleaseDC.
-#include "user/invalidation_log.h"
+#include "user/invalidation_observer.h"
 #include "user/window.h"
 
 #include "gdi/dc.h"
@@ -77,7 +77,7 @@ BOOL WINAPI tw::InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     }
     const RECT r = clip_to_client(*w, rect);
     if (is_empty(r)) return TRUE;
-    log_invalidation(hwnd, r);
+    observe_invalidation(hwnd, r);
     // Already inside the pending update: nothing changes, no lock needed.
     if (!erase && w->update_seen.contains(r)) return TRUE;
     bool wake = false;

@@ -1,8 +1,8 @@
-// The window service's side of the test controls (tarnwick_test.h, in
-// libtarnwick-test): the calls behind BGI__GetWindowTestHooks.
+// Where the test controls (libtarnwick-test) meet the window service: the
+// calls and observers of BGI__GetWindowTestHooks.
 #include "user/testctl.h"
 
-#include "user/invalidation_log.h"
+#include "user/invalidation_observer.h"
 #include "user/message_box.h"
 #include "user/window.h"
 
@@ -22,7 +22,6 @@ namespace {
 using tw::user::Window;
 
 std::atomic<HWND (*)(int)> resolver{nullptr};
-std::atomic<WPARAM> mouse_keys{0};
 
 HWND hwnd_of(int window) {
     auto r = resolver.load();
@@ -32,28 +31,6 @@ HWND hwnd_of(int window) {
 Window* window_of(int window) {
     HWND h = hwnd_of(window);
     return h ? tw::handle_get<Window>(h, tw::ObjKind::Window) : nullptr;
-}
-
-// Key lParam: repeat count 1, no scan code, the Alt and previous-state bits.
-LPARAM key_param(bool alt, bool previously_down, bool up) {
-    LPARAM lp = 1;
-    if (alt) lp |= LPARAM{1} << 29;
-    if (previously_down) lp |= LPARAM{1} << 30;
-    if (up) lp |= LPARAM{1} << 31;
-    return lp;
-}
-
-WPARAM button_flag(int button) {
-    switch (button) {
-    case TWTEST_LEFT:
-        return MK_LBUTTON;
-    case TWTEST_RIGHT:
-        return MK_RBUTTON;
-    case TWTEST_MIDDLE:
-        return MK_MBUTTON;
-    default:
-        return 0;
-    }
 }
 
 struct Screen {
@@ -78,14 +55,6 @@ bool copy_screen(int window, bool with_pixels, Screen& out) {
         std::memcpy(out.pixels.data() + static_cast<size_t>(y) * s.width, s.row(y),
                     static_cast<size_t>(s.width) * sizeof(uint32_t));
     return true;
-}
-
-int window_number(HWND h) {
-    // Window numbers count up from 0 and are not reused; closed windows
-    // leave gaps.
-    for (int i = 0; i < 4096; ++i)
-        if (hwnd_of(i) == h) return i;
-    return -1;
 }
 
 tw::ObjKind kind_of(int kind) {
@@ -124,11 +93,13 @@ tw::ObjKind kind_of(int kind) {
 
 } // namespace
 
-void tw::testctl::set_resolver(HWND (*r)(int)) {
-    resolver.store(r);
-}
+namespace tw::user {
 
-namespace tw::testctl {
+std::atomic<InvalidationObserver> invalidation_observer{nullptr};
+
+} // namespace tw::user
+
+namespace {
 
 int use_headless(void) {
     return tw::backend::force_headless() ? 1 : 0;
@@ -138,55 +109,40 @@ void force_generic_paths(int on) {
     tw::raster::force_generic_paths(on != 0);
 }
 
-int key_down(int window, int vk, int ch, int repeat) {
+void* window(int window) {
+    return window_of(window) ? hwnd_of(window) : nullptr;
+}
+
+int key(int window, unsigned message, unsigned vk, intptr_t lparam, int ch) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
-    tw::backend::input_key(h, WM_KEYDOWN, static_cast<UINT>(vk), key_param(false, repeat, false),
-                           ch);
+    tw::backend::input_key(h, message, vk, lparam, ch);
     return 1;
 }
 
-int key_up(int window, int vk) {
+int mouse_move(int window, int x, int y, uintptr_t keys) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
-    tw::backend::input_key(h, WM_KEYUP, static_cast<UINT>(vk), key_param(false, true, true), -1);
+    tw::backend::input_mouse_move(h, x, y, keys);
     return 1;
 }
 
-int syskey_down(int window, int vk, int ch) {
+int mouse_button(int window, int button, int down, int x, int y, uintptr_t keys) {
     HWND h = hwnd_of(window);
-    if (!h || !window_of(window)) return 0;
-    tw::backend::input_key(h, WM_SYSKEYDOWN, static_cast<UINT>(vk), key_param(true, false, false),
-                           ch);
-    return 1;
-}
-
-int mouse_move(int window, int x, int y) {
-    HWND h = hwnd_of(window);
-    if (!h || !window_of(window)) return 0;
-    tw::backend::input_mouse_move(h, x, y, mouse_keys.load());
-    return 1;
-}
-
-int mouse_button(int window, int button, int down, int x, int y) {
-    HWND h = hwnd_of(window);
-    if (!h || !window_of(window) || !button_flag(button)) return 0;
-    const WPARAM flag = button_flag(button);
-    const WPARAM keys =
-        down ? (mouse_keys.fetch_or(flag) | flag) : (mouse_keys.fetch_and(~flag) & ~flag);
+    if (!h || !window_of(window) || button < TWTEST_LEFT || button > TWTEST_MIDDLE) return 0;
     tw::backend::input_mouse_button(h, static_cast<tw::backend::Button>(button), down != 0, x, y,
                                     keys);
     return 1;
 }
 
-int mouse_wheel(int window, int delta, int x, int y) {
+int mouse_wheel(int window, int delta, int x, int y, uintptr_t keys) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
-    tw::backend::input_mouse_wheel(h, delta, x, y, mouse_keys.load());
+    tw::backend::input_mouse_wheel(h, delta, x, y, keys);
     return 1;
 }
 
-int close(int window) {
+int request_close(int window) {
     HWND h = hwnd_of(window);
     if (!h || !window_of(window)) return 0;
     tw::backend::input_close(h);
@@ -220,50 +176,9 @@ int screenshot(int window, uint32_t* pixels, size_t capacity, int* width, int* h
     return 1;
 }
 
-void invalidation_log_start(size_t capacity) {
-    tw::user::invalidation_log_start(capacity);
-}
-void invalidation_log_stop(void) {
-    tw::user::invalidation_log_stop();
-}
-size_t invalidation_log_count(void) {
-    return tw::user::invalidation_log_count();
-}
-
-int invalidation_log_get(size_t index, twtest_rect* out) {
-    tw::user::LoggedRect e;
-    if (!out || !tw::user::invalidation_log_get(index, e)) return 0;
-    out->window = window_number(e.hwnd);
-    out->left = e.rect.left;
-    out->top = e.rect.top;
-    out->right = e.rect.right;
-    out->bottom = e.rect.bottom;
-    return 1;
-}
-
 long live_objects(int kind) {
     tw::ObjKind k = kind_of(kind);
     return k == tw::ObjKind::Count ? -1 : tw::handle_live_count(k);
-}
-
-int message_box_count(void) {
-    return tw::user::message_box_log().count;
-}
-
-const char* message_box_last_caption(void) {
-    thread_local std::string caption;
-    caption = tw::user::message_box_log().caption;
-    return caption.c_str();
-}
-
-const char* message_box_last_text(void) {
-    thread_local std::string text;
-    text = tw::user::message_box_log().text;
-    return text.c_str();
-}
-
-void answer_next_message_box(int answer) {
-    tw::user::answer_next_message_box(answer);
 }
 
 int system_menu_count(int window) {
@@ -289,11 +204,37 @@ int system_menu_item(int window, int index, unsigned* flags, unsigned* id, char*
     return 1;
 }
 
-} // namespace tw::testctl
+void observe_invalidations(tw::user::InvalidationObserver o) {
+    tw::user::invalidation_observer.store(o, std::memory_order_release);
+}
+
+void observe_message_boxes(tw::user::MessageBoxObserver o) {
+    tw::user::set_message_box_observer(o);
+}
+
+} // namespace
+
+void tw::testctl::set_resolver(HWND (*r)(int)) {
+    resolver.store(r);
+}
 
 extern "C" const BGI__WindowTestHooks* BGI__GetWindowTestHooks(void) {
-#define BGI__TEST_HOOK_ENTRY(name) tw::testctl::name,
-    static const BGI__WindowTestHooks hooks = {BGI__WINDOW_TEST_CALLS(BGI__TEST_HOOK_ENTRY)};
-#undef BGI__TEST_HOOK_ENTRY
+    static const BGI__WindowTestHooks hooks = {
+        .use_headless = use_headless,
+        .force_generic_paths = force_generic_paths,
+        .window = window,
+        .key = key,
+        .mouse_move = mouse_move,
+        .mouse_button = mouse_button,
+        .mouse_wheel = mouse_wheel,
+        .close = request_close,
+        .wait_idle = wait_idle,
+        .screenshot = screenshot,
+        .live_objects = live_objects,
+        .system_menu_count = system_menu_count,
+        .system_menu_item = system_menu_item,
+        .observe_invalidations = observe_invalidations,
+        .observe_message_boxes = observe_message_boxes,
+    };
     return &hooks;
 }
