@@ -20,6 +20,9 @@ class DrawFrame {
     // bottom exclusive) or, for NULL, the whole window.
     void Refresh(RECT* rect) { lock_.refresh_and_release(rect); }
     void Refresh(RECT rect) { Refresh(&rect); }
+    // Releases the page, then marks the whole window; `changed` (logical
+    // coordinates) holds all the operation drew.
+    void RefreshAll(const RECT& changed) { lock_.refresh_all_and_release(changed); }
 
   private:
     WindowData* wd_;

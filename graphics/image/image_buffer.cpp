@@ -1,6 +1,7 @@
 // getimage and putimage: rectangles of the active page to and from a buffer
 // of the caller's (header, then the rows in the page's pixel format).
 #include "draw/draw_frame.h"
+#include "draw/refresh_rect.h"
 #include "image/image_rect.h"
 #include "state/dos_palette.h"
 #include "window/dos_display.h"
@@ -51,6 +52,7 @@ extern "C" void getimage(int left, int top, int right, int bottom, void* bitmap)
 extern "C" void putimage(int left, int top, void* bitmap, int op) {
     DrawFrame frame;
     if (!frame) return;
+    RECT changed = {0, 0, 0, 0};
     if (bitmap != NULL && op >= COPY_PUT && op <= NOT_PUT) {
         const ImageHeader h = ReadImageHeader(bitmap);
         const int rows = static_cast<int>(WholeRows(h));
@@ -66,6 +68,9 @@ extern "C" void putimage(int left, int top, void* bitmap, int op) {
             // as the VGA's four planes did: a copy, then each number
             // exclusive-ored with 15.
             const bool dos_not = op == NOT_PUT && dos_display();
+            const int64_t right = int64_t{left} + h.width;
+            changed = SaturatedRect(std::min<int64_t>(left, right), top,
+                                    std::max<int64_t>(left, right), int64_t{top} + rows);
             StretchDIBits(frame.dc(), left, top, h.width, rows, 0, 0, h.width, rows,
                           ImagePixels(bitmap), &info, DIB_RGB_COLORS,
                           dos_not ? SRCCOPY : put_rops[op]);
@@ -79,5 +84,5 @@ extern "C" void putimage(int left, int top, void* bitmap, int op) {
         }
     }
     // The whole window, whatever was drawn.
-    frame.Refresh(NULL);
+    frame.RefreshAll(changed);
 }

@@ -51,6 +51,7 @@ extern "C" void graphdefaults(void) {
     wd->line_thickness = NORM_WIDTH;
     wd->active_page = wd->double_buffered ? 1 : 0;
     wd->visual_page = 0;
+    BGI__ShowPages(wd);
     wd->aspect_x = 10000;
     wd->aspect_y = 10000;
 }

@@ -40,6 +40,9 @@ Palette& palette() {
     return p;
 }
 
+// Gives every window the colours as they are now (after a change).
+void give_all();
+
 } // namespace
 
 void BGI__DosPaletteReset(int cga_palette) {
@@ -49,12 +52,14 @@ void BGI__DosPaletteReset(int cga_palette) {
     static const signed char cga[5][3] = {
         {58, 60, 62}, {59, 61, 63}, {2, 4, 20}, {3, 5, 7}, {63, 1, 2}};
     Palette& p = palette();
-    std::lock_guard<std::mutex> guard(p.lock);
+    std::unique_lock<std::mutex> guard(p.lock);
     p.reset();
     if (cga_palette >= 0 && cga_palette <= 4)
         for (int i = 0; i < (cga_palette == 4 ? 1 : 3); ++i)
             p.registers[1 + i] = cga[cga_palette][i];
     ++p.generation;
+    guard.unlock();
+    give_all();
 }
 
 void BGI__DosPaletteRegisters(signed char codes[16]) {
@@ -67,37 +72,45 @@ void BGI__DosPaletteRegisters(signed char codes[16]) {
 void BGI__DosPaletteSetRegister(int n, int code) {
     if (n < 0 || n > 15 || code < 0 || code > 63) return;
     Palette& p = palette();
-    std::lock_guard<std::mutex> guard(p.lock);
+    std::unique_lock<std::mutex> guard(p.lock);
     p.registers[n] = static_cast<signed char>(code);
     if (n == 0) p.background = static_cast<signed char>(code);
     ++p.generation;
+    guard.unlock();
+    give_all();
 }
 
 void BGI__DosPaletteSetRegisters(const signed char* codes, int count) {
     Palette& p = palette();
-    std::lock_guard<std::mutex> guard(p.lock);
+    std::unique_lock<std::mutex> guard(p.lock);
     for (int n = 0; n < count && n < 16; ++n) {
         if (codes[n] < 0 || codes[n] > 63) continue;
         p.registers[n] = codes[n];
         if (n == 0) p.background = codes[n];
     }
     ++p.generation;
+    guard.unlock();
+    give_all();
 }
 
 void BGI__DosPaletteSetBackground(int n) {
     if (n < 0 || n > 15) return;
     Palette& p = palette();
-    std::lock_guard<std::mutex> guard(p.lock);
+    std::unique_lock<std::mutex> guard(p.lock);
     p.background = p.registers[n];
     ++p.generation;
+    guard.unlock();
+    give_all();
 }
 
 void BGI__DosPaletteSetCodeColor(int code, COLORREF rgb) {
     if (code < 0 || code > 63) return;
     Palette& p = palette();
-    std::lock_guard<std::mutex> guard(p.lock);
+    std::unique_lock<std::mutex> guard(p.lock);
     p.code_colors[code] = rgb & 0xFFFFFFu;
     ++p.generation;
+    guard.unlock();
+    give_all();
 }
 
 unsigned BGI__DosScreenColors(COLORREF colors[16]) {
@@ -108,11 +121,34 @@ unsigned BGI__DosScreenColors(COLORREF colors[16]) {
     return p.generation;
 }
 
-const COLORREF* BGI__PaletteForPaint(HWND hwnd, COLORREF colors[16], unsigned* shown) {
-    const unsigned generation = BGI__DosScreenColors(colors);
-    if (generation != *shown) InvalidateRect(hwnd, NULL, FALSE);
-    *shown = generation;
-    return colors;
+namespace {
+
+// Taken while the colours are read and given, so that of two changes at
+// once the later one's colours are the ones the windows keep.
+std::mutex& give_lock() {
+    static std::mutex& m = *new std::mutex;
+    return m;
+}
+
+void give(WindowData* data) {
+    COLORREF colors[16];
+    BGI__DosScreenColors(colors);
+    TwSetPageColors(data->pages, colors);
+}
+
+void give_all() {
+    auto table = BGI__LockWindowTable();
+    std::lock_guard<std::mutex> hold(give_lock());
+    for (HWND hwnd : BGI__WindowTable)
+        if (hwnd != NULL)
+            if (WindowData* data = BGI__GetWindowDataPtr(hwnd)) give(data);
+}
+
+} // namespace
+
+void BGI__DosPaletteGive(WindowData* data) {
+    std::lock_guard<std::mutex> hold(give_lock());
+    give(data);
 }
 
 void BGI__DosPaletteShow() {

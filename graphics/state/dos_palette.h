@@ -2,7 +2,9 @@
 // holding an EGA colour code 0..63, and the colour of each code (the default
 // EGA colours until setrgbpalette changes one). Pages hold colour numbers;
 // the screen shows number n as the colour of register n's code, so a change
-// recolours what is already drawn at the next paint.
+// recolours what is already drawn at the next paint: every change gives the
+// windows their new colours (TwSetPageColors), and a window's next paint
+// then paints all of it.
 #pragma once
 
 #include <cstddef>
@@ -38,13 +40,11 @@ void BGI__DosPaletteSetCodeColor(int code, COLORREF rgb);
 // half of a change made meanwhile. Returns the palette's generation, which
 // every change counts up.
 unsigned BGI__DosScreenColors(COLORREF colors[16]);
-// The palette as it is now, in `colors`, for a paint of window `hwnd`: the
-// one step of presentation the DOS display adds (the table TwPresentPage
-// copies the page through). `shown` is the generation the window last
-// showed: with another, all of the window is painted, so that no picture of
-// it mixes two palettes.
-const COLORREF* BGI__PaletteForPaint(HWND hwnd, COLORREF colors[16], unsigned* shown);
-// Every window repaints all of itself through the palette.
+// Gives the window service the colours `data`'s pages are shown through,
+// as the palette is now.
+struct WindowData;
+void BGI__DosPaletteGive(WindowData* data);
+// Every window repaints all of itself through the palette as it is now.
 void BGI__DosPaletteShow();
 // The colour number whose colour on the screen now is nearest `rgb`.
 int BGI__DosNearestNumber(COLORREF rgb);

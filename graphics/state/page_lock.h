@@ -28,6 +28,13 @@ class PageLock {
         dc_ = NULL;
     }
 
+    // Releases the lock and marks the whole window (see
+    // BGI__RefreshAllAndUnlock).
+    void refresh_all_and_release(const RECT& changed) {
+        if (dc_ != NULL) BGI__RefreshAllAndUnlock(data_, changed);
+        dc_ = NULL;
+    }
+
   private:
     WindowData* data_;
     HDC dc_;

@@ -3,27 +3,12 @@
 #include "window/window_internal.h"
 
 #include <algorithm>
+#include <cstdint>
 
 std::atomic<DWORD> BGI__LockTimeoutMs{5000};
 
 static bool is_page(int page) {
     return page >= 0 && page < 4;
-}
-
-// The screen shows `page` in place and the program is about to draw on it:
-// the screen shows the visual page in place instead when that is another
-// one (it has been asked to repaint all of it since), and otherwise keeps a
-// copy of its own. Called with dc_mutex and the page's lock held.
-static void stop_showing_in_place(WindowData* data, int page) {
-    const int visual = data->visual_page.load(std::memory_order_relaxed);
-    if (visual != page && data->page_dc[visual] != NULL &&
-        TwShowInPlace(data->hwnd, data->page_dc[visual], data->page_dc[page])) {
-        data->shown_in_place = visual;
-        return;
-    }
-    TwKeepOwnScreen(data->hwnd, data->page_dc[page]);
-    int expected = page;
-    data->shown_in_place.compare_exchange_strong(expected, -1);
 }
 
 // A wait that runs out leaves the lock untaken and answers NULL: the caller
@@ -39,25 +24,47 @@ HDC BGI__LockPages(WindowData* data) {
         return NULL;
     }
     const int page = data->active_page.load(std::memory_order_relaxed);
-    if (data->lock_depth++ == 0) {
-        data->page_mutex[page].lock(); // waits while a paint shows this page
-        if (data->shown_in_place.load() == page) stop_showing_in_place(data, page);
+    if (data->lock_depth == 0) {
+        // Waits while a paint shows this page.
+        if (!TwLockPage(data->pages, page)) {
+            ReleaseMutex(data->dc_mutex);
+            return NULL;
+        }
         data->locked_page = page;
         data->lock_owner.store(GetCurrentThreadId(), std::memory_order_relaxed);
     }
+    ++data->lock_depth;
     return data->page_dc[page];
 }
 
-void BGI__UnlockPages(WindowData* data) {
-    if (data == NULL) return;
+// `changed`: window coordinates of what the holder changed on its page, NULL
+// for anything. The window service hears of all the changes of the holder's
+// takes at its last release.
+static void unlock(WindowData* data, const RECT* changed) {
     // A caller whose wait ran out holds nothing: only the mutex refuses it.
-    if (data->lock_owner.load(std::memory_order_relaxed) == GetCurrentThreadId() &&
-        --data->lock_depth == 0) {
-        data->lock_owner.store(0, std::memory_order_relaxed);
-        data->page_mutex[data->locked_page].unlock();
-        data->locked_page = -1;
+    if (data->lock_owner.load(std::memory_order_relaxed) == GetCurrentThreadId()) {
+        RECT& all = data->lock_changed;
+        if (changed == NULL) {
+            all = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+        } else if (changed->left < changed->right && changed->top < changed->bottom) {
+            all = all.left < all.right
+                      ? RECT{std::min(all.left, changed->left), std::min(all.top, changed->top),
+                             std::max(all.right, changed->right),
+                             std::max(all.bottom, changed->bottom)}
+                      : *changed;
+        }
+        if (--data->lock_depth == 0) {
+            data->lock_owner.store(0, std::memory_order_relaxed);
+            TwUnlockPage(data->pages, data->locked_page, &all);
+            all = {0, 0, 0, 0};
+            data->locked_page = -1;
+        }
     }
     ReleaseMutex(data->dc_mutex);
+}
+
+void BGI__UnlockPages(WindowData* data) {
+    if (data != NULL) unlock(data, NULL);
 }
 
 HDC BGI__GetTarnwickDC(HWND hwnd) {
@@ -73,19 +80,21 @@ static bool shows_active_page(const WindowData* data) {
            data->visual_page.load(std::memory_order_relaxed);
 }
 
+// `rect` (logical coordinates of the active page) in window coordinates, as
+// LPtoDP on the active page, whose origin the record keeps.
+static RECT to_window(const WindowData* data, const RECT& rect) {
+    const POINT o = data->page_origin;
+    return {SaturateToInt(int64_t{rect.left} + o.x), SaturateToInt(int64_t{rect.top} + o.y),
+            SaturateToInt(int64_t{rect.right} + o.x), SaturateToInt(int64_t{rect.bottom} + o.y)};
+}
+
 // The one refresh path, for the holder of the lock: turns `rect` into window
-// coordinates, releases the lock, and marks
-// the rectangle (NULL: the whole window) when the active page is the one
-// shown and, for a rectangle that follows automatic refreshing, that is on.
+// coordinates, releases the lock, and marks the rectangle (NULL: the whole
+// window) when the active page is the one shown and, for a rectangle that
+// follows automatic refreshing, that is on.
 static void convert_unlock_mark(WindowData* data, RECT* rect, bool follows_refreshing) {
-    if (rect != NULL) {
-        // As LPtoDP on the active page, whose origin the record keeps.
-        const POINT o = data->page_origin;
-        *rect = {SaturateToInt(int64_t{rect->left} + o.x), SaturateToInt(int64_t{rect->top} + o.y),
-                 SaturateToInt(int64_t{rect->right} + o.x),
-                 SaturateToInt(int64_t{rect->bottom} + o.y)};
-    }
-    BGI__UnlockPages(data);
+    if (rect != NULL) *rect = to_window(data, *rect);
+    unlock(data, rect);
     const bool wanted = rect == NULL || !follows_refreshing || data->refreshing;
     if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
 }
@@ -94,10 +103,21 @@ static void convert_unlock_mark(WindowData* data, RECT* rect, bool follows_refre
 // marked (a hidden page, automatic refreshing off) it is not converted.
 void BGI__RefreshAndUnlock(WindowData* data, RECT* rect) {
     if (rect != NULL && !(data->refreshing && shows_active_page(data))) {
-        BGI__UnlockPages(data);
+        const RECT changed = to_window(data, *rect);
+        unlock(data, &changed);
         return;
     }
     convert_unlock_mark(data, rect, true);
+}
+
+void BGI__RefreshAllAndUnlock(WindowData* data, const RECT& changed) {
+    const RECT in_window = to_window(data, changed);
+    unlock(data, &in_window);
+    if (shows_active_page(data)) InvalidateRect(data->hwnd, NULL, FALSE);
+}
+
+void BGI__ShowPages(WindowData* data, UINT flags) {
+    TwShowPage(data->pages, data->visual_page.load(), data->active_page.load(), flags);
 }
 
 void RefreshWindow(RECT* rect) {
@@ -120,13 +140,16 @@ int getvisualpage(void) {
 
 void setactivepage(int page) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
-    if (is_page(page)) data->active_page = page;
+    if (!is_page(page)) return;
+    data->active_page = page;
+    BGI__ShowPages(data);
 }
 
 void setvisualpage(int page) {
     WindowData* data = BGI__GetWindowDataPtr(NULL);
     if (!is_page(page)) return;
     data->visual_page = page;
+    BGI__ShowPages(data);
     InvalidateRect(data->hwnd, NULL, FALSE);
 }
 
@@ -139,6 +162,7 @@ void swapbuffers(void) {
         data->visual_page = 0;
         data->active_page = 1;
     }
+    BGI__ShowPages(data);
     InvalidateRect(data->hwnd, NULL, FALSE);
 }
 

@@ -11,7 +11,6 @@
 #include "twplatform.h"
 #include "graphics.h"
 #include "window/locked_queue.h"
-#include "window/page_gate.h"
 
 // Number of mouse message kinds recorded (WM_MOUSEMOVE .. WM_MOUSEWHEEL).
 #define BGI__MOUSE_KINDS 11
@@ -88,14 +87,17 @@ struct WindowData {
     // Held references; starts with the window thread's.
     std::atomic<int> references{1};
 
-    // Drawing holds dc_mutex and, from its outermost take to its last
-    // release, the lock of the page it draws on; a paint holds only the lock
-    // of the page it shows. So drawing on a hidden page never waits for a
-    // paint, and a paint never shows a page while an operation draws on it.
-    PageGate page_mutex[4];
+    // The pages as the window service shows them (TwAttachPages). Drawing
+    // holds dc_mutex and, from its outermost take to its last release, the
+    // page it draws on (TwLockPage); a paint holds only the page it shows.
+    // So drawing on a hidden page never waits for a paint, and a paint never
+    // shows a page while an operation draws on it.
+    // NULL before the pages exist and once they are gone.
+    std::atomic<TwPages*> pages{NULL};
     std::atomic<DWORD> lock_owner{0}; // thread that holds dc_mutex, 0 for none
     int lock_depth = 0;               // its takes (guarded by dc_mutex)
     int locked_page = -1;             // the page it locked (guarded by dc_mutex)
+    RECT lock_changed = {0, 0, 0, 0}; // what its takes changed there, in window coordinates
     // The viewport origin setviewport gave the four pages (guarded by
     // dc_mutex): logical to window coordinates for refresh rectangles.
     POINT page_origin = {0, 0};
@@ -117,19 +119,6 @@ struct WindowData {
     COLORREF brush_color = 0;
     COLORREF brush_background = 0;
 
-    // The page the screen may show in place (TwShowInPlace), -1 for none:
-    // whenever the screen shows a page in place, this is its number. Set by
-    // whoever makes the screen show a page, under that page's lock or
-    // dc_mutex; drawing on that page first gives the screen its own copy.
-    std::atomic<int> shown_in_place{-1};
-    // Set when initwindow returns, and once the paint after that has shown
-    // the program's first frame: until then the window's paints are not
-    // spaced (window_proc.cpp).
-    std::atomic<bool> opened{false};
-    std::atomic<bool> first_frame_shown{false};
-    // The DOS display's palette generation the window last showed (its
-    // window thread's only).
-    unsigned palette_shown = ~0u;
     // The DOS display's CGA palette of a four-colour mode (0..3, 4 for the
     // two-colour modes), -1 for the 16 colours; set by initgraph.
     int cga_palette = -1;
@@ -190,6 +179,13 @@ void BGI__UnlockPages(WindowData* data);
 // then marks the rectangle exactly as RefreshWindow does. `rect` is left
 // unconverted when nothing is marked.
 void BGI__RefreshAndUnlock(WindowData* data, RECT* rect);
+// The same for an operation that marks the whole window (as RefreshWindow
+// of NULL does) and changed only `changed` of the page (logical
+// coordinates, right and bottom exclusive).
+void BGI__RefreshAllAndUnlock(WindowData* data, const RECT& changed);
+// Tells the window service which page is visual and which active; `flags`
+// as for TwShowPage.
+void BGI__ShowPages(WindowData* data, UINT flags = 0);
 
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window
 // coordinates) or, for NULL, the whole current window for repainting.

@@ -93,7 +93,7 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     bar(0, 0, width - 1, height - 1);
     setcolor(WHITE);
     setfillstyle(SOLID_FILL, WHITE);
-    data->opened = true;
+    BGI__ShowPages(data, TW_PAGES_OPENED);
     table.unlock();
     BGI__TextScreenWindowOpened(width, height);
     return window;

@@ -1,43 +1,9 @@
-// The window procedure: painting, close requests, destruction, hit testing,
-// and dispatch of keyboard, mouse and system-menu messages.
-#include "state/dos_palette.h"
-#include "window/dos_display.h"
+// The window procedure: close requests, destruction, hit testing, and
+// dispatch of keyboard, mouse and system-menu messages. Paints are the
+// window service's: it shows the visual page (TwAttachPages).
 #include "window/window_internal.h"
 
 #include <cstdlib>
-
-// Shows the paint rectangle of the visual page, holding only that page's
-// lock: drawing on other pages goes on. The lock comes first, so that no
-// picture of the screen waits on a paint that waits for the program. The
-// window service chooses a page flip or a copy and spaces the paints; this
-// says which page is shown, whether the program draws on it, whether the
-// program's first frame is yet to be shown, and on the DOS display the
-// palette the page is shown through.
-static void paint(HWND hwnd, WindowData* data) {
-    const int page = data != NULL ? data->visual_page.load() : 0;
-    if (data == NULL || data->page_dc[page] == NULL) {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        return;
-    }
-    std::lock_guard<PageGate> shown(data->page_mutex[page]);
-    const bool first_frame = !data->first_frame_shown;
-    if (data->opened) data->first_frame_shown = true;
-    const UINT flags = (data->active_page.load() == page ? TW_PRESENT_DRAWN_ON : 0u) |
-                       (first_frame ? TW_PRESENT_FIRST_FRAME : 0u);
-    COLORREF colors[16];
-    const COLORREF* table =
-        dos_display() ? BGI__PaletteForPaint(hwnd, colors, &data->palette_shown) : NULL;
-    switch (TwPresentPage(hwnd, data->page_dc[page], flags, table)) {
-    case TW_PRESENT_IN_PLACE:
-        data->shown_in_place = page;
-        break;
-    case TW_PRESENT_LEFT_PLACE:
-        data->shown_in_place = -1;
-        break;
-    }
-}
 
 // Marks the window closed and releases its pages under the lock, wakes a
 // waiting getch and ends the message loop. The lock and the events stay
@@ -53,8 +19,8 @@ static void destroy(WindowData* data) {
         WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load()) == WAIT_OBJECT_0;
     data->closed = true;
     // The screen keeps its own copy of a page it shows before the pages go.
-    TwKeepOwnScreen(data->hwnd, NULL);
-    data->shown_in_place = -1;
+    TwAttachPages(data->hwnd, NULL, 0);
+    data->pages = NULL;
     if (locked) {
         BGI__ReleasePages(data);
         ReleaseMutex(data->dc_mutex);
@@ -77,9 +43,6 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
         BGI__MouseStep(data, message, lparam);
 
     switch (message) {
-    case WM_PAINT:
-        paint(hwnd, data);
-        return 0;
     case WM_CLOSE:
         if (data != NULL && data->close_exits) exit(0);
         return 1;

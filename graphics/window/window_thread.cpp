@@ -1,5 +1,7 @@
 // The window thread: creates the window and its four pages, then runs the
 // message loop until WM_DESTROY posts the quit message.
+#include "state/dos_palette.h"
+#include "window/dos_display.h"
 #include "window/window_internal.h"
 
 #include <algorithm>
@@ -94,6 +96,10 @@ DWORD WINAPI BGI__ThreadInitWindow(LPVOID param) {
         return fail_creation(data, window_dc, false);
     }
     if (!create_pages(data, window_dc)) return fail_creation(data, window_dc, true);
+    data->pages = TwAttachPages(hwnd, data->page_dc, 4);
+    if (data->pages == NULL) return fail_creation(data, window_dc, true);
+    BGI__ShowPages(data);
+    if (dos_display()) BGI__DosPaletteGive(data);
     ReleaseMutex(data->dc_mutex);
     ReleaseDC(hwnd, window_dc);
 

@@ -53,6 +53,11 @@ LRESULT WINAPI tw::DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         DestroyWindow(hwnd);
         return 0;
     case WM_PAINT: {
+        Window* w = window_from(hwnd);
+        if (w && w->pages) {
+            paint_pages(*w);
+            return 0;
+        }
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);

@@ -187,6 +187,7 @@ HDC WINAPI tw::GetDC(HWND hwnd) {
     }
     Window* w = window_from(hwnd);
     if (!w) return nullptr;
+    screen_drawn_on(*w);
     HDC dc = dc_on_screen(*w);
     if (dc) {
         std::lock_guard lock(w->dcs_mutex);
@@ -216,6 +217,7 @@ int WINAPI tw::ReleaseDC(HWND hwnd, HDC hdc) {
         w->dcs.erase(it);
     }
     gdi::dc_destroy(hdc);
+    screen_drawn_on(*w);
     // What was drawn through the context is on the screen now (backend
     // windows are driven by their own thread only).
     RECT all = w->client_rect();

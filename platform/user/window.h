@@ -3,6 +3,7 @@
 
 #include "backend/backend.h"
 #include "kernel/object.h"
+#include "user/page_set.h"
 #include "user/spin_lock.h"
 #include "user/thread_queue.h"
 #include "tw/types.h"
@@ -89,10 +90,12 @@ struct Window final : Object {
     std::mutex paint_mutex;
     std::condition_variable paint_done;
     int paints = 0;
-    // The context whose pixels the screen shows in place (TwShowInPlace),
-    // null for none; guarded by paint_mutex, as is `screen` against its
-    // release.
-    HDC in_place = nullptr;
+    // The context whose pixels the screen shows in place, null for none;
+    // changed under paint_mutex, as is `screen` against its release, and
+    // read without it as a hint (present.cpp).
+    std::atomic<HDC> in_place{nullptr};
+    // The pages the window shows by itself (TwAttachPages), null for none.
+    std::unique_ptr<TwPages> pages;
 
     // Contexts handed out by GetDC, destroyed with the window at the latest.
     std::mutex dcs_mutex;
@@ -130,6 +133,12 @@ void discard_window(HWND h);
 
 // Screen pixels of a window (empty surface when it has none).
 raster::Surface window_surface(Window& w);
+
+// WM_PAINT's default for a window with pages: shows the shown page.
+void paint_pages(Window& w);
+// The screen is drawn on by other means than the window's pages (GetDC): a
+// paint copies all it paints from then on, until a whole one.
+void screen_drawn_on(Window& w);
 
 // Opens the system menu popup through the backend (window thread).
 void open_system_menu(Window& w);

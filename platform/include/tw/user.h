@@ -114,17 +114,32 @@ BOOL WINAPI TwSetPaintSpacing(HWND hWnd, int full, int partial);
 #define TW_PRESENT_LEFT_PLACE 2 /* from pixels of its own, no longer a page's */
 int WINAPI TwPresentPage(HWND hWnd, HDC page, UINT flags, const COLORREF* table);
 
-/* This layer's own: the window's screen shows the pixels of the bitmap
- * selected into `page` (client size) in place, without copying them, until
- * TwKeepOwnScreen. With `insteadOf` non-null only when the screen shows that
- * context's pixels in place now. FALSE when nothing changed: the display
- * keeps pixels of its own, the sizes differ or the condition failed. The
- * caller keeps the bitmap unchanged while it is shown in place. */
-BOOL WINAPI TwShowInPlace(HWND hWnd, HDC page, HDC insteadOf);
-/* This layer's own: when the screen shows the pixels of `page` (null: of any
- * context) in place, it takes a copy of them into its own memory and shows
- * that from now on. TRUE when it did. */
-BOOL WINAPI TwKeepOwnScreen(HWND hWnd, HDC page);
+/* This layer's own: pages a window shows by itself. `count` (at most 4)
+ * contexts of the client's size, in memory of TwCreatePageBitmap; the
+ * program draws on them between TwLockPage and TwUnlockPage only, and the
+ * window's paints (DefWindowProcA's WM_PAINT) present the shown one as
+ * TwPresentPage does, copying only what changed since the screen last
+ * took it. Returns the window's set (one per window, kept
+ * until the window goes), null on failure; `count` 0 detaches the pages
+ * before they are destroyed (the screen keeps a copy of its own). */
+typedef struct TwPages TwPages;
+TwPages* WINAPI TwAttachPages(HWND hWnd, const HDC* pages, int count);
+/* Which page paints show and which one the program draws on; after
+ * TW_PAGES_OPENED (the program has its window) the next paint still comes
+ * at once, with its first frame, and later ones are spaced. The caller
+ * marks the window for repainting as it needs. */
+#define TW_PAGES_OPENED 1u
+void WINAPI TwShowPage(TwPages* pages, int shown, int drawnOn, UINT flags);
+/* Pages of colour numbers: paints show each pixel as the colour of `table`
+ * (16 entries) its low four bits choose; NULL shows pixels as they are. A
+ * paint after a change paints all of the window. */
+void WINAPI TwSetPageColors(TwPages* pages, const COLORREF* table);
+/* The program draws on `page`: waits while a paint shows it, and a screen
+ * showing it in place takes a copy of its own first. */
+BOOL WINAPI TwLockPage(TwPages* pages, int page);
+/* Drawing on `page` ends; `changed` (device pixels, right and bottom outside)
+ * holds every pixel it changed, NULL: any may have changed. */
+void WINAPI TwUnlockPage(TwPages* pages, int page, const RECT* changed);
 /* This layer's own: a bitmap of cx x cy for a page of the window, zero-filled,
  * like CreateCompatibleBitmap; where the display can show such a page in
  * place only from memory it shares (an X server), the bitmap lives there. */

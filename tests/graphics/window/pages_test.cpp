@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "user/page_set.h"
 #include "window_test_support.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(Pages, PaintWaitsWhileTheProgramHoldsTheLock) {
 TEST_F(Pages, DrawingOnAHiddenPageGoesOnWhileTheShownPageIsCopied) {
     WindowData* data = BGI__GetWindowDataPtr();
     setvisualpage(0);
-    std::unique_lock<PageGate> painting(data->page_mutex[0]);
+    std::unique_lock<PageGate> painting(data->pages.load()->gates[0]);
     setactivepage(1);
     auto hidden = std::async(std::launch::async, [] { mark_active_page(1, 1); });
     EXPECT_EQ(hidden.wait_for(std::chrono::seconds(5)), std::future_status::ready);
@@ -134,10 +135,10 @@ TEST_F(Pages, DrawingOnAHiddenPageGoesOnWhileTheShownPageIsCopied) {
     HDC inner = BGI__GetTarnwickDC();
     EXPECT_EQ(outer, inner);
     BGI__ReleaseTarnwickDC();
-    EXPECT_FALSE(data->page_mutex[0].try_lock());
+    EXPECT_FALSE(data->pages.load()->gates[0].try_lock());
     BGI__ReleaseTarnwickDC();
-    ASSERT_TRUE(data->page_mutex[0].try_lock());
-    data->page_mutex[0].unlock();
+    ASSERT_TRUE(data->pages.load()->gates[0].try_lock());
+    data->pages.load()->gates[0].unlock();
 }
 
 TEST_F(Pages, TimedOutLockDrawsNothingAndReleasesNothing) {

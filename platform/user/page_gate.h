@@ -1,8 +1,8 @@
-// The lock of one page: held by a drawing operation from its outermost take
-// of dc_mutex to its last release, and by a paint while it copies the page.
-// Built on an atomic word so that, like dc_mutex, it is no lock held across
-// the section for lock-order checkers: the window table lock may be taken
-// either side of it (initwindow draws its defaults under the table lock, a
+// The lock of one of a window's pages (TwLockPage): held by the program
+// while it draws on the page and by a paint while it shows the page. Built
+// on an atomic word so that it is no lock held across the section for
+// lock-order checkers: the program's own locks may be taken either side of
+// it (the BGI layer draws its defaults under its window table lock, a
 // program may look windows up while it holds its page). Every drawing call
 // takes it: untaken, a take and a release are one atomic operation each, and
 // only a contended take sleeps.

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "window/page_gate.h"
+#include "user/page_gate.h"
 
 namespace {
 

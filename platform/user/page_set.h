@@ -1,0 +1,104 @@
+// The pages a window shows (TwAttachPages): their locks, which one is shown
+// and drawn on, the colours pages of colour numbers are shown through, and
+// what the screen holds of them, so that a paint copies only what changed.
+#pragma once
+
+#include "user/page_gate.h"
+#include "tw/types.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+namespace tw::user {
+
+// The parts of a page changed since the screen last took them: a grid of at
+// most 64 x 64 tiles over the page, one bit a tile. Marks may come from
+// another thread than the one that reads and clears them, so the words are
+// atomic; a mark that races a clear may survive it, which only costs a copy.
+class PageDamage {
+  public:
+    static constexpr int kTiles = 64;
+
+    void set_size(int width, int height);
+    void mark(const RECT& r);
+    void mark_all();
+    void clear();
+    // Clears the tiles that lie wholly inside `r`.
+    void clear_inside(const RECT& r);
+    // Calls f(rect) for the changed parts of `within`, a run of tiles of one
+    // tile row at a time, each cut to `within`.
+    template <class F> void each(const RECT& within, F f) const;
+
+  private:
+    int width_ = 0, height_ = 0, tile_w_ = 1, tile_h_ = 1;
+    std::atomic<uint64_t> rows_[kTiles] = {};
+};
+
+struct Window;
+
+} // namespace tw::user
+
+namespace tw {
+
+// The object behind TwPages: one per window, made by TwAttachPages and kept
+// with the window until it goes.
+struct TwPages {
+    static constexpr int kMax = 4;
+
+    tw::user::Window* window = nullptr; // the owner
+    HDC dc[kMax] = {};
+    std::atomic<int> count{0}; // 0 once detached
+    PageGate gates[kMax];
+    std::atomic<int> shown{0};    // the page paints show
+    std::atomic<int> drawn_on{0}; // the page the program draws on
+    // Paints before the program has its window, and the first after, come
+    // at once; later ones are spaced (window thread only but `opened`).
+    std::atomic<bool> opened{false};
+    bool first_frame_shown = false;
+    // Colours of colour numbers (TwSetPageColors), guarded by colors_lock.
+    std::mutex colors_lock;
+    bool has_colors = false;
+    COLORREF colors[16] = {};
+
+    // What the screen holds: the pixels of page `synced` (-1: of none known)
+    // as shown through `synced_colors` when `synced_has_colors`, but where
+    // `damage` says the page changed since. Changed under present_lock by
+    // whoever changes the screen's pixels; `synced` is read without it by
+    // the program when it marks what it drew.
+    std::mutex present_lock;
+    std::atomic<int> synced{-1};
+    bool synced_has_colors = false;
+    COLORREF synced_colors[16] = {};
+    tw::user::PageDamage damage;
+};
+
+} // namespace tw
+
+namespace tw::user {
+
+template <class F> void PageDamage::each(const RECT& within, F f) const {
+    const LONG left = std::max<LONG>(within.left, 0), top = std::max<LONG>(within.top, 0);
+    const LONG right = std::min<LONG>(within.right, width_),
+               bottom = std::min<LONG>(within.bottom, height_);
+    if (left >= right || top >= bottom) return;
+    const int ty0 = top / tile_h_, ty1 = (bottom - 1) / tile_h_;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        uint64_t bits = rows_[ty].load(std::memory_order_relaxed);
+        while (bits != 0) {
+            const int first = __builtin_ctzll(bits);
+            int last = first;
+            while (last + 1 < kTiles && (bits >> (last + 1)) & 1)
+                ++last;
+            bits &= ~((uint64_t{2} << last) - 1); // 0 for last == 63
+            const RECT r{std::max<LONG>(left, LONG{first} * tile_w_),
+                         std::max<LONG>(top, LONG{ty} * tile_h_),
+                         std::min<LONG>(right, LONG{last + 1} * tile_w_),
+                         std::min<LONG>(bottom, LONG{ty + 1} * tile_h_)};
+            if (r.left < r.right && r.top < r.bottom) f(r);
+        }
+    }
+}
+
+} // namespace tw::user
