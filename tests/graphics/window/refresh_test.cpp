@@ -3,6 +3,9 @@
 
 #include "window_test_support.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class Refresh : public ::testing::Test {
@@ -101,6 +104,89 @@ TEST_F(Refresh, DrawingOnTheVisualPageMarksItsRectangle) {
     EXPECT_GT(rects[0].bottom, 40);
     ASSERT_TRUE(twtest_wait_idle(window, 5000));
     EXPECT_EQ(screen_pixel(window, 30, 40), 0xFFFFFFu);
+}
+
+// The screen as the page holds it: 0x00RRGGBB pixels of `window` against
+// getpixel of the visual page (the active one here).
+int pixels_unlike_the_page(int window) {
+    int width = 0, height = 0;
+    twtest_screenshot(window, nullptr, 0, &width, &height);
+    std::vector<uint32_t> shown(static_cast<size_t>(width) * height);
+    twtest_screenshot(window, shown.data(), shown.size(), &width, &height);
+    int unlike = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = converttorgb(getpixel(x, y));
+            const uint32_t page = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+            unlike += shown[static_cast<size_t>(y) * width + x] != page;
+        }
+    return unlike;
+}
+
+// Paints of the page the screen holds copy only what changed since: every
+// figure's own marks cover all it drew, so a whole repaint afterwards finds
+// the screen and the page alike. Each figure is painted on its own first.
+TEST_F(Refresh, EveryFigureOnTheShownPageReachesTheScreenWhole) {
+    unsigned char image[4096];
+    getimage(0, 0, 19, 19, image);
+    const std::function<void()> figures[] = {
+        [] { putpixel(3, 3, YELLOW); },
+        [] {
+            setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+            line(20, 5, 60, 30);
+            rectangle(70, 10, 110, 40);
+            circle(150, 40, 20);
+            setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+        },
+        [] { arc(40, 80, 30, 200, 30); },
+        [] { ellipse(100, 80, 0, 360, 30, 12); },
+        [] {
+            setfillstyle(HATCH_FILL, LIGHTRED);
+            fillellipse(160, 90, 20, 10);
+            pieslice(30, 100, 0, 120, 15);
+            sector(80, 100, 45, 300, 20, 10);
+            bar3d(120, 60, 150, 75, 8, 1);
+        },
+        [] {
+            const int points[] = {5, 110, 60, 115, 30, 119, 5, 110};
+            fillpoly(4, points);
+            drawpoly(4, points);
+        },
+        [] {
+            setcolor(GREEN);
+            rectangle(170, 5, 195, 30);
+            setfillstyle(SOLID_FILL, BLUE);
+            floodfill(180, 15, GREEN);
+        },
+        [&image] { putimage(185, 100, image, XOR_PUT); },
+        [] { outtextxy(60, 50, "text"); },
+        [&image] { putimage(-10, -10, image, COPY_PUT); },
+    };
+    ASSERT_TRUE(twtest_wait_idle(window, 5000));
+    for (const auto& figure : figures) {
+        figure();
+        ASSERT_TRUE(twtest_wait_idle(window, 5000));
+    }
+    refreshallbgi();
+    ASSERT_TRUE(twtest_wait_idle(window, 5000));
+    EXPECT_EQ(pixels_unlike_the_page(window), 0);
+}
+
+// Pixels drawn on the screen itself (a context of GetDC) are not the page's:
+// the next whole repaint copies all of the page over them.
+TEST_F(Refresh, AWholeRepaintCoversWhatWasDrawnOnTheScreen) {
+    ASSERT_TRUE(twtest_wait_idle(window, 5000));
+    WindowData* data = BGI__GetWindowDataPtr();
+    HDC screen = GetDC(data->hwnd);
+    const RECT spot = {5, 5, 9, 9};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(screen, &spot, red);
+    DeleteObject(red);
+    ReleaseDC(data->hwnd, screen);
+    ASSERT_EQ(screen_pixel(window, 6, 6), 0xFF0000u);
+    refreshallbgi();
+    ASSERT_TRUE(twtest_wait_idle(window, 5000));
+    EXPECT_EQ(screen_pixel(window, 6, 6), 0u);
 }
 
 } // namespace
