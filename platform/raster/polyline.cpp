@@ -42,7 +42,7 @@ void polyline(const Surface& s, const IRect& clip, const Point64* pts, int64_t n
     }
     // A solid one-pixel box path covers the box's outline once: its rows
     // and columns filled straight.
-    if (box_path(pts, n) && DashPattern(pen.dashes, 1).solid()) {
+    if (box_path(pts, n) && (pen.dashes.empty() || DashPattern(pen.dashes, 1).solid())) {
         // The corners as scalars: a vector load of points just stored
         // would wait for every store before it to reach the cache.
         const Box box{std::min(pts[0].x, pts[2].x), std::min(pts[0].y, pts[2].y),

@@ -18,7 +18,7 @@ constexpr int64_t kMaxWidth = int64_t{1} << 44;
 
 void outline_thin(const Surface& s, const IRect& clip, int64_t l, int64_t t, int64_t r, int64_t b,
                   const Pen& pen, const Paint& p) {
-    if (!DashPattern(pen.dashes, 1).solid()) {
+    if (!pen.dashes.empty() && !DashPattern(pen.dashes, 1).solid()) {
         const Point64 pts[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
         polyline_thin(s, clip, pts, 5, pen.dashes, p);
         return;
@@ -26,10 +26,21 @@ void outline_thin(const Surface& s, const IRect& clip, int64_t l, int64_t t, int
     // Rows t and b, then the columns between them: each pixel once.
     fill_rect(s, clip, l, t, r + 1, t + 1, p);
     if (b > t) fill_rect(s, clip, l, b, r + 1, b + 1, p);
-    if (b - t >= 2) {
-        fill_rect(s, clip, l, t + 1, l + 1, b, p);
-        if (r > l) fill_rect(s, clip, r, t + 1, r + 1, b, p);
+    if (b - t < 2) return;
+    // Both sides in one pass of plain stores where they can be.
+    const bool sides_in = l >= clip.left && r < clip.right && r > l;
+    if (sides_in && !p.patterned && p.mix == Mix::Copy) {
+        const int64_t y0 = std::max<int64_t>(t + 1, clip.top),
+                      y1 = std::min<int64_t>(b, clip.bottom);
+        uint32_t* left = s.pixels + y0 * s.stride + l;
+        const int64_t width = r - l;
+        const uint32_t v = p.one;
+        for (int64_t y = y0; y < y1; ++y, left += s.stride)
+            left[0] = left[width] = v;
+        return;
     }
+    fill_rect(s, clip, l, t + 1, l + 1, b, p);
+    if (r > l) fill_rect(s, clip, r, t + 1, r + 1, b, p);
 }
 
 void outline_wide(const Surface& s, const IRect& clip, int64_t l, int64_t t, int64_t r, int64_t b,
