@@ -5,6 +5,7 @@
 // as in bench/raster: "<figure>/tarnwick", "/cairo", "/floor" or "/memset".
 #include "bench_page.h"
 #include "floor_loops.h"
+#include "outline_floors.h"
 #include "flood_floors.h"
 #include "ratio_table.h"
 
@@ -126,13 +127,106 @@ void circle_cairo(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 
+// The pixels a figure drew on the window's cleared page, as a page of the
+// floors' (ink or 0), over the box that holds it.
+Page drawn_pixels(int left, int top, int right, int bottom, uint32_t ink) {
+    Page page;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (getpixel(x, y) != BLACK) page.pixels[size_t(y) * kPageW + x] = ink;
+    return page;
+}
+
+// Draws one figure with ours and with the floor: the same pixels or the
+// benchmark stops.
+template <class Ours, class Floor>
+void same_or_die(const char* what, int left, int top, int right, int bottom, Ours ours,
+                 Floor floor) {
+    setbkcolor(BLACK);
+    cleardevice();
+    ours();
+    const Page got = drawn_pixels(left, top, right, bottom, 1);
+    Page want;
+    floor(want.pixels.data());
+    cleardevice();
+    if (got.pixels != want.pixels) {
+        std::fprintf(stderr, "%s: the floor loop sets other pixels than ours\n", what);
+        std::abort();
+    }
+}
+
 void circle_floor(benchmark::State& st) {
+    same_or_die(
+        "circle50", 100, 100, 200, 200, [] { circle(150, 150, 50); },
+        [](uint32_t* px) { floor_circle_outline(px, 150, 150, 50, 1); });
     Page page;
     const auto at = random_corners(kSets, 101, 101);
     size_t i = 0;
     for (auto _ : st) {
         const raster::Point64 p = at[i++ & (kSets - 1)];
-        floor_circle(page.pixels.data(), p.x + 50, p.y + 50, 50, 0xFCFC54);
+        floor_circle_outline(page.pixels.data(), p.x + 50, p.y + 50, 50, 0xFCFC54);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- ellipses of radii 60 x 40 and arcs of radius 50 from 30 to 240 degrees -----
+
+void ellipse_bgi(benchmark::State& st) {
+    const auto at = random_corners(kSets, 121, 81);
+    setcolor(YELLOW);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        ellipse(int(p.x) + 60, int(p.y) + 40, 0, 360, 60, 40);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void ellipse_floor(benchmark::State& st) {
+    same_or_die(
+        "ellipse60x40", 90, 110, 210, 190, [] { ellipse(150, 150, 0, 360, 60, 40); },
+        [](uint32_t* px) { floor_ellipse_outline(px, 150, 150, 60, 40, 1); });
+    Page page;
+    const auto at = random_corners(kSets, 121, 81);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        floor_ellipse_outline(page.pixels.data(), p.x + 60, p.y + 40, 60, 40, 0xFCFC54);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+void arc_bgi(benchmark::State& st) {
+    const auto at = random_corners(kSets, 101, 101);
+    setcolor(YELLOW);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        arc(int(p.x) + 50, int(p.y) + 50, 30, 240, 50);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// The arc's end offsets, cut toward zero as arc() computes them.
+raster::Point64 arc_end(int degrees) {
+    const double a = degrees * M_PI / 180;
+    return {int64_t(std::trunc(std::cos(a) * 50)), -int64_t(std::trunc(std::sin(a) * 50))};
+}
+
+void arc_floor(benchmark::State& st) {
+    const raster::Point64 s = arc_end(30), e = arc_end(240);
+    same_or_die(
+        "arc50", 100, 100, 200, 200, [] { arc(150, 150, 30, 240, 50); },
+        [&](uint32_t* px) { floor_arc_outline(px, 150, 150, 50, 50, s.x, s.y, e.x, e.y, 1); });
+    Page page;
+    const auto at = random_corners(kSets, 101, 101);
+    size_t i = 0;
+    for (auto _ : st) {
+        const raster::Point64 p = at[i++ & (kSets - 1)];
+        floor_arc_outline(page.pixels.data(), p.x + 50, p.y + 50, 50, 50, s.x, s.y, e.x, e.y,
+                          0xFCFC54);
         benchmark::ClobberMemory();
     }
     st.SetItemsProcessed(st.iterations());
@@ -166,6 +260,9 @@ void outline_cairo(benchmark::State& st) {
 }
 
 void outline_floor(benchmark::State& st) {
+    same_or_die(
+        "rectangle50", 100, 100, 150, 150, [] { rectangle(100, 100, 150, 150); },
+        [](uint32_t* px) { floor_outline(px, 100, 100, 50, 50, 1); });
     Page page;
     const auto at = random_corners(kSets, 51, 51);
     size_t i = 0;
@@ -226,6 +323,55 @@ void poly_floor(benchmark::State& st) {
         floor_polygon(page.pixels.data(), p, 0x00A800);
         for (size_t k = 0; k < p.size(); ++k)
             floor_line(page.pixels.data(), {p[k], p[(k + 1) % p.size()]}, 0x00A800);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+
+// --- closed outlines of random 10-point polygons in 200 x 200 -----------------------
+
+std::vector<std::vector<int>> closed_flat_polygons() {
+    std::vector<std::vector<int>> flat;
+    for (const auto& p : random_polygons(kSets, 10, 200)) {
+        std::vector<int> f;
+        for (const auto& q : p)
+            f.push_back(int(q.x)), f.push_back(int(q.y));
+        f.push_back(f[0]), f.push_back(f[1]);
+        flat.push_back(std::move(f));
+    }
+    return flat;
+}
+
+void drawpoly_bgi(benchmark::State& st) {
+    auto flat = closed_flat_polygons();
+    setcolor(GREEN);
+    size_t i = 0;
+    for (auto _ : st)
+        drawpoly(11, flat[i++ & (kSets - 1)].data());
+    st.SetItemsProcessed(st.iterations());
+}
+
+void drawpoly_floor_edges(uint32_t* px, const std::vector<raster::Point64>& p, uint32_t v) {
+    for (size_t k = 0; k < p.size(); ++k)
+        floor_line(px, {p[k], p[(k + 1) % p.size()]}, v);
+}
+
+void drawpoly_floor(benchmark::State& st) {
+    const auto polys = random_polygons(kSets, 10, 200);
+    {
+        auto flat = closed_flat_polygons();
+        int l = kPageW, t = kPageH, r = 0, b = 0;
+        for (const auto& q : polys[0])
+            l = std::min(l, int(q.x)), t = std::min(t, int(q.y)), r = std::max(r, int(q.x)),
+            b = std::max(b, int(q.y));
+        same_or_die(
+            "drawpoly10", l, t, r, b, [&] { drawpoly(11, flat[0].data()); },
+            [&](uint32_t* px) { drawpoly_floor_edges(px, polys[0], 1); });
+    }
+    Page page;
+    size_t i = 0;
+    for (auto _ : st) {
+        drawpoly_floor_edges(page.pixels.data(), polys[i++ & (kSets - 1)], 0x00A800);
         benchmark::ClobberMemory();
     }
     st.SetItemsProcessed(st.iterations());
@@ -457,6 +603,12 @@ BENCHMARK(bar_floor)->Name("bar50/floor")->UseRealTime();
 BENCHMARK(circle_bgi)->Name("circle50/tarnwick")->UseRealTime();
 BENCHMARK(circle_cairo)->Name("circle50/cairo")->UseRealTime();
 BENCHMARK(circle_floor)->Name("circle50/floor")->UseRealTime();
+BENCHMARK(ellipse_bgi)->Name("ellipse60x40/tarnwick")->UseRealTime();
+BENCHMARK(ellipse_floor)->Name("ellipse60x40/floor")->UseRealTime();
+BENCHMARK(arc_bgi)->Name("arc50_30_240/tarnwick")->UseRealTime();
+BENCHMARK(arc_floor)->Name("arc50_30_240/floor")->UseRealTime();
+BENCHMARK(drawpoly_bgi)->Name("drawpoly10/tarnwick")->UseRealTime();
+BENCHMARK(drawpoly_floor)->Name("drawpoly10/floor")->UseRealTime();
 BENCHMARK(outline_bgi)->Name("rectangle50/tarnwick")->UseRealTime();
 BENCHMARK(outline_cairo)->Name("rectangle50/cairo")->UseRealTime();
 BENCHMARK(outline_floor)->Name("rectangle50/floor")->UseRealTime();
@@ -540,7 +692,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Whole calls: at least twice cairo and no slower than twice the floor;
-    // circles and rectangle outlines within 1.3 times their floors, figures
+    // circles, ellipses, arcs, rectangle and polygon outlines within 1.3
+    // times the floors that store their pixels, figures
     // on the shown page within 1.3 times the same on a hidden one, putpixel
     // within 8 times a store and 20 M/s; page fills at 70% of memset; flood
     // fill 200 Mpixel/s.
@@ -550,6 +703,9 @@ int main(int argc, char** argv) {
                                             {"bar50", {2, 0.5, 370, 0}},
                                             {"circle50", {2, 1 / 1.3, 0, 0}},
                                             {"rectangle50", {0, 1 / 1.3, 0, 0}},
+                                            {"ellipse60x40", {0, 1 / 1.3, 0, 0}},
+                                            {"arc50_30_240", {0, 1 / 1.3, 0, 0}},
+                                            {"drawpoly10", {0, 1 / 1.3, 0, 0}},
                                             {"fillpoly10", {2, 0.5, 0, 0}},
                                             {"putpixel", {2, 1 / 8.0, 0, 20e6}},
                                             {"cleardevice", {0, 0.7, 0, 0}},
