@@ -6,7 +6,9 @@
 #  - one whole-window present through MIT-SHM against PutImage;
 #  - the CPU an idle window thread uses;
 #  - a new window's first frame, initwindow until the server has the pixels,
-#    against the headless screen and a plain XCB + MIT-SHM window.
+#    against the headless screen and a plain XCB + MIT-SHM window;
+#  - with TW_BENCH_WINE=<MinGW build>, the first frame of the Windows build
+#    under wine against a plain Win32 program (bench/wine).
 #   bash scripts/e2e/bench.sh <build-dir> [demo_window_bench flags...]
 # Flags: --seconds=S (3) and --runs=N (5) per pacing, --size=WxH.
 # TW_BENCH_DEPTH=16 runs them on a 16-bit screen (converted presents).
@@ -26,4 +28,8 @@ status=0
 "$build/bench/x11/x11_idle_bench" || status=1
 "$build/bench/x11/x11_first_frame_bench" --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true || status=1
+if [ -n "${TW_BENCH_WINE:-}" ]; then
+    "$build/bench/wine/wine_first_frame_bench" --benchmark_repetitions=5 \
+        --benchmark_enable_random_interleaving=true || status=1
+fi
 exit $status
