@@ -3,6 +3,7 @@
 // window thread's painting is part of the cost. The "-norefresh" rows draw
 // with automatic refreshing off, for comparison. Names and the ratio table
 // as in bench/raster: "<figure>/tarnwick", "/cairo", "/floor" or "/memset".
+// --dos-display runs them on the DOS display.
 #include "bench_page.h"
 #include "floor_loops.h"
 #include "outline_floors.h"
@@ -11,6 +12,7 @@
 
 #include "graphics.h"
 #include "tarnwick_test.h"
+#include "window/dos_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -687,6 +689,14 @@ BENCHMARK(flood_floor)->Name("flood/floor")->UseRealTime()->Unit(benchmark::kMil
 int main(int argc, char** argv) {
     using tw::bench::Goal;
     twtest_use_headless();
+    // --dos-display: the same calls on the DOS display (pages of colour
+    // numbers shown through the palette, Turbo C's line rules).
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--dos-display") == 0) {
+            set_dos_display(true);
+            argv[i] = argv[--argc];
+            break;
+        }
     if (initwindow(tw::bench::kPageW, tw::bench::kPageH, "draw bench") < 0) {
         std::fprintf(stderr, "no window\n");
         return 1;

@@ -60,6 +60,15 @@ void ThickLine(HDC dc, POINT a, POINT b) {
     }
 }
 
+// Whether the line style has no gap: then the pages' pens, made of the
+// current colour, thickness and style, draw solid already.
+bool gapless_style(const WindowData* wd) {
+    const DashTable dashes = DashTableForStyle(wd->line_style, wd->line_pattern);
+    for (uint32_t i = 1; i < dashes.count; i += 2)
+        if (dashes.lengths[i] != 0) return false;
+    return true;
+}
+
 } // namespace
 
 void DosLine(const DrawFrame& frame, POINT a, POINT b) {
@@ -106,6 +115,7 @@ void DosRectangle(const DrawFrame& frame, int left, int top, int right, int bott
 
 DosCurvePen::DosCurvePen(const DrawFrame& frame) {
     if (!dos_display() || !frame) return;
+    if (gapless_style(frame.wd())) return;
     dc_ = frame.dc();
     pen_ = CreateSolidPen(frame.wd());
     previous_ = SelectObject(dc_, pen_);
