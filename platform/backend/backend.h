@@ -128,6 +128,11 @@ class Backend {
 // platform/backend/x11/, built with TW_WITH_X11.
 std::unique_ptr<Backend> x11_try_open(std::string& why);
 
+// The canvases of the web page the program runs in, else null with the
+// reason in `why` (empty when there is no page, as under node). Defined in
+// platform/backend/web/, built for emscripten.
+std::unique_ptr<Backend> web_try_open(std::string& why);
+
 // The headless backend (platform/backend/headless/).
 std::unique_ptr<Backend> headless_create();
 

@@ -44,6 +44,9 @@ Backend& current() {
 #ifdef TW_WITH_WIN32
         if (!c.headless_forced) c.backend = win32_try_open(why);
 #endif
+#ifdef TW_WITH_WEB
+        if (!c.headless_forced) c.backend = web_try_open(why);
+#endif
         if (!c.backend) {
             if (!c.headless_forced) {
                 if (why.empty())

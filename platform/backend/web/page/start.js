@@ -1,0 +1,98 @@
+// Starts the program of the page (its script is named by data-program) once
+// the page is cross-origin isolated, which threads need: by the host's own
+// headers, else through the site's service worker (isolation.js) and one
+// reload. Shows the program's console output, its end, and a stop button.
+(function () {
+  'use strict';
+  var program = document.currentScript.dataset.program;
+  var status = document.getElementById('tw-status');
+  var stop = document.getElementById('tw-stop');
+  var output = document.getElementById('tw-console');
+  var reloaded = 'tarnwick-isolation-reload';
+  var ended = false;
+
+  function say(text, error) {
+    status.textContent = text;
+    status.className = error ? 'tw-error' : '';
+  }
+
+  // The console keeps its last 256 K characters.
+  function write(text) {
+    var all = output.textContent + text + '\n';
+    if (all.length > 262144) all = all.slice(all.length - 262144);
+    output.textContent = all;
+    output.scrollTop = output.scrollHeight;
+  }
+
+  function cannot(why) {
+    say('This browser cannot run this program: ' + why, true);
+  }
+
+  function end(text, error) {
+    if (ended) return;
+    ended = true;
+    stop.disabled = true;
+    if (window.Module && Module.tarnwick) Module.tarnwick.end();
+    say(text, error);
+  }
+
+  function start() {
+    sessionStorage.removeItem(reloaded);
+    window.Module = {
+      print: write,
+      printErr: write,
+      onRuntimeInitialized: function () {
+        say('Running');
+        stop.disabled = false;
+      },
+      onExit: function (code) {
+        end('The program ended (exit status ' + code + ').', code !== 0);
+      },
+      onAbort: function (what) {
+        end('The program stopped on an error: ' + what, true);
+      },
+    };
+    window.addEventListener('error', function (e) {
+      end('The program stopped on an error: ' + (e.message || e), true);
+    });
+    stop.addEventListener('click', function () {
+      if (ended || !Module.tarnwick) return;
+      Module.tarnwick.stop();
+      end('Stopped.');
+    });
+    var script = document.createElement('script');
+    script.src = program;
+    script.onerror = function () {
+      end('The program could not be loaded (' + program + ').', true);
+    };
+    document.body.appendChild(script);
+  }
+
+  if (window.crossOriginIsolated && typeof SharedArrayBuffer === 'function') {
+    start();
+    return;
+  }
+  var noThreads = 'it offers no SharedArrayBuffer to this page, and the program needs it ' +
+                  'for its threads. ';
+  if (!window.isSecureContext || !navigator.serviceWorker) {
+    cannot(noThreads + 'Open the page over https or from this computer (http://127.0.0.1), ' +
+           'or serve it with the headers Cross-Origin-Opener-Policy: same-origin and ' +
+           'Cross-Origin-Embedder-Policy: require-corp.');
+    return;
+  }
+  if (sessionStorage.getItem(reloaded)) {
+    sessionStorage.removeItem(reloaded);
+    cannot(noThreads + 'Its site\u2019s service worker did not give the page cross-origin ' +
+           'isolation (service workers blocked, or the browser too old).');
+    return;
+  }
+  say('Preparing the page\u2026');
+  navigator.serviceWorker.register('isolation.js').then(function () {
+    return navigator.serviceWorker.ready;
+  }).then(function () {
+    sessionStorage.setItem(reloaded, '1');
+    location.reload();
+  }, function (e) {
+    cannot(noThreads + 'Its service worker could not start (' + e + ').');
+  });
+})();
