@@ -258,7 +258,8 @@ uint32_t with_control(uint32_t c) {
 
 int character_of(std::string_view key, unsigned modifiers) {
     if (key == "Enter") return '\r';
-    if (key == "Tab") return '\t';
+    // Shift+Tab is X's ISO_Left_Tab, which writes nothing.
+    if (key == "Tab") return modifiers & kShift ? -1 : '\t';
     if (key == "Backspace") return '\b';
     if (key == "Escape") return 0x1B;
     uint32_t c = single_code_point(key);

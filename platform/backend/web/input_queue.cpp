@@ -31,6 +31,7 @@ std::deque<InputEvent> InputQueue::take() {
 void InputQueue::set_wakeup(os::Wakeup* wakeup) {
     std::lock_guard lock(m_);
     wakeup_ = wakeup;
+    if (wakeup_ && !events_.empty()) wakeup_->wake();
 }
 
 } // namespace tw::web

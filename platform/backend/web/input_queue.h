@@ -38,7 +38,8 @@ class InputQueue {
     bool push(const InputEvent& e);
     // Everything queued so far, oldest first.
     std::deque<InputEvent> take();
-    // The thread's wakeup (null: none yet, or the thread is ending).
+    // The thread's wakeup (null: none yet, or the thread is ending); woken
+    // at once when events wait.
     void set_wakeup(os::Wakeup* wakeup);
 
   private:
