@@ -14,8 +14,15 @@ __attribute__((constructor(101))) void record_start() {
 
 } // namespace
 
+// glibc declares its C functions noexcept for C++, other C libraries not.
+#ifdef __GLIBC__
+#define TW_AS_DECLARED noexcept
+#else
+#define TW_AS_DECLARED
+#endif
+
 // Exported: it takes the C library's place for the program.
-extern "C" TW_API clock_t clock(void) noexcept {
+extern "C" TW_API clock_t clock(void) TW_AS_DECLARED {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long us =

@@ -51,7 +51,7 @@ bool type_line(std::string& line) {
     }
 }
 
-ssize_t read_keys(void*, char* buffer, size_t size) {
+[[maybe_unused]] ssize_t read_keys(void*, char* buffer, size_t size) {
     if (getcurrentwindow() < 0) return read(STDIN_FILENO, buffer, size); // the terminal again
     // The prompt shows before the wait.
     fflush(stdout);
@@ -93,12 +93,16 @@ class FileBuffer : public std::streambuf {
 void start() {
     static std::once_flag once;
     std::call_once(once, [] {
+    // Other C libraries than glibc (musl, the browser's) keep stdin
+    // constant: standard input stays as it is there.
+#ifdef __GLIBC__
         if (!isatty(STDIN_FILENO)) return;
         FILE* keys =
             fopencookie(nullptr, "r", cookie_io_functions_t{read_keys, nullptr, nullptr, nullptr});
         if (!keys) return;
         stdin = keys;
         std::cin.rdbuf(new FileBuffer(keys)); // for the program's whole life
+#endif
     });
 }
 

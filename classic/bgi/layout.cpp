@@ -30,6 +30,7 @@ Layout find_layout() {
         layout.include_dirs = split(TW_BGI_BUILD_INCLUDE_DIRS);
         layout.lib_dirs = split(TW_BGI_BUILD_LIB_DIRS);
         if (*TW_BGI_BUILD_FLAGS) layout.flags.push_back(TW_BGI_BUILD_FLAGS);
+        layout.web_build = TW_BGI_WEB_BUILD;
     } else {
         // <prefix>/<bindir>/bgi
         fs::path prefix = bin;
@@ -38,6 +39,7 @@ Layout find_layout() {
         const fs::path include = prefix / TW_BGI_INSTALL_INCLUDEDIR;
         layout.include_dirs = {(include / "tarnwick-classic").string(), include.string()};
         layout.lib_dirs = {(prefix / TW_BGI_INSTALL_LIBDIR).string()};
+        layout.web_build = (prefix / TW_BGI_INSTALL_LIBDIR / "tarnwick-web/bgi-web.txt").string();
     }
     layout.classic_dir = layout.include_dirs.front();
     for (const std::string& dir : layout.include_dirs)

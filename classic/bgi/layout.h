@@ -13,6 +13,8 @@ struct Layout {
     std::string graphics_h;
     std::vector<std::string> lib_dirs;
     std::vector<std::string> flags; // for every compile and link
+    // What the library's browser build gives bgi web (web_site.h).
+    std::string web_build;
 };
 
 Layout find_layout();

@@ -19,6 +19,8 @@
 #include "process.h"
 #include "source_language.h"
 #include "source_scan.h"
+#include "web_serve.h"
+#include "web_site.h"
 #include "windows_options.h"
 
 namespace fs = std::filesystem;
@@ -32,14 +34,28 @@ const char help[] =
     "stem)\n"
     "       bgi run --headless SOURCE...|PROGRAM [OPTION...] no display, no person: bgi --help "
     "headless\n"
-    ".c and .C files are C (gnu11), .cpp .cc .cxx C++ (gnu++14), others as their text reads (NAME\n"
-    "without an extension builds NAME.out). Includes are found whatever their case; conio.h, "
-    "dos.h,\n"
-    "windows.h, mmsystem.h, iostream.h ... are provided, void main() is accepted. OPTIONs go to "
-    "the\n"
-    "compiler, but for those of Windows builds (-lbgi -lgdi32 -lwinmm -mwindows ...).\n"
+    "       bgi web SOURCE... [-o FOLDER] [OPTION...]        a web page of it: bgi --help web\n"
+    ".c and .C files are C (gnu11), .cpp .cc .cxx C++ (gnu++14), others as their text reads. "
+    "Includes\n"
+    "are found whatever their case; conio.h, dos.h, windows.h, mmsystem.h, iostream.h ... are "
+    "provided,\n"
+    "void main() is accepted. OPTIONs go to the compiler, but for those of Windows builds "
+    "(-lbgi ...).\n"
     "--dos or --windows: the display; by default Turbo C programs get DOS's, the others "
     "Windows'.\n";
+
+const char web_help[] =
+    "bgi web SOURCE... [-o FOLDER] [--assets DIR] [--serve [--port N]] [OPTION...]\n"
+    "builds the program for the browser (emcc, with the library's build-web) into FOLDER "
+    "(default:\n"
+    "the first SOURCE's stem + -web), a site any static web host serves: index.html with the\n"
+    "program's windows and console, and a service worker (isolation.js) that gives the page the\n"
+    "cross-origin isolation its threads need where the host sends no such headers. DIR's files "
+    "are\n"
+    "the program's own, in its current folder. --serve then serves it.\n"
+    "bgi web --serve [FOLDER] [--port N]   serves FOLDER (default .) on 127.0.0.1, port 8000 or "
+    "the\n"
+    "next free one (0: any), with those headers, and prints its address.\n";
 
 const char headless_help[] =
     "bgi run --headless SOURCE...|PROGRAM [OPTION...] [-- ARGUMENT...]\n"
@@ -68,6 +84,10 @@ struct Source {
 
 struct Request {
     bool run = false;
+    bool web = false;   // bgi web
+    std::string assets; // --assets
+    bool serve = false; // --serve
+    int port = 8000;    // --port
     std::vector<Source> sources;
     std::string output;
     std::vector<std::string> options;              // for the compiler
@@ -90,8 +110,10 @@ bool read_text(const std::string& path, std::string* text) {
     return true;
 }
 
-// The compiler of a language: $CC or $CXX (split at spaces), else gcc/g++.
-std::vector<std::string> compiler(bool c) {
+// The compiler of a language: $CC or $CXX (split at spaces), else gcc/g++;
+// for the browser emcc/em++.
+std::vector<std::string> compiler(bool c, bool web = false) {
+    if (web) return {c ? "emcc" : "em++"};
     const char* env = std::getenv(c ? "CC" : "CXX");
     std::vector<std::string> words;
     if (env != nullptr) {
@@ -199,9 +221,10 @@ bool run_compiler(const std::vector<std::string>& argv) {
     return out.started && out.exited && out.code == 0;
 }
 
-// Compiles and links the request into `executable`.
+// Compiles and links the request into `executable`; for the browser with
+// the flags and libraries of its build.
 bool build(Request r, const bgi::Layout& layout, const std::string& temp,
-           const std::string& executable) {
+           const std::string& executable, const bgi::WebBuild* web = nullptr) {
     for (size_t i = 0; i < r.sources.size(); ++i) {
         Source& s = r.sources[i];
         const std::string dir = fs::path(s.path).parent_path().string();
@@ -232,17 +255,30 @@ bool build(Request r, const bgi::Layout& layout, const std::string& temp,
         common.push_back("-I" + d);
     if (have_aliases) common.push_back("-I" + aliases);
     std::vector<std::string> link = layout.flags;
-    for (const std::string& d : layout.lib_dirs) {
-        link.push_back("-L" + d);
-        link.push_back("-Wl,-rpath," + d);
+    if (web) {
+        common.insert(common.end(), web->compile.begin(), web->compile.end());
+        link = web->compile;
+        link.insert(link.end(), web->link.begin(), web->link.end());
+        std::vector<std::string> texts;
+        for (const Source& s : r.sources)
+            texts.push_back(s.text);
+        link.push_back("-sPTHREAD_POOL_SIZE=" + std::to_string(bgi::thread_pool_size(texts)));
+        // Files the program reads, in its current folder.
+        if (!r.assets.empty()) link.insert(link.end(), {"--preload-file", r.assets + "@/"});
+    } else {
+        for (const std::string& d : layout.lib_dirs) {
+            link.push_back("-L" + d);
+            link.push_back("-Wl,-rpath," + d);
+        }
+        for (const char* l : {"-ltarnwick-classic", "-ltarnwick", "-lm", "-lpthread"})
+            link.push_back(l);
     }
-    for (const char* l : {"-ltarnwick-classic", "-ltarnwick", "-lm", "-lpthread"})
-        link.push_back(l);
+    const bool for_web = web != nullptr;
 
     bool any_cpp = false;
     for (const Source& s : r.sources)
         any_cpp |= !s.is_c;
-    std::vector<std::string> driver = compiler(!any_cpp);
+    std::vector<std::string> driver = compiler(!any_cpp, for_web);
 
     std::vector<std::string> objects;
     if (r.sources.size() > 1) {
@@ -250,7 +286,7 @@ bool build(Request r, const bgi::Layout& layout, const std::string& temp,
         std::vector<bgi::Child> children;
         for (size_t i = 0; i < r.sources.size(); ++i) {
             const Source& s = r.sources[i];
-            std::vector<std::string> argv = compiler(s.is_c);
+            std::vector<std::string> argv = compiler(s.is_c, for_web);
             argv.insert(argv.end(), common.begin(), common.end());
             argv.insert(argv.end(), r.options.begin(), r.options.end());
             const std::vector<std::string> own = source_flags(s, layout, dos);
@@ -277,7 +313,7 @@ bool build(Request r, const bgi::Layout& layout, const std::string& temp,
         return run_compiler(argv);
     }
     const Source& s = r.sources.front();
-    std::vector<std::string> argv = compiler(s.is_c);
+    std::vector<std::string> argv = compiler(s.is_c, for_web);
     argv.insert(argv.end(), common.begin(), common.end());
     const std::vector<std::string> own = source_flags(s, layout, dos);
     argv.insert(argv.end(), own.begin(), own.end());
@@ -329,6 +365,7 @@ bool take_file(const std::string& a, Request* r, int* code) {
 bool parse(int argc, char** argv, Request* r, int* code) {
     const std::string command = argv[1];
     r->run = command == "run";
+    r->web = command == "web";
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--" && r->run) {
@@ -338,6 +375,21 @@ bool parse(int argc, char** argv, Request* r, int* code) {
         if (a == "-o" && !r->run) {
             if (i + 1 >= argc) return (*code = fail("-o needs a file name", 2)), false;
             r->output = argv[++i];
+        } else if (r->web && a == "--assets") {
+            if (i + 1 >= argc) return (*code = fail("--assets needs a folder", 2)), false;
+            r->assets = argv[++i];
+            std::error_code ec;
+            if (!fs::is_directory(r->assets, ec))
+                return (*code = fail("--assets " + r->assets + ": no such folder", 2)), false;
+        } else if (r->web && a == "--serve") {
+            r->serve = true;
+        } else if (r->web && a == "--port") {
+            char* end = nullptr;
+            const long port = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
+            if (i + 1 >= argc || *end != '\0' || port < 0 || port > 65535)
+                return (*code = fail("--port needs a number from 0 to 65535", 2)), false;
+            r->port = static_cast<int>(port);
+            ++i;
         } else if (a == "--dos" || a == "--windows") {
             r->display = a == "--dos" ? bgi::Display::Dos : bgi::Display::Windows;
         } else if (bgi::provided_here(a)) {
@@ -372,6 +424,70 @@ int report_run(const bgi::Outcome& out, const std::string& name) {
     return 128 + out.code;
 }
 
+// bgi web: builds the program for the browser into a site folder, and
+// serves it with --serve; bgi web --serve [FOLDER] serves a site built
+// before.
+int web_command(int argc, char** argv) {
+    bool sources = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--port" || a == "-o" || a == "--assets")
+            ++i;
+        else if (a[0] != '-')
+            sources |= bgi::language_of_name(a) != bgi::Language::None;
+    }
+    if (!sources) {
+        // Only a folder to serve, if anything.
+        std::string folder = ".";
+        Request r;
+        r.web = true;
+        bool serve = false;
+        for (int i = 2; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a == "--serve") {
+                serve = true;
+            } else if (a == "--port" && i + 1 < argc) {
+                char* end = nullptr;
+                const long port = std::strtol(argv[++i], &end, 10);
+                if (*end != '\0' || port < 0 || port > 65535)
+                    return fail("--port needs a number from 0 to 65535", 2);
+                r.port = static_cast<int>(port);
+            } else if (a[0] != '-') {
+                folder = a;
+            } else {
+                return fail("no source file (.c or .cpp) given; see bgi --help", 2);
+            }
+        }
+        if (!serve) return fail("no source file (.c or .cpp) given; see bgi --help", 2);
+        return bgi::serve_site(folder, r.port);
+    }
+    Request r;
+    int code = 0;
+    if (!parse(argc, argv, &r, &code)) return code;
+    const bgi::Layout layout = bgi::find_layout();
+    if (layout.graphics_h.empty()) return fail("graphics.h not found beside the bgi command", 2);
+    bgi::WebBuild web;
+    std::string error;
+    if (!bgi::read_web_build(layout.web_build, &web, &error)) return fail(error, 2);
+    // Debian's emcc runs node with modules of Debian's (acorn), which a node
+    // of another origin does not look for by itself.
+    setenv("NODE_PATH", "/usr/share/nodejs", 0);
+    TempDir temp;
+    if (temp.path().empty()) return fail("cannot make a temporary folder", 1);
+    const fs::path first = r.sources.front().path;
+    const std::string stem = first.stem().string();
+    const std::string site = r.output.empty() ? stem + "-web" : r.output;
+    const std::string built = temp.path() + "/site";
+    std::error_code ec;
+    fs::create_directories(built, ec);
+    if (!build(r, layout, temp.path(), built + "/" + stem + ".js", &web))
+        return fail("build failed", 1);
+    if (!bgi::make_site(built, stem, stem, web.page_dir, site, &error)) return fail(error, 1);
+    std::fprintf(stderr, "bgi: %s: the site of %s (open index.html through a web server)\n",
+                 site.c_str(), first.filename().c_str());
+    return r.serve ? bgi::serve_site(site, r.port) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -379,10 +495,15 @@ int main(int argc, char** argv) {
         std::fputs(headless_help, stdout);
         return 0;
     }
+    if (argc == 3 && !strcmp(argv[1], "--help") && !strcmp(argv[2], "web")) {
+        std::fputs(web_help, stdout);
+        return 0;
+    }
     if (argc < 2 || !strcmp(argv[1], "--help") || !strcmp(argv[1], "-h")) {
         std::fputs(help, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    if (!strcmp(argv[1], "web")) return web_command(argc, argv);
     if (strcmp(argv[1], "run") != 0 && strcmp(argv[1], "build") != 0)
         return fail(std::string("unknown command '") + argv[1] + "'; see bgi --help", 2);
     // The headless options are taken out first; the rest is as for bgi run.
