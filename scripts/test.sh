@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a
 # short run of every fuzz target, the drawing core with libc++ and for 32-bit
 # x86, an install check with pkg-config, the Debian package installed and
-# removed (as root), and the end-to-end tests on a virtual X display. Exits
-# non-zero when anything fails.
+# removed (as root), the end-to-end tests on a virtual X display, and
+# programs in the browser (chromium). Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -90,6 +90,9 @@ if [ -f scripts/e2e/run.sh ]; then
 else
     echo "no end-to-end tests"
 fi
+
+step "programs in the browser: bgi web and the demo in chromium"
+run bash scripts/browser/run.sh "$root/build" "$root/build-web"
 
 echo
 if [ ${#failed[@]} -gt 0 ]; then

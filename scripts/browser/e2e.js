@@ -1,0 +1,215 @@
+// End-to-end tests of programs built for the browser, in Debian's chromium
+// driven by puppeteer-core:
+//   node e2e.js BGI DEMO_SITE INPUT_SITE
+// BGI is the bgi command (its web --serve serves the demo's site, with the
+// isolation headers); INPUT_SITE is served by a plain static server of this
+// script, without them, so that the site's service worker must isolate the
+// page. Every server and the browser are started here and stopped by their
+// process ids. Exits non-zero when a test fails.
+'use strict';
+
+const {spawn} = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [bgi, demoSite, inputSite] = process.argv.slice(2);
+const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
+const failures = [];
+const children = [];
+
+function check(ok, what) {
+  console.log((ok ? 'ok    ' : 'FAILED ') + what);
+  if (!ok) failures.push(what);
+}
+
+// bgi web --serve on a port the system picks; resolves to its address.
+function startBgiServer(site) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(bgi, ['web', '--serve', site, '--port', '0'],
+                        {stdio: ['ignore', 'pipe', 'inherit']});
+    children.push(child.pid);
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) resolve({pid: child.pid, url: m[0]});
+    });
+    child.on('exit', (code) => reject(new Error('bgi web --serve ended: ' + code)));
+    setTimeout(() => reject(new Error('bgi web --serve printed no address')), 10000);
+  });
+}
+
+// A host of plain files: no isolation headers at all.
+function startPlainServer(site) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(req.url.split('?')[0]);
+    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    fs.readFile(file, (err, data) => {
+      if (err) {
+        res.writeHead(404);
+        res.end();
+        return;
+      }
+      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    resolve({server, url: 'http://127.0.0.1:' + server.address().port + '/'});
+  }));
+}
+
+async function status(page) {
+  return page.$eval('#tw-status', (e) => e.textContent);
+}
+
+async function consoleText(page) {
+  return page.$eval('#tw-console', (e) => e.textContent);
+}
+
+async function waitForConsole(page, text, ms = 15000) {
+  try {
+    await page.waitForFunction((t) => document.getElementById('tw-console').textContent.includes(t),
+                               {timeout: ms}, text);
+    return true;
+  } catch (e) {
+    console.log('  console: ' + JSON.stringify(await consoleText(page)));
+    console.log('  status: ' + (await status(page)));
+    return false;
+  }
+}
+
+async function waitForStatus(page, text, ms = 15000) {
+  try {
+    await page.waitForFunction((t) => document.getElementById('tw-status').textContent.includes(t),
+                               {timeout: ms}, text);
+    return true;
+  } catch (e) {
+    console.log('  status: ' + (await status(page)));
+    return false;
+  }
+}
+
+async function testDemo(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  check(await waitForStatus(page, 'Running'), 'the demo starts');
+  const canvas = await page.waitForSelector('#tw-desktop canvas', {visible: true, timeout: 10000});
+  await new Promise((r) => setTimeout(r, 300));
+  const first = await canvas.screenshot();
+  await new Promise((r) => setTimeout(r, 300));
+  const second = await canvas.screenshot();
+  check(!first.equals(second), 'the demo animates (two screenshots differ)');
+  const title = await page.$eval('.tw-title span', (e) => e.textContent);
+  check(title === 'Tarnwick', 'the window has its title (' + title + ')');
+  await page.keyboard.press('Space');
+  check(await waitForStatus(page, 'exit status 0'), 'a key ends the demo with status 0');
+  await page.close();
+}
+
+async function testInput(browser, url, mode) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  // The service worker gives isolation, after one reload of the page.
+  const ready = await waitForConsole(page, 'ready');
+  check(ready, mode + ': the page isolates itself through its service worker and runs');
+  if (!ready) return page.close();
+  check(await page.evaluate(() => crossOriginIsolated), mode + ': the page is cross-origin isolated');
+  check((await consoleText(page)).includes('asset: hello from the assets'),
+        mode + ': the program reads a file of its --assets');
+  const canvas = await page.$('#tw-desktop canvas');
+  await canvas.focus();
+  await page.keyboard.press('x');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowUp');
+  check(await waitForConsole(page, 'keys 120 13 0 72'),
+        mode + ': keys reach the program (x, Enter, Up as 0 72)');
+  const box = await canvas.boundingBox();
+  await page.mouse.click(box.x + 50, box.y + 60);
+  check(await waitForConsole(page, 'click 50 60'), mode + ': a click reaches the program at (50, 60)');
+  const yes = await page.waitForSelector('.tw-box button[data-id="6"]', {timeout: 10000})
+      .catch(() => null);
+  check(yes !== null, mode + ': the message box shows on the page with its buttons');
+  if (yes) await yes.click();
+  check(await waitForConsole(page, 'answer 6'), mode + ': the box answers Yes (6)');
+  check(await waitForConsole(page, 'second window 1'), mode + ': a second window opens');
+  const titles = await page.$$eval('.tw-title span', (s) => s.map((e) => e.textContent));
+  check(titles.length === 2 && titles[1] === 'Second window',
+        mode + ': two windows on the page (' + titles.join(', ') + ')');
+  if (mode === 'exit') {
+    await page.keyboard.press('q');
+    check(await waitForStatus(page, 'exit status 7'), mode + ': a key ends the program (status 7)');
+  } else {
+    await page.keyboard.press('l');
+    await new Promise((r) => setTimeout(r, 300));
+    // The page answers while the program loops.
+    check(await page.evaluate(() => 1 + 1) === 2, mode + ': the page stays responsive');
+    await page.click('#tw-stop');
+    check(await waitForStatus(page, 'Stopped'), mode + ': the stop button stops the program');
+  }
+  await page.close();
+}
+
+async function testNoIsolation(browser, url) {
+  const page = await browser.newPage();
+  // Without the service worker the page cannot be isolated.
+  await page.setBypassServiceWorker(true);
+  await page.goto(url);
+  check(await waitForStatus(page, 'cannot run this program'),
+        'without isolation the page says plainly that the browser cannot run it');
+  await page.close();
+}
+
+async function main() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tw-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const bgiServer = await startBgiServer(demoSite);
+  const plain = await startPlainServer(inputSite);
+  const browser = await puppeteer.launch({executablePath: chromium, headless: false, args,
+                                          pipe: true});
+  const browserPid = browser.process().pid;
+  children.push(browserPid);
+  try {
+    await testDemo(browser, bgiServer.url);
+    await testInput(browser, plain.url, 'exit');
+    await testInput(browser, plain.url, 'loop');
+    const other = await startPlainServer(inputSite);
+    await testNoIsolation(browser, other.url);
+    other.server.close();
+  } finally {
+    await browser.close().catch(() => {});
+    plain.server.close();
+    for (const pid of children) {
+      try {
+        process.kill(pid);
+      } catch (e) {
+        // already gone
+      }
+    }
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().then(() => {
+  if (failures.length) {
+    console.log(failures.length + ' failed');
+    process.exit(1);
+  }
+  console.log('all passed');
+}, (e) => {
+  console.error(e);
+  for (const pid of children) {
+    try {
+      process.kill(pid);
+    } catch (err) {
+      // already gone
+    }
+  }
+  process.exit(1);
+});

@@ -1,0 +1,43 @@
+/* A file of its assets is read; keys and a click reach the program, a
+ * message box answers, a second window opens; then a key in it ends the
+ * program with status 7, or 'l' makes it loop for ever (for the page's stop
+ * button). Prints what it got. */
+#include <graphics.h>
+#include <stdio.h>
+#include <windows.h>
+
+int main(void) {
+    char line[64] = "";
+    FILE* f = fopen("greeting.txt", "r");
+    if (f && fgets(line, sizeof line, f)) printf("asset: %s", line);
+    if (f) fclose(f);
+    initwindow(320, 200, "Input test");
+    setcolor(YELLOW);
+    outtextxy(10, 10, "Keys, then a click");
+    printf("ready\n");
+    fflush(stdout);
+    int a = getch();
+    int b = getch();
+    int c = getch();
+    int d = getch();
+    printf("keys %d %d %d %d\n", a, b, c, d);
+    fflush(stdout);
+    while (!ismouseclick(WM_LBUTTONDOWN))
+        delay(10);
+    int x, y;
+    getmouseclick(WM_LBUTTONDOWN, &x, &y);
+    printf("click %d %d\n", x, y);
+    fflush(stdout);
+    int answer = MessageBox(NULL, "Go on?", "Question", MB_YESNO);
+    printf("answer %d\n", answer);
+    int second = initwindow(200, 100, "Second window", 400, 20);
+    setbkcolor(BLUE);
+    cleardevice();
+    printf("second window %d\n", second);
+    fflush(stdout);
+    if (getch() == 'l')
+        for (;;) {
+        }
+    closegraph();
+    return 7;
+}
