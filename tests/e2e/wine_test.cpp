@@ -98,6 +98,12 @@ TEST_F(WineTest, ClicksWheelAndKeysReachTheProgramAndTheSystemsBoxesAndMenusServ
         "handler 522 " + std::to_string(g.x + 70) + " " + std::to_string(g.y + 80) + " ";
     EXPECT_EQ(s.child->expect("handler 522", 5000).value_or("").substr(0, wheel.size()), wheel)
         << "the wheel's message carries screen coordinates";
+    // Moved by another client: the window service follows.
+    ASSERT_TRUE(xdotool("windowmove " + win + " 200 150"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(xdotool("mousemove --window " + win + " 10 10 click 4"));
+    EXPECT_EQ(s.child->expect("handler 522", 5000).value_or("").substr(0, 20),
+              "handler 522 210 160 ");
 
     // A letter, then a key without a character: 0 and the BGI code.
     ASSERT_EQ(s.ask("getch", "waiting"), "waiting");
