@@ -132,6 +132,19 @@ TEST_F(WineTest, ClicksWheelAndKeysReachTheProgramAndTheSystemsBoxesAndMenusServ
     EXPECT_EQ(*status, 0);
 }
 
+TEST_F(WineTest, AWindowLargerThanTheScreenKeepsItsClientSize) {
+    Session s;
+    // The test display is 1280 x 1024.
+    ASSERT_TRUE(s.start(
+        under_wine("tests/e2e/tarnwick-e2e-probe.exe", {"1700", "1300", "wine-large", "0", "0"}),
+        "wine-large", true));
+    Geometry g = s.display->geometry(s.window);
+    EXPECT_EQ(g.width, 1700);
+    EXPECT_EQ(g.height, 1300);
+    s.child->send("quit");
+    ASSERT_TRUE(s.child->wait(10000).has_value());
+}
+
 TEST_F(WineTest, PixelsAreTheLinuxBuildsAndTheCloseBoxEndsTheProgram) {
     Picture pictures[2];
     const std::vector<std::string> args = {"260", "260", "scene", "0", "0"};

@@ -67,19 +67,22 @@ void mouse_event(NativeWindow* w, NativeEvent::Kind kind, int button, bool down,
     emit(w, e);
 }
 
+// The window being made on this thread (none for the probe of
+// native_display_usable): WM_GETMINMAXINFO comes before WM_NCCREATE.
+thread_local NativeWindow* creating = nullptr;
+
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-        // Null for the probe of native_display_usable.
-        if (auto* w = static_cast<NativeWindow*>(cs->lpCreateParams)) {
-            w->hwnd = hwnd;
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
-        }
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
     auto* w = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!w && creating) {
+        w = creating;
+        w->hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
+    }
     if (!w) return DefWindowProcW(hwnd, msg, wp, lp);
     switch (msg) {
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        break;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
@@ -219,9 +222,11 @@ NativeWindow* native_create(const NativeSpec& spec) {
                               : WS_POPUP | WS_DLGFRAME;
     const RECT r = outer_rect(w->style, spec.client_x, spec.client_y, spec.width, spec.height);
     const std::wstring title = wide_from_cp1252(spec.title);
+    creating = w;
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, title.c_str(), w->style, r.left, r.top,
                                 r.right - r.left, r.bottom - r.top, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), w);
+                                GetModuleHandleW(nullptr), nullptr);
+    creating = nullptr;
     if (!hwnd) {
         delete w;
         return nullptr;
