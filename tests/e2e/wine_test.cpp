@@ -132,6 +132,40 @@ TEST_F(WineTest, ClicksWheelAndKeysReachTheProgramAndTheSystemsBoxesAndMenusServ
     EXPECT_EQ(*status, 0);
 }
 
+TEST_F(WineTest, TwoWindowsEachShowAndTakeTheirOwnClicks) {
+    Session s;
+    ASSERT_TRUE(s.start(
+        under_wine("tests/e2e/tarnwick-e2e-probe.exe", {"200", "150", "wine-first", "0", "0"}),
+        "wine-first", true));
+    const std::string reply = s.ask("window 160 120 wine-second", "window");
+    ASSERT_EQ(reply.rfind("window ", 0), 0u);
+    const std::string second_id = reply.substr(7);
+    const xcb_window_t second = s.display->wait_for_window("wine-second", 10000);
+    ASSERT_NE(second, 0u);
+    // Each window shows its own outline.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (xcb_window_t w : {s.window, second}) {
+        Picture p = s.display->picture(w);
+        ASSERT_GT(p.width, 0);
+        EXPECT_EQ(p.at(0, p.height / 2), 0xFFFFFFu);
+        EXPECT_EQ(p.at(p.width - 1, p.height / 2), 0xFFFFFFu);
+        EXPECT_EQ(p.at(p.width / 2, p.height / 2), 0u);
+    }
+    ASSERT_EQ(s.ask("queue 513 1", "ok"), "ok");
+    ASSERT_TRUE(xdotool("mousemove --window " + std::to_string(second) + " 30 40 click 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(xdotool("mousemove --window " + std::to_string(s.window) + " 50 60 click 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The current window is the second: its click only.
+    EXPECT_EQ(s.ask("clicks 513", "clicks"), "clicks 513 30 40");
+    ASSERT_EQ(s.ask("current 0", "ok"), "ok");
+    EXPECT_EQ(s.ask("clicks 513", "clicks").substr(0, 16), "clicks 513 50 60");
+    s.child->send("quit");
+    auto status = s.child->wait(10000);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
 TEST_F(WineTest, AWindowLargerThanTheScreenKeepsItsClientSize) {
     Session s;
     // The test display is 1280 x 1024.

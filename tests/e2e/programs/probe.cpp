@@ -20,6 +20,8 @@
 //   onshown <r> <g> <b> fills the page shown; "ok"
 //   spin               "spinning", then draws pixels until the program ends
 //   scene              draws a fixed picture of figures, fills and text; "ok"
+//   window <w> <h> <title>  another window (then the current one); "window <id>"
+//   current <id>       setcurrentwindow; "ok"
 //   quit               ends the program with status 0
 #include <graphics.h>
 #include <tarnwick_test.h>
@@ -154,6 +156,19 @@ int main(int argc, char** argv) {
             setfillstyle(SOLID_FILL, COLOR(r, g, b));
             bar(0, 0, getmaxx() + 1, getmaxy() + 1);
             if (cmd == "flip") swapbuffers();
+            std::printf("ok\n");
+        } else if (cmd == "window") {
+            int w = 0, h = 0;
+            std::string title;
+            in >> w >> h >> title;
+            const int id = initwindow(w, h, title.c_str(), 400, 300);
+            setcolor(WHITE);
+            rectangle(0, 0, getmaxx(), getmaxy());
+            std::printf("window %d\n", id);
+        } else if (cmd == "current") {
+            int id = 0;
+            in >> id;
+            setcurrentwindow(id);
             std::printf("ok\n");
         } else if (cmd == "scene") {
             draw_scene();
