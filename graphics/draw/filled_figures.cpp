@@ -12,7 +12,10 @@ extern "C" void fillpoly(int numpoints, int* polypoints) {
         FillColorSwap swap(frame);
         Polygon(frame.dc(), points, numpoints);
     }
-    frame.Refresh(NULL);
+    // The whole window, the polygon's box as what the page changed.
+    frame.RefreshAll(points != NULL
+                         ? PenReach(PointsRect(points, numpoints), frame.wd()->line_thickness)
+                         : RECT{0, 0, 0, 0});
 }
 
 extern "C" void fillellipse(int x, int y, int xradius, int yradius) {

@@ -68,5 +68,8 @@ extern "C" void drawpoly(int numpoints, int* polypoints) {
         DosPolyline(frame, points, numpoints);
     else if (points != NULL)
         Polyline(frame.dc(), points, numpoints);
-    frame.Refresh(NULL);
+    // The whole window, the polygon's box as what the page changed.
+    frame.RefreshAll(points != NULL
+                         ? PenReach(PointsRect(points, numpoints), frame.wd()->line_thickness)
+                         : RECT{0, 0, 0, 0});
 }

@@ -37,3 +37,16 @@ inline RECT PenReach(RECT r, int thickness) {
     const int64_t reach = thickness > 1 ? thickness : 0;
     return SaturatedRect(r.left - reach, r.top - reach, r.right + reach, r.bottom + reach);
 }
+
+// The box of n points (none for n <= 0), right and bottom one past.
+inline RECT PointsRect(const POINT* points, int n) {
+    if (points == NULL || n <= 0) return {0, 0, 0, 0};
+    int64_t left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (int i = 1; i < n; ++i) {
+        left = std::min<int64_t>(left, points[i].x);
+        top = std::min<int64_t>(top, points[i].y);
+        right = std::max<int64_t>(right, points[i].x);
+        bottom = std::max<int64_t>(bottom, points[i].y);
+    }
+    return SaturatedRect(left, top, right + 1, bottom + 1);
+}
