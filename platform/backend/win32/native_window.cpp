@@ -354,8 +354,9 @@ bool native_display_usable(std::string& why) {
     HWND probe = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     if (!probe) {
-        why =
-            "no window can be made on this desktop (error " + std::to_string(GetLastError()) + ")";
+        const DWORD e = GetLastError();
+        why = "no window can be made on this desktop";
+        if (e != 0) why += " (error " + std::to_string(e) + ")";
         return false;
     }
     DestroyWindow(probe);
