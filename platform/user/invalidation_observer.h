@@ -12,9 +12,9 @@ using InvalidationObserver = void (*)(void* window, int left, int top, int right
 
 extern std::atomic<InvalidationObserver> invalidation_observer;
 
+void observe_invalidation_slow(HWND hwnd, const RECT& r);
 inline void observe_invalidation(HWND hwnd, const RECT& r) {
-    if (InvalidationObserver o = invalidation_observer.load(std::memory_order_acquire))
-        o(hwnd, r.left, r.top, r.right, r.bottom);
+    if (invalidation_observer.load(std::memory_order_relaxed)) observe_invalidation_slow(hwnd, r);
 }
 
 } // namespace tw::user

@@ -97,6 +97,11 @@ namespace tw::user {
 
 std::atomic<InvalidationObserver> invalidation_observer{nullptr};
 
+void observe_invalidation_slow(HWND hwnd, const RECT& r) {
+    if (InvalidationObserver o = invalidation_observer.load(std::memory_order_acquire))
+        o(hwnd, r.left, r.top, r.right, r.bottom);
+}
+
 } // namespace tw::user
 
 namespace {
