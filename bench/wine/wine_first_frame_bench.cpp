@@ -5,37 +5,19 @@
 // its first line to the frame (wine's own start is left out). TW_BENCH_WINE
 // names the MinGW build; needs a display (scripts/e2e/bench.sh).
 #include "run_samples.h"
+#include "wine_run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs the program under wine and reads the seconds it printed.
-bool run_once(const std::string& build, const char* exe, double& seconds) {
-    const std::string cmd = quoted(std::string(TW_BENCH_SOURCE_DIR) + "/scripts/wine-run.sh") +
-                            " " + quoted(build + "/wine") + " " +
-                            quoted(build + "/bench/wine/programs/" + exe);
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return false;
-    const bool read = std::fscanf(p, "%lf", &seconds) == 1;
-    return pclose(p) == 0 && read && seconds > 0;
-}
-
-void BM_FirstFrame(benchmark::State& state, std::string build, const char* exe) {
+void BM_FirstFrame(benchmark::State& state, const char* exe) {
     for (auto _ : state) {
         double s = 0;
-        if (!run_once(build, exe, s)) return state.SkipWithError("the Windows program failed");
+        if (!tw::bench::run_timed(tw::bench::under_wine(exe, {}), s))
+            return state.SkipWithError("the Windows program failed");
         state.SetIterationTime(s);
     }
 }
@@ -43,22 +25,21 @@ void BM_FirstFrame(benchmark::State& state, std::string build, const char* exe) 
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* build = std::getenv("TW_BENCH_WINE");
-    const char* display = std::getenv("DISPLAY");
-    if (!build || !display) {
+    if (tw::bench::wine_build().empty()) {
         std::fprintf(stderr, "wine_first_frame_bench needs TW_BENCH_WINE (a MinGW build) and a "
                              "display (scripts/e2e/bench.sh)\n");
         return 1;
     }
-    setenv("TW_WINE_DISPLAY", display, 1);
-    for (const char* exe : {"wine-first-frame-bgi.exe", "wine-first-frame-plain.exe"}) {
-        const std::string name =
-            std::string("wine_first_frame/") + (exe[17] == 'b' ? "bgi" : "plain_win32");
-        benchmark::RegisterBenchmark(name.c_str(), BM_FirstFrame, std::string(build), exe)
-            ->UseManualTime()
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-    }
+    benchmark::RegisterBenchmark("wine_first_frame/bgi", BM_FirstFrame,
+                                 "bench/wine/programs/wine-first-frame-bgi.exe")
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("wine_first_frame/plain_win32", BM_FirstFrame,
+                                 "bench/wine/programs/wine-first-frame-plain.exe")
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     tw::bench::SampleReporter collector;
     if (!tw::bench::run_benchmarks(argc, argv, collector)) return 1;
     const tw::bench::Samples* a = collector.find("wine_first_frame/bgi/iterations:3/manual_time");

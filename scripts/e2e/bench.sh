@@ -8,7 +8,9 @@
 #  - a new window's first frame, initwindow until the server has the pixels,
 #    against the headless screen and a plain XCB + MIT-SHM window;
 #  - with TW_BENCH_WINE=<MinGW build>, the first frame of the Windows build
-#    under wine against a plain Win32 program (bench/wine).
+#    under wine against a plain Win32 program, and the demo's frame and a
+#    putpixel loop under wine against the same code built for Linux
+#    (bench/wine).
 #   bash scripts/e2e/bench.sh <build-dir> [demo_window_bench flags...]
 # Flags: --seconds=S (3) and --runs=N (5) per pacing, --size=WxH.
 # TW_BENCH_DEPTH=16 runs them on a 16-bit screen (converted presents).
@@ -29,7 +31,9 @@ status=0
 "$build/bench/x11/x11_first_frame_bench" --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true || status=1
 if [ -n "${TW_BENCH_WINE:-}" ]; then
-    "$build/bench/wine/wine_first_frame_bench" --benchmark_repetitions=5 \
-        --benchmark_enable_random_interleaving=true || status=1
+    for b in wine_first_frame_bench wine_loops_bench; do
+        "$build/bench/wine/$b" --benchmark_repetitions=5 \
+            --benchmark_enable_random_interleaving=true || status=1
+    done
 fi
 exit $status
