@@ -5,9 +5,9 @@
 # at 64 K (-sGLOBAL_BASE): the addresses of string literals below it would
 # read as resource numbers (MAKEINTRESOURCE) to RegisterClassExA and the like.
 #
-# FreeType, libpng and zlib for wasm come from scripts/web-deps.sh, which
-# installs them into TW_WEB_DEPS (default: the folder it prints).
-# Tests run under node through scripts/web-node.sh (node 20 takes wasm
+# FreeType, libpng, zlib, libjpeg, giflib and GoogleTest for wasm come from
+# scripts/web-deps.sh, which installs them into TW_WEB_DEPS (the folder it
+# prints). Tests run under node through scripts/web-node.sh (node 20 takes wasm
 # threads without the flag emscripten's own file would give it).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/web-node.sh)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
@@ -29,9 +29,10 @@ set(ENV{PKG_CONFIG_PATH} "")
 
 set(CMAKE_C_FLAGS_INIT "-pthread -fexceptions")
 set(CMAKE_CXX_FLAGS_INIT "-pthread -fexceptions")
+# (Growing memory that threads share slows its reads from JavaScript, which
+# the library does not make: emcc's warning about it is left out.)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-pthread -fexceptions -sGLOBAL_BASE=65536 -sPROXY_TO_PTHREAD \
--sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
-
+-sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -Wno-pthreads-mem-growth")
 
 # emcc runs node at link time with modules of Debian's (acorn), which
 # nodesource's node does not look for.

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds FreeType, libpng and zlib (and GoogleTest, for the tests) for
+# Builds FreeType, libpng, zlib, libjpeg and giflib (and GoogleTest, for
+# the tests) for
 # WebAssembly from Debian's sources of the versions this machine has, into a
 # folder outside the build trees that later runs reuse:
 #   $TW_WEB_DEPS, else $XDG_CACHE_HOME/tarnwick/web-deps, else ~/.cache/...
@@ -16,9 +17,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export TW_WEB_DEPS=$deps
 
 # The source package of each library, as Debian names them.
-packages="zlib libpng1.6 freetype"
+packages="zlib libpng1.6 freetype libjpeg-turbo giflib"
 version_of() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null; }
 stamp="zlib=$(version_of zlib1g) png=$(version_of libpng16-16) freetype=$(version_of libfreetype6)"
+stamp="$stamp jpeg=$(version_of libjpeg62-turbo) gif=$(version_of libgif7)"
 stamp="$stamp gtest=$(version_of googletest) emcc=$(version_of emscripten) $(sha1sum "$0" | cut -c1-12)"
 if [ -f "$deps/stamp" ] && [ "$(cat "$deps/stamp")" = "$stamp" ]; then
     echo "$deps"
@@ -45,7 +47,8 @@ if [ -n "$need_sources" ]; then
     fi
     # apt-get source takes the version of the installed binary package.
     (cd "$sources" && apt-get source -qq "zlib1g=$(version_of zlib1g)" \
-        "libpng16-16=$(version_of libpng16-16)" "libfreetype6=$(version_of libfreetype6)" >/dev/null)
+        "libpng16-16=$(version_of libpng16-16)" "libfreetype6=$(version_of libfreetype6)" \
+        "libjpeg62-turbo=$(version_of libjpeg62-turbo)" "libgif7=$(version_of libgif7)" >/dev/null)
 fi
 src() { ls -d "$sources/$1"-*/ | head -1; }
 
@@ -89,6 +92,25 @@ configure freetype "$(src freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTL
     -DPNG_LIBRARY="$deps/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$deps/include"
 cmake --build "$build/freetype" -j"$jobs" >/dev/null
 cmake --install "$build/freetype" >/dev/null
+
+# libjpeg-turbo's generic C forms (its SIMD is x86 or Arm assembly).
+configure jpeg "$(src libjpeg-turbo)" -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+cmake --build "$build/jpeg" -j"$jobs" --target jpeg-static >/dev/null
+j=$(src libjpeg-turbo)
+cp "$build/jpeg/libjpeg.a" "$deps/lib/"
+cp "$j/jpeglib.h" "$j/jmorecfg.h" "$j/jerror.h" "$build/jpeg/jconfig.h" "$deps/include/"
+jversion=$(sed -n 's/^#define LIBJPEG_TURBO_VERSION  *\([0-9.]*\).*/\1/p' "$build/jpeg/jconfig.h")
+printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: libjpeg\nDescription: JPEG codec\nVersion: %s\nLibs: -L${libdir} -ljpeg\nCflags: -I${includedir}\n' \
+    "$deps" "$jversion" >"$deps/lib/pkgconfig/libjpeg.pc"
+
+# giflib has a Makefile only: its library's files are compiled here.
+g=$(src giflib)
+mkdir -p "$build/gif"
+cp "$g/gif_lib.h" "$deps/include/"
+for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+    echo "$f"
+done | xargs -P"$jobs" -I{} emcc -O2 -pthread -c "$g/{}.c" -o "$build/gif/{}.o"
+emar rcs "$deps/lib/libgif.a" "$build"/gif/*.o
 
 configure googletest /usr/src/googletest -Dgtest_disable_pthreads=OFF
 cmake --build "$build/googletest" -j"$jobs" >/dev/null

@@ -11,7 +11,11 @@
 namespace {
 
 bool HaveImageMagick() {
+#ifdef __EMSCRIPTEN__
+    return false; // no other programs in the browser
+#else
     return std::system("convert -version >/dev/null 2>&1") == 0;
+#endif
 }
 
 std::string Output(const std::string& command) {

@@ -82,25 +82,33 @@ TEST_F(ReadImage, FilesThatCannotBeReadDrawNothingAndSayWhy) {
     WriteBytes(dir_.path("broken.gif"), {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3});
     WriteBytes(dir_.path("empty.bmp"), {});
     WriteBytes(dir_.path("text.bmp"), {'h', 'e', 'l', 'l', 'o'});
+#ifdef __EMSCRIPTEN__
+    // The browser's file systems have no FIFOs, nor files of 4 GB and more.
+    const bool special_files = false;
+#else
+    const bool special_files = true;
     ASSERT_EQ(mkfifo(dir_.path("fifo.gif").c_str(), 0600), 0);
     // 3.9 GB of nothing, on disk as a few blocks: refused by its size.
     std::vector<uint8_t> gif = ReadBytes(gif_);
     WriteBytes(dir_.path("sparse.gif"), gif);
     ASSERT_EQ(truncate(dir_.path("sparse.gif").c_str(), 3900000000LL), 0);
+#endif
     const struct {
         std::string name;
         int code;
         const char* reason;
+        bool special = false;
     } cases[] = {
         {dir_.path("missing.gif"), grIOerror, "no such file"},
-        {dir_.path("fifo.gif"), grIOerror, "not a regular file"},
+        {dir_.path("fifo.gif"), grIOerror, "not a regular file", true},
         {dir_.path(""), grIOerror, "folder"},
         {dir_.path("empty.bmp"), grError, "empty"},
         {dir_.path("text.bmp"), grError, "not a BMP, GIF, JPEG"},
         {dir_.path("broken.gif"), grError, "damaged"},
-        {dir_.path("sparse.gif"), grNoLoadMem, "larger than any picture"},
+        {dir_.path("sparse.gif"), grNoLoadMem, "larger than any picture", true},
     };
     for (const auto& c : cases) {
+        if (c.special && !special_files) continue;
         SCOPED_TRACE(c.name);
         graphresult();
         testing::internal::CaptureStderr();

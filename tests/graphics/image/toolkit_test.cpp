@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(CreateDib, NormalisesBitCountsAndSizesTheBlock) {
@@ -34,7 +36,10 @@ TEST(CreateDib, NormalisesBitCountsAndSizesTheBlock) {
         DestroyDIB(dib);
     }
     // Sizes a header cannot hold are refused.
+    EXPECT_EQ(CreateDIB(ULONG_MAX, 1, 8), nullptr);
+#if ULONG_MAX > 0xFFFFFFFFul
     EXPECT_EQ(CreateDIB(1ul << 40, 1, 8), nullptr);
+#endif
 }
 
 TEST(DibAccessors, ColourCountsTableSizesAndCoreHeaders) {

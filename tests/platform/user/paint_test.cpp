@@ -266,6 +266,9 @@ int files_starting_with(const std::string& dir, const std::string& prefix) {
 // A save that fails halfway (here: the file size limit, as a full disk would)
 // leaves no file behind, and an older picture under the name stays whole.
 TEST(PaintLoop, FailedSaveLeavesNothingBehind) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser has no file size limit";
+#endif
     twt::register_classes();
     twt::WindowParams spec;
     spec.style = WS_POPUP;
