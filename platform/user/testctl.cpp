@@ -119,8 +119,10 @@ void* window(int window) {
 }
 
 int key(int window, unsigned message, unsigned vk, intptr_t lparam, int ch) {
+    const bool key_message = message == WM_KEYDOWN || message == WM_KEYUP ||
+                             message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
     HWND h = hwnd_of(window);
-    if (!h || !window_of(window)) return 0;
+    if (!h || !window_of(window) || !key_message) return 0;
     tw::backend::input_key(h, message, vk, lparam, ch);
     return 1;
 }

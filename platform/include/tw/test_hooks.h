@@ -61,8 +61,9 @@ struct BGI__WindowTestHooks {
     /* The window's handle (null: none), as the observers name windows. */
     void* (*window)(int window);
     /* Input as the display gives it: a key message (WM_KEYDOWN, WM_KEYUP,
-     * WM_SYSKEYDOWN) with its lParam and character, mouse events with the
-     * buttons held (MK_...), a close request. */
+     * WM_SYSKEYDOWN or WM_SYSKEYUP; others are refused) with its lParam and
+     * character, mouse events with the buttons held (MK_...), a close
+     * request. */
     int (*key)(int window, unsigned message, unsigned vk, intptr_t lparam, int ch);
     int (*mouse_move)(int window, int x, int y, uintptr_t keys);
     int (*mouse_button)(int window, int button, int down, int x, int y, uintptr_t keys);
