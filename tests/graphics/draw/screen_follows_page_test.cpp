@@ -44,6 +44,15 @@ TEST_F(ScreenFollowsPage, WideOutlinesReversedCornersAndNegativeRadiiReachTheScr
         {"wide pieslice", 5, [] { pieslice(80, 60, 30, 200, 30); }},
         {"wide bar3d", 5, [] { bar3d(30, 40, 70, 90, 12, 1); }},
         {"wide drawpoly", 5, [] { drawpoly(3, poly); }},
+        {"wide fillpoly", 5, [] { fillpoly(3, poly); }},
+        {"drawpoly in a viewport", 1,
+         [] {
+             viewporttype whole;
+             getviewsettings(&whole);
+             setviewport(40, 30, 200, 150, 0);
+             drawpoly(3, poly);
+             setviewport(whole.left, whole.top, whole.right, whole.bottom, whole.clip);
+         }},
         {"reversed rectangle", 1, [] { rectangle(60, 60, 20, 20); }},
         {"reversed bar3d", 1, [] { bar3d(70, 90, 30, 40, 12, 1); }},
         {"negative depth bar3d", 1, [] { bar3d(60, 40, 100, 90, -20, 1); }},
