@@ -143,6 +143,11 @@ async function testInput(browser, url, mode) {
   if (mode === 'exit') {
     await page.keyboard.press('q');
     check(await waitForStatus(page, 'exit status 7'), mode + ': a key ends the program (status 7)');
+  } else if (mode === 'crash') {
+    await page.keyboard.press('c');
+    check(await waitForStatus(page, 'stopped on an error'),
+          mode + ': a crash shows on the page as the program\'s end');
+    check(await page.evaluate(() => 1 + 1) === 2, mode + ': the page stays responsive');
   } else {
     await page.keyboard.press('l');
     await new Promise((r) => setTimeout(r, 300));
@@ -179,6 +184,7 @@ async function main() {
     await testDemo(browser, bgiServer.url);
     await testInput(browser, plain.url, 'exit');
     await testInput(browser, plain.url, 'loop');
+    await testInput(browser, plain.url, 'crash');
     const other = await startPlainServer(inputSite);
     await testNoIsolation(browser, other.url);
     other.server.close();

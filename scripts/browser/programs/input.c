@@ -1,7 +1,7 @@
 /* A file of its assets is read; keys and a click reach the program, a
  * message box answers, a second window opens; then a key in it ends the
- * program with status 7, or 'l' makes it loop for ever (for the page's stop
- * button). Prints what it got. */
+ * program with status 7, 'l' makes it loop for ever (for the page's stop
+ * button) and 'c' crashes it. Prints what it got. */
 #include <graphics.h>
 #include <stdio.h>
 #include <windows.h>
@@ -35,9 +35,15 @@ int main(void) {
     cleardevice();
     printf("second window %d\n", second);
     fflush(stdout);
-    if (getch() == 'l')
+    void (*volatile nowhere)(void) = NULL;
+    switch (getch()) {
+    case 'l':
         for (;;) {
         }
+    case 'c':
+        nowhere();
+        break;
+    }
     closegraph();
     return 7;
 }
