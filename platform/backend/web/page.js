@@ -248,6 +248,10 @@ var TarnwickPage = {
       heap[b + 1] = 0;
       Atomics.store(heap, b, 0);
       win.ctx.putImageData(win.img, 0, 0, l, t, r - l, btm - t);
+      // Frames shown, and when the first was (ms since the page's start).
+      var page = Module['tarnwick'];
+      page.frames++;
+      if (!page.firstFrame) page.firstFrame = performance.now();
     },
 
     close: function(id) {
@@ -458,7 +462,9 @@ var TarnwickPage = {
       '    end: function() { TW.end(); },' +
       // Stops the program's threads: for a program that no longer answers.
       '    stop: function() { TW.end(); PThread.terminateAllThreads(); },' +
-      '    windows: function() { return Object.keys(TW.windows).length; }' +
+      '    windows: function() { return Object.keys(TW.windows).length; },' +
+      '    frames: 0,' +
+      '    firstFrame: 0' +
       '  };' +
       '  if (typeof window === "object")' +
       '    addEventListener("pagehide", function() { Module["tarnwick"].closeAll(); });' +
