@@ -1,7 +1,9 @@
 // Programs in chromium against the same programs built natively (on the
 // headless screen): a demo frame drawn at an unbounded frame rate and a
 // putpixel loop, each program timing itself; the first frame of a page
-// against a plain emscripten canvas program; the download size. Each
+// against a plain emscripten canvas program; a frame's copy to its canvas
+// on the page's thread against an OffscreenCanvas in a worker; the
+// download size. Each
 // iteration is one run (one page load in a fresh chromium, through
 // measure.js). Needs bgi, the library's browser build (build-web) and
 // scripts/browser's node modules (bash scripts/browser/run.sh installs
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     unsetenv("DISPLAY");
+    const std::string copy = quoted(source + "/bench/browser/copy");
     const struct {
         const char* name;
         std::string cmd;
@@ -101,6 +104,8 @@ int main(int argc, char** argv) {
         {"browser/first_frame/ours",
          measure + quoted(std::string(TW_BENCH_WEB_DIR) + "/demo") + " first-frame"},
         {"browser/first_frame/plain_emscripten", measure + dir + "/plain first-frame"},
+        {"browser/canvas_copy/page_thread", measure + copy + " copy-page"},
+        {"browser/canvas_copy/offscreen_worker", measure + copy + " copy-offscreen"},
     };
     for (const auto& c : cases)
         benchmark::RegisterBenchmark(c.name, BM_Run, c.cmd)
@@ -129,6 +134,12 @@ int main(int argc, char** argv) {
         std::printf("first frame of the demo's page %.1f ms, plain emscripten canvas program %.1f "
                     "ms: ratio %.2f (goal under 2)\n",
                     ours / 1e6, plain / 1e6, ours / plain);
+    const double on_page = median("browser/canvas_copy/page_thread");
+    const double offscreen = median("browser/canvas_copy/offscreen_worker");
+    if (on_page > 0 && offscreen > 0)
+        std::printf("a 500 x 500 frame to its canvas: %.3f ms on the page's thread, %.3f ms on an "
+                    "OffscreenCanvas in a worker: ratio %.2f\n",
+                    on_page / 1e6, offscreen / 1e6, on_page / offscreen);
     uintmax_t total = 0;
     for (const char* ext : {".js", ".wasm", ".worker.js"})
         total += gzipped(std::string(TW_BENCH_WEB_DIR) + "/demo/tarnwick-demo" + ext);

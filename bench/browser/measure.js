@@ -1,7 +1,8 @@
 // One measurement of a program's page in Debian's chromium:
-//   node measure.js SITE_FOLDER console|first-frame
+//   node measure.js SITE_FOLDER console|first-frame|copy-page|copy-offscreen
 // console: the seconds the program printed ("seconds S"); first-frame: from
-// the page's start to its first frame on a canvas. Prints the seconds. The
+// the page's start to its first frame on a canvas; copy-*: a frame's copy
+// to a canvas (copy/index.html). Prints the seconds. The
 // server (with the isolation headers) and the browser are started here and
 // stopped by their process ids.
 'use strict';
@@ -48,6 +49,10 @@ async function main() {
           (document.getElementById('tw-console') || {}).textContent || ''), {timeout: 120000});
       const text = await page.$eval('#tw-console', (e) => e.textContent);
       seconds = +text.match(/seconds ([0-9.]+)/)[1];
+    } else if (what.startsWith('copy-')) {
+      await page.waitForFunction(() => window.result, {timeout: 60000});
+      const r = await page.evaluate(() => window.result);
+      seconds = r[what.slice(5)] / 1000;
     } else {
       await page.waitForFunction(
           () => window.firstFrame || (window.Module && Module.tarnwick && Module.tarnwick.firstFrame),
