@@ -1,7 +1,5 @@
 #include "print/test_printers.h"
 
-#include "kernel/text_copy.h"
-
 #include <atomic>
 #include <mutex>
 
@@ -70,14 +68,14 @@ void report_printed(const Job& job) {
     for (size_t p = 0; p < job.pages.size(); ++p) {
         for (const Item& it : job.pages[p].items) {
             BGI__PrintedItem out = {};
-            out.item.kind = it.kind == Item::Text ? TWTEST_PRINTED_TEXT : TWTEST_PRINTED_PICTURE;
-            out.item.x = it.x;
-            out.item.y = it.y;
-            out.item.width = it.width;
-            out.item.height = it.height;
-            out.item.source_width = it.source_width;
-            out.item.source_height = it.source_height;
-            tw::kernel::copy_text(out.item.text, sizeof out.item.text, it.text);
+            out.kind = it.kind == Item::Text ? TWTEST_PRINTED_TEXT : TWTEST_PRINTED_PICTURE;
+            out.x = it.x;
+            out.y = it.y;
+            out.width = it.width;
+            out.height = it.height;
+            out.source_width = it.source_width;
+            out.source_height = it.source_height;
+            out.text = it.text.c_str();
             out.pixels = it.pixels.data();
             out.pixel_count = it.pixels.size();
             items[p].push_back(out);

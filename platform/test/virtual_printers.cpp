@@ -21,7 +21,7 @@ struct Printer {
 };
 
 struct Item {
-    twtest_printed_item item;
+    twtest_printed_item record;
     std::vector<uint32_t> pixels;
 };
 
@@ -48,8 +48,17 @@ void printed(const BGI__PrintedJob* job) {
         std::vector<Item>& items = j.pages.emplace_back();
         for (size_t i = 0; i < page.item_count; ++i) {
             const BGI__PrintedItem& it = page.items[i];
-            items.push_back(
-                {it.item, std::vector<uint32_t>(it.pixels, it.pixels + it.pixel_count)});
+            Item& item = items.emplace_back();
+            twtest_printed_item& r = item.record;
+            r.kind = it.kind;
+            r.x = it.x;
+            r.y = it.y;
+            r.width = it.width;
+            r.height = it.height;
+            r.source_width = it.source_width;
+            r.source_height = it.source_height;
+            copy_text(r.text, sizeof r.text, it.text ? it.text : "");
+            if (it.pixels) item.pixels.assign(it.pixels, it.pixels + it.pixel_count);
         }
     }
     State& s = state();
@@ -139,7 +148,7 @@ int twtest_printed_item_get(int job, int page, int index, twtest_printed_item* o
     std::lock_guard lock(s.m);
     const Item* it = item_at(s, job, page, index);
     if (!it || !out) return 0;
-    *out = it->item;
+    *out = it->record;
     return 1;
 }
 
@@ -147,7 +156,7 @@ int twtest_printed_pixels(int job, int page, int index, uint32_t* pixels, size_t
     State& s = state();
     std::lock_guard lock(s.m);
     const Item* it = item_at(s, job, page, index);
-    if (!it || it->item.kind != TWTEST_PRINTED_PICTURE || !pixels || capacity < it->pixels.size())
+    if (!it || it->record.kind != TWTEST_PRINTED_PICTURE || !pixels || capacity < it->pixels.size())
         return 0;
     std::copy(it->pixels.begin(), it->pixels.end(), pixels);
     return 1;

@@ -36,10 +36,15 @@ typedef struct BGI__TestPrinter {
     const char* pdf_path; /* where each job's PDF is written; null: nowhere */
 } BGI__TestPrinter;
 
-/* A job finished on a test printer, as its printer context drew it. */
+/* A job finished on a test printer, as its printer context drew it:
+ * positions in printer pixels from the printable area's corner. */
 typedef struct BGI__PrintedItem {
-    twtest_printed_item item;
-    const uint32_t* pixels; /* pictures: source_width * source_height */
+    int kind; /* TWTEST_PRINTED_... */
+    int x, y;
+    int width, height;               /* picture: size on the page */
+    int source_width, source_height; /* picture: its own pixels */
+    const char* text;                /* text: as drawn (Windows-1252) */
+    const uint32_t* pixels;          /* picture: 0x00RRGGBB, rows top down */
     size_t pixel_count;
 } BGI__PrintedItem;
 typedef struct BGI__PrintedPage {
