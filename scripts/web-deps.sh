@@ -1,13 +1,13 @@
 #!/bin/bash
 # Builds FreeType, libpng, zlib, libjpeg and giflib (and GoogleTest, for
-# the tests) for
-# WebAssembly from Debian's sources of the versions this machine has, into a
-# folder outside the build trees that later runs reuse:
+# the tests; with `bench`, Google Benchmark too) for WebAssembly from
+# Debian's sources of the versions this machine has, into a folder outside
+# the build trees that later runs reuse:
 #   $TW_WEB_DEPS, else $XDG_CACHE_HOME/tarnwick/web-deps, else ~/.cache/...
 # The sources come with `apt-get source` (as root a deb-src entry is added
 # for the system's Debian suites when there is none); nothing else is
 # fetched. Prints the folder on its last line.
-#   bash scripts/web-deps.sh
+#   bash scripts/web-deps.sh [bench]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -22,18 +22,21 @@ version_of() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null; }
 stamp="zlib=$(version_of zlib1g) png=$(version_of libpng16-16) freetype=$(version_of libfreetype6)"
 stamp="$stamp jpeg=$(version_of libjpeg62-turbo) gif=$(version_of libgif7)"
 stamp="$stamp gtest=$(version_of googletest) emcc=$(version_of emscripten) $(sha1sum "$0" | cut -c1-12)"
-if [ -f "$deps/stamp" ] && [ "$(cat "$deps/stamp")" = "$stamp" ]; then
-    echo "$deps"
-    exit 0
-fi
-
+bench=
+[ "${1:-}" = bench ] && bench=1
 sources=$deps/sources
-mkdir -p "$sources"
-need_sources=
-for p in $packages; do
-    ls -d "$sources/$p"-*/ >/dev/null 2>&1 || need_sources=1
-done
-if [ -n "$need_sources" ]; then
+build=$deps/build
+src() { ls -d "$sources/$1"-*/ | head -1; }
+# Static libraries, optimised, without debug information.
+configure() {
+    local name=$1 dir=$2
+    shift 2
+    cmake -S "$dir" -B "$build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DCMAKE_INSTALL_LIBDIR=lib \
+        -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+}
+# The sources of the installed versions of these binary packages.
+fetch() {
     if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then
         if [ "$(id -u)" -ne 0 ]; then
             echo "web-deps: apt has no deb-src entry; add one (as root this script does)" >&2
@@ -45,23 +48,40 @@ if [ -n "$need_sources" ]; then
             /etc/apt/sources.list.d/debian.sources >"$list"
         apt-get -o DPkg::Lock::Timeout=900 update -qq
     fi
-    # apt-get source takes the version of the installed binary package.
-    (cd "$sources" && apt-get source -qq "zlib1g=$(version_of zlib1g)" \
-        "libpng16-16=$(version_of libpng16-16)" "libfreetype6=$(version_of libfreetype6)" \
-        "libjpeg62-turbo=$(version_of libjpeg62-turbo)" "libgif7=$(version_of libgif7)" >/dev/null)
-fi
-src() { ls -d "$sources/$1"-*/ | head -1; }
-
-build=$deps/build
-rm -rf "$build" "$deps/lib" "$deps/include"
-# Static libraries, optimised, without debug information.
-configure() {
-    local name=$1 dir=$2
-    shift 2
-    cmake -S "$dir" -B "$build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DCMAKE_INSTALL_LIBDIR=lib \
-        -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+    local wanted=()
+    for p in "$@"; do wanted+=("$p=$(version_of "$p")"); done
+    mkdir -p "$sources"
+    (cd "$sources" && apt-get source -qq "${wanted[@]}" >/dev/null)
 }
+
+# Google Benchmark, for bench/web (after the libraries, which remove it
+# when they are built again).
+build_bench() {
+    [ -n "$bench" ] && [ ! -f "$deps/lib/libbenchmark.a" ] || return 0
+    ls -d "$sources"/benchmark-*/ >/dev/null 2>&1 || fetch libbenchmark-dev
+    # Its version as debian/rules gives it (the source has no git tags).
+    local b
+    b=$(src benchmark)
+    configure benchmark "$b" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+        -DBENCHMARK_ENABLE_WERROR=OFF -DGIT_VERSION="$(basename "$b" | sed 's/^benchmark-//')"
+    cmake --build "$build/benchmark" -j"$jobs" >/dev/null
+    cmake --install "$build/benchmark" >/dev/null
+    rm -rf "$build"
+}
+
+if [ -f "$deps/stamp" ] && [ "$(cat "$deps/stamp")" = "$stamp" ]; then
+    build_bench
+    echo "$deps"
+    exit 0
+fi
+
+need_sources=
+for p in $packages; do
+    ls -d "$sources/$p"-*/ >/dev/null 2>&1 || need_sources=1
+done
+[ -z "$need_sources" ] || fetch zlib1g libpng16-16 libfreetype6 libjpeg62-turbo libgif7
+
+rm -rf "$build" "$deps/lib" "$deps/include"
 # zlib's CMake file names a Windows resource that Debian's source leaves
 # out: its few files are compiled here.
 z=$(src zlib)
@@ -118,4 +138,5 @@ cmake --install "$build/googletest" >/dev/null
 
 rm -rf "$build"
 echo "$stamp" >"$deps/stamp"
+build_bench
 echo "$deps"
