@@ -38,11 +38,11 @@ void BM_DosPresentPage(benchmark::State& state) {
     HDC screen = GetDC(data->hwnd);
     const RECT all = {0, 0, width, height};
     for (auto _ : state) {
-        WaitForSingleObject(data->dc_mutex, INFINITE);
+        data->dc_mutex.lock_for(INFINITE);
         COLORREF colors[16];
         BGI__DosScreenColors(colors);
         TwCopyDeviceRectThroughTable(screen, &all, data->page_dc[data->visual_page], colors);
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
     }
     ReleaseDC(data->hwnd, screen);
     state.SetItemsProcessed(state.iterations() * width * height);
@@ -55,9 +55,9 @@ void BM_TableLookupLoop(benchmark::State& state) {
     const int window = open_page();
     WindowData* data = BGI__GetWindowDataPtr();
     std::vector<uint32_t> page(size_t{width} * height), screen(page.size());
-    WaitForSingleObject(data->dc_mutex, INFINITE);
+    data->dc_mutex.lock_for(INFINITE);
     TwGetPixelRows(data->page_dc[data->visual_page], 0, 0, width, height, page.data(), width * 4);
-    ReleaseMutex(data->dc_mutex);
+    data->dc_mutex.unlock();
     closegraph(window);
     uint32_t table[16];
     for (int i = 0; i < 16; ++i)

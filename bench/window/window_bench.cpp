@@ -73,10 +73,10 @@ void BM_PaintPage(benchmark::State& state) {
     WindowData* data = BGI__GetWindowDataPtr();
     HDC screen = GetDC(data->hwnd);
     for (auto _ : state) {
-        WaitForSingleObject(data->dc_mutex, INFINITE);
+        data->dc_mutex.lock_for(INFINITE);
         BitBlt(screen, 0, 0, page_width, page_height, data->page_dc[data->visual_page], 0, 0,
                SRCCOPY);
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
     }
     ReleaseDC(data->hwnd, screen);
     state.SetBytesProcessed(state.iterations() * page_width * page_height * 4);
@@ -94,10 +94,10 @@ void BM_PaintBigPage(benchmark::State& state) {
     WindowData* data = BGI__GetWindowDataPtr();
     HDC screen = GetDC(data->hwnd);
     for (auto _ : state) {
-        WaitForSingleObject(data->dc_mutex, INFINITE);
+        data->dc_mutex.lock_for(INFINITE);
         BitBlt(screen, 0, 0, big_width, big_height, data->page_dc[data->visual_page], 0, 0,
                SRCCOPY);
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
     }
     ReleaseDC(data->hwnd, screen);
     state.SetBytesProcessed(state.iterations() * big_width * big_height * 4);

@@ -68,14 +68,13 @@ extern "C" void printimage(const char* title, double width, double left_margin, 
 
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
     if (data != NULL &&
-        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) ==
-            WAIT_OBJECT_0) {
+        data->dc_mutex.lock_for(BGI__LockTimeoutMs.load(std::memory_order_relaxed))) {
         bool started;
         {
             PageCopy copy(*data, ChosenPage(*data, active), left, top, right, bottom);
             started = PrintPage(printer, *data, copy, title, width, left_margin, top_margin);
         }
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
         // Sending the job may wait on the print server: the window's pages
         // are free meanwhile.
         if (started) EndDoc(printer);

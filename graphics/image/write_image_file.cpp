@@ -46,8 +46,7 @@ extern "C" void writeimagefile(const char* file_name, int left, int top, int rig
 
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
     if (data == NULL) return;
-    if (WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) !=
-        WAIT_OBJECT_0) {
+    if (!data->dc_mutex.lock_for(BGI__LockTimeoutMs.load(std::memory_order_relaxed))) {
         BGI__ReportFileFailure(data, grIOerror, "save", name, "the window's pages stayed locked");
         return;
     }
@@ -62,7 +61,7 @@ extern "C" void writeimagefile(const char* file_name, int left, int top, int rig
             code = SaveDIB(dib, name.c_str());
             error = GetLastError();
         }
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
     }
     if (dib == NULL)
         BGI__ReportFileFailure(data, grIOerror, "save", name, "not enough memory for the picture");

@@ -12,26 +12,23 @@ static bool is_page(int page) {
 }
 
 // A wait that runs out leaves the lock untaken and answers NULL: the caller
-// draws nothing and its release is refused by the mutex (not the owner). So
+// draws nothing and its release changes nothing (not the owner). So
 // does a destroyed window, whose pages are gone.
 HDC BGI__LockPages(WindowData* data) {
     if (data == NULL) return NULL; // a window without its record
-    if (WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load(std::memory_order_relaxed)) !=
-        WAIT_OBJECT_0)
-        return NULL;
+    if (!data->dc_mutex.lock_for(BGI__LockTimeoutMs.load(std::memory_order_relaxed))) return NULL;
     if (data->closed.load(std::memory_order_relaxed)) {
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
         return NULL;
     }
     const int page = data->active_page.load(std::memory_order_relaxed);
     if (data->lock_depth == 0) {
         // Waits while a paint shows this page.
         if (!TwLockPage(data->pages, page)) {
-            ReleaseMutex(data->dc_mutex);
+            data->dc_mutex.unlock();
             return NULL;
         }
         data->locked_page = page;
-        data->lock_owner.store(GetCurrentThreadId(), std::memory_order_relaxed);
     }
     ++data->lock_depth;
     return data->page_dc[page];
@@ -41,26 +38,23 @@ HDC BGI__LockPages(WindowData* data) {
 // for anything. The window service hears of all the changes of the holder's
 // takes at its last release.
 static void unlock(WindowData* data, const RECT* changed) {
-    // A caller whose wait ran out holds nothing: only the mutex refuses it.
-    if (data->lock_owner.load(std::memory_order_relaxed) == GetCurrentThreadId()) {
-        RECT& all = data->lock_changed;
-        if (changed == NULL) {
-            all = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-        } else if (changed->left < changed->right && changed->top < changed->bottom) {
-            all = all.left < all.right
-                      ? RECT{std::min(all.left, changed->left), std::min(all.top, changed->top),
-                             std::max(all.right, changed->right),
-                             std::max(all.bottom, changed->bottom)}
-                      : *changed;
-        }
-        if (--data->lock_depth == 0) {
-            data->lock_owner.store(0, std::memory_order_relaxed);
-            TwUnlockPage(data->pages, data->locked_page, &all);
-            all = {0, 0, 0, 0};
-            data->locked_page = -1;
-        }
+    // A caller whose wait ran out holds nothing and releases nothing.
+    if (!data->dc_mutex.held_by_caller()) return;
+    RECT& all = data->lock_changed;
+    if (changed == NULL) {
+        all = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    } else if (changed->left < changed->right && changed->top < changed->bottom) {
+        all = all.left < all.right
+                  ? RECT{std::min(all.left, changed->left), std::min(all.top, changed->top),
+                         std::max(all.right, changed->right), std::max(all.bottom, changed->bottom)}
+                  : *changed;
     }
-    ReleaseMutex(data->dc_mutex);
+    if (--data->lock_depth == 0) {
+        TwUnlockPage(data->pages, data->locked_page, &all);
+        all = {0, 0, 0, 0};
+        data->locked_page = -1;
+    }
+    data->dc_mutex.unlock();
 }
 
 void BGI__UnlockPages(WindowData* data) {

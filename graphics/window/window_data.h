@@ -10,6 +10,7 @@
 
 #include "twplatform.h"
 #include "graphics.h"
+#include "window/draw_lock.h"
 #include "window/locked_queue.h"
 
 // Number of mouse message kinds recorded (WM_MOUSEMOVE .. WM_MOUSEWHEEL).
@@ -71,7 +72,7 @@ struct WindowData {
     std::atomic<bool> click_queue_all[BGI__MOUSE_KINDS] = {};
     std::atomic<BGI__MouseHandler> click_handlers[BGI__MOUSE_KINDS] = {};
     std::atomic<bool> refreshing{true};
-    HANDLE dc_mutex = NULL;
+    DrawLock dc_mutex;
 
     // Number in the window table; -1 until the window enters it.
     int number = -1;
@@ -94,8 +95,7 @@ struct WindowData {
     // shows a page while an operation draws on it.
     // NULL before the pages exist and once they are gone.
     std::atomic<TwPages*> pages{NULL};
-    std::atomic<DWORD> lock_owner{0}; // thread that holds dc_mutex, 0 for none
-    int lock_depth = 0;               // its takes (guarded by dc_mutex)
+    int lock_depth = 0;               // the holder's takes (guarded by dc_mutex)
     int locked_page = -1;             // the page it locked (guarded by dc_mutex)
     RECT lock_changed = {0, 0, 0, 0}; // what its takes changed there, in window coordinates
     // The viewport origin setviewport gave the four pages (guarded by

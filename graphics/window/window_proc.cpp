@@ -15,15 +15,14 @@ static void destroy(WindowData* data) {
         PostQuitMessage(0);
         return;
     }
-    const bool locked =
-        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load()) == WAIT_OBJECT_0;
+    const bool locked = data->dc_mutex.lock_for(BGI__LockTimeoutMs.load());
     data->closed = true;
     // The screen keeps its own copy of a page it shows before the pages go.
     TwAttachPages(data->hwnd, NULL, 0);
     data->pages = NULL;
     if (locked) {
         BGI__ReleasePages(data);
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
     }
     SetEvent(data->key_event);
     PostQuitMessage(0);

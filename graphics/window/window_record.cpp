@@ -12,7 +12,6 @@ void BGI__ReleaseWindowData(WindowData* data) {
     if (data->references.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     // Pages left behind by a destruction that could not take the lock.
     BGI__ReleasePages(data);
-    if (data->dc_mutex != NULL) CloseHandle(data->dc_mutex);
     if (data->key_event != NULL) CloseHandle(data->key_event);
     if (data->ready_event != NULL) CloseHandle(data->ready_event);
     delete data;

@@ -50,11 +50,8 @@ static bool create_pages(WindowData* data, HDC window_dc) {
 static DWORD fail_creation(WindowData* data, HDC window_dc, bool locked) {
     showerrorbox(NULL);
     BGI__ReleasePages(data);
-    if (data->dc_mutex != NULL) {
-        if (locked) ReleaseMutex(data->dc_mutex);
-        CloseHandle(data->dc_mutex);
-        data->dc_mutex = NULL;
-    }
+    data->closed = true; // nothing draws on the pages that are gone
+    if (locked) data->dc_mutex.unlock();
     if (window_dc != NULL) ReleaseDC(data->hwnd, window_dc);
     BGI__DetachWindowData(data->hwnd);
     DestroyWindow(data->hwnd);
@@ -90,17 +87,14 @@ DWORD WINAPI BGI__ThreadInitWindow(LPVOID param) {
     }
 
     HDC window_dc = GetDC(hwnd);
-    data->dc_mutex = CreateMutexA(NULL, FALSE, NULL);
-    if (window_dc == NULL || data->dc_mutex == NULL ||
-        WaitForSingleObject(data->dc_mutex, BGI__LockTimeoutMs.load()) != WAIT_OBJECT_0) {
+    if (window_dc == NULL || !data->dc_mutex.lock_for(BGI__LockTimeoutMs.load()))
         return fail_creation(data, window_dc, false);
-    }
     if (!create_pages(data, window_dc)) return fail_creation(data, window_dc, true);
     data->pages = TwAttachPages(hwnd, data->page_dc, 4);
     if (data->pages == NULL) return fail_creation(data, window_dc, true);
     BGI__ShowPages(data);
     if (dos_display()) BGI__DosPaletteGive(data);
-    ReleaseMutex(data->dc_mutex);
+    data->dc_mutex.unlock();
     ReleaseDC(hwnd, window_dc);
 
     ShowWindow(hwnd, SW_SHOWNORMAL);

@@ -18,11 +18,11 @@ void DrawWindow::TearDown() {
 
 COLORREF DrawWindow::PagePixel(int page, int x, int y) const {
     HDC dc = wd()->page_dc[page];
-    WaitForSingleObject(wd()->dc_mutex, 5000);
+    wd()->dc_mutex.lock_for(5000);
     POINT p = {x, y};
     DPtoLP(dc, &p, 1);
     const COLORREF c = GetPixel(dc, p.x, p.y);
-    ReleaseMutex(wd()->dc_mutex);
+    wd()->dc_mutex.unlock();
     return c;
 }
 

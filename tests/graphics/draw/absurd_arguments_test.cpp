@@ -15,11 +15,11 @@ struct AbsurdCase {
 
 // Whether another thread can take the window's lock: no operation may leave
 // it held. The wait covers a paint of the window thread in progress.
-bool LockIsFree(HANDLE mutex) {
+bool LockIsFree(DrawLock& lock) {
     return std::async(std::launch::async,
-                      [mutex] {
-                          if (WaitForSingleObject(mutex, 2000) != WAIT_OBJECT_0) return false;
-                          ReleaseMutex(mutex);
+                      [&lock] {
+                          if (!lock.lock_for(2000)) return false;
+                          lock.unlock();
                           return true;
                       })
         .get();
@@ -173,14 +173,14 @@ TEST_F(AbsurdArguments, ALockThatCannotBeHadSkipsTheOperation) {
         DWORD ms;
         ~Restore() { BGI__LockTimeoutMs = ms; }
     } restore{timeout};
-    HANDLE mutex = wd()->dc_mutex;
+    DrawLock& mutex = wd()->dc_mutex;
     HANDLE taken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    auto holder = std::async(std::launch::async, [=] {
-        WaitForSingleObject(mutex, INFINITE);
+    auto holder = std::async(std::launch::async, [&mutex, taken, done] {
+        mutex.lock_for(INFINITE);
         SetEvent(taken);
         WaitForSingleObject(done, 30000);
-        ReleaseMutex(mutex);
+        mutex.unlock();
     });
     ASSERT_EQ(WaitForSingleObject(taken, 5000), WAIT_OBJECT_0);
     putpixel(5, 5, RED);

@@ -151,15 +151,15 @@ TEST_F(Pages, TimedOutLockDrawsNothingAndReleasesNothing) {
     HANDLE held = CreateEventA(NULL, TRUE, FALSE, NULL);
     HANDLE done = CreateEventA(NULL, TRUE, FALSE, NULL);
     std::thread holder([&] {
-        WaitForSingleObject(data->dc_mutex, INFINITE);
+        data->dc_mutex.lock_for(INFINITE);
         SetEvent(held);
         WaitForSingleObject(done, INFINITE);
-        ReleaseMutex(data->dc_mutex);
+        data->dc_mutex.unlock();
     });
     WaitForSingleObject(held, INFINITE);
     EXPECT_EQ(BGI__GetTarnwickDC(), nullptr); // after the time limit
     BGI__ReleaseTarnwickDC();                 // must not free the holder's lock
-    EXPECT_EQ(WaitForSingleObject(data->dc_mutex, 0), WAIT_TIMEOUT);
+    EXPECT_FALSE(data->dc_mutex.lock_for(0));
     SetEvent(done);
     holder.join();
     EXPECT_NE(BGI__GetTarnwickDC(), nullptr);
