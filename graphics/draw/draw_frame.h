@@ -3,11 +3,12 @@
 #pragma once
 
 #include "state/page_lock.h"
+#include "window/thread_windows.h"
 
 class DrawFrame {
   public:
     // Ends the program when there is no current window.
-    DrawFrame() : wd_(BGI__GetDrawingRecord()), lock_(wd_) {}
+    DrawFrame() : wd_(BGI__DrawingRecord()), lock_(wd_) {}
 
     WindowData* wd() const { return wd_; }
     // The active page, NULL when the lock could not be taken in time: the

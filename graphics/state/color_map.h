@@ -10,6 +10,14 @@ constexpr int BGI__RGB_MARK = 0x03000000;
 // The standard BGI colours, in colour number order.
 extern const COLORREF BGI__DefaultColors[16];
 
+// converttorgb, with colour numbers inline.
+extern COLORREF BGI__Colors[16];
+extern "C" unsigned int converttorgb(int color);
+inline COLORREF BGI__RGBOfColor(int color) {
+    const unsigned int value = static_cast<unsigned int>(color);
+    return value <= 15 ? BGI__Colors[value] : converttorgb(color);
+}
+
 // Reverse mapping: the first colour number whose table entry equals `rgb`,
 // otherwise the 24-bit value with the RGB mark.
 int BGI__ColorFromRGB(COLORREF rgb);

@@ -19,6 +19,7 @@ extern "C" void setviewport(int left, int top, int right, int bottom, int clip) 
                 SetViewportOrgEx(dc, left, top, NULL);
                 MoveToEx(dc, 0, 0, NULL);
             }
+        if (lock.held()) BGI__TakePageViews(wd);
     }
     if (region != NULL) DeleteObject(region);
 }

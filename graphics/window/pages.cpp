@@ -11,33 +11,7 @@ static bool is_page(int page) {
     return page >= 0 && page < 4;
 }
 
-// A wait that runs out leaves the lock untaken and answers NULL: the caller
-// draws nothing and its release changes nothing (not the owner). So
-// does a destroyed window, whose pages are gone.
-HDC BGI__LockPages(WindowData* data) {
-    if (data == NULL) return NULL; // a window without its record
-    if (!data->dc_mutex.lock_for(BGI__LockTimeoutMs.load(std::memory_order_relaxed))) return NULL;
-    if (data->closed.load(std::memory_order_relaxed)) {
-        data->dc_mutex.unlock();
-        return NULL;
-    }
-    const int page = data->active_page.load(std::memory_order_relaxed);
-    if (data->lock_depth == 0) {
-        // Waits while a paint shows this page.
-        if (!TwLockPage(data->pages, page)) {
-            data->dc_mutex.unlock();
-            return NULL;
-        }
-        data->locked_page = page;
-    }
-    ++data->lock_depth;
-    return data->page_dc[page];
-}
-
-// `changed`: window coordinates of what the holder changed on its page, NULL
-// for anything. The window service hears of all the changes of the holder's
-// takes at its last release.
-static void unlock(WindowData* data, const RECT* changed) {
+void BGI__UnlockChanged(WindowData* data, const RECT* changed) {
     // A caller whose wait ran out holds nothing and releases nothing.
     if (!data->dc_mutex.held_by_caller()) return;
     RECT& all = data->lock_changed;
@@ -58,7 +32,14 @@ static void unlock(WindowData* data, const RECT* changed) {
 }
 
 void BGI__UnlockPages(WindowData* data) {
-    if (data != NULL) unlock(data, NULL);
+    if (data != NULL) BGI__UnlockChanged(data, NULL);
+}
+
+void BGI__TakePageViews(WindowData* data) {
+    for (int page = 0; page < 4; ++page) {
+        HDC dc = data->page_dc[page];
+        if (dc == NULL || !TwGetPixelView(dc, &data->page_view[page])) data->page_view[page] = {};
+    }
 }
 
 HDC BGI__GetTarnwickDC(HWND hwnd) {
@@ -88,7 +69,7 @@ static RECT to_window(const WindowData* data, const RECT& rect) {
 // follows automatic refreshing, that is on.
 static void convert_unlock_mark(WindowData* data, RECT* rect, bool follows_refreshing) {
     if (rect != NULL) *rect = to_window(data, *rect);
-    unlock(data, rect);
+    BGI__UnlockChanged(data, rect);
     const bool wanted = rect == NULL || !follows_refreshing || data->refreshing;
     if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
 }
@@ -98,7 +79,7 @@ static void convert_unlock_mark(WindowData* data, RECT* rect, bool follows_refre
 void BGI__RefreshAndUnlock(WindowData* data, RECT* rect) {
     if (rect != NULL && !(data->refreshing && shows_active_page(data))) {
         const RECT changed = to_window(data, *rect);
-        unlock(data, &changed);
+        BGI__UnlockChanged(data, &changed);
         return;
     }
     convert_unlock_mark(data, rect, true);
@@ -106,7 +87,7 @@ void BGI__RefreshAndUnlock(WindowData* data, RECT* rect) {
 
 void BGI__RefreshAllAndUnlock(WindowData* data, const RECT& changed) {
     const RECT in_window = to_window(data, changed);
-    unlock(data, &in_window);
+    BGI__UnlockChanged(data, &in_window);
     if (shows_active_page(data)) InvalidateRect(data->hwnd, NULL, FALSE);
 }
 

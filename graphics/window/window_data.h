@@ -101,6 +101,13 @@ struct WindowData {
     // The viewport origin setviewport gave the four pages (guarded by
     // dc_mutex): logical to window coordinates for refresh rectangles.
     POINT page_origin = {0, 0};
+    // The four pages' pixels as putpixel and getpixel reach them (guarded by
+    // dc_mutex), taken again whenever a page's bitmap, clip or origin
+    // changes for good (BGI__TakePageViews); empty while there is no page.
+    TwPixelView page_view[4] = {};
+    // The window's pending update, which marks inside it need not change
+    // (TwUpdatePending); NULL without a window.
+    TwUpdateWatch* update_watch = NULL;
     // The settings the four pages' pens were made from (guarded by
     // dc_mutex), so that a setter asking for the same pens again keeps them;
     // pens_made is false while the pages hold other pens.
@@ -172,8 +179,25 @@ extern "C" void showerrorbox(const char* text);
 HDC BGI__GetTarnwickDC(HWND hwnd = NULL);
 void BGI__ReleaseTarnwickDC(HWND hwnd = NULL);
 // The same for a record already looked up; NULL (no record) takes nothing.
-HDC BGI__LockPages(WindowData* data);
+inline HDC BGI__LockPages(WindowData* data);
 void BGI__UnlockPages(WindowData* data);
+// A release by the holder whose takes changed `changed` (window coordinates)
+// of its page, NULL for anything: the window service hears of all the
+// changes of the holder's takes at its last release. BGI__UnlockPages
+// releases with NULL.
+void BGI__UnlockChanged(WindowData* data, const RECT* changed);
+// BGI__LockPages answering the number of the active page it locked, -1 when
+// it holds nothing.
+inline int BGI__LockActivePage(WindowData* data);
+inline int BGI__LockForReading(WindowData* data);
+inline void BGI__UnlockReading(WindowData* data);
+// Takes the page views again (the caller holds dc_mutex, or makes the pages).
+void BGI__TakePageViews(WindowData* data);
+// For the holder of `data`'s lock that drew the pixel at window (device)
+// coordinates (x, y): releases the lock and marks the pixel as
+// BGI__RefreshAndUnlock does, with no platform call when it lies inside
+// what is to be painted already.
+inline void BGI__MarkPixelAndUnlock(WindowData* data, int x, int y);
 // For the holder of `data`'s lock that drew on its active page: converts
 // `rect` (as for RefreshWindow) while the lock is still held, releases it,
 // then marks the rectangle exactly as RefreshWindow does. `rect` is left
@@ -190,3 +214,5 @@ void BGI__ShowPages(WindowData* data, UINT flags = 0);
 // Marks `rect` (page coordinates, right/bottom exclusive; rewritten in window
 // coordinates) or, for NULL, the whole current window for repainting.
 void RefreshWindow(RECT* rect);
+
+#include "window/page_access.h"

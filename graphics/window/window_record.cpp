@@ -12,6 +12,7 @@ void BGI__ReleaseWindowData(WindowData* data) {
     if (data->references.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     // Pages left behind by a destruction that could not take the lock.
     BGI__ReleasePages(data);
+    TwReleaseUpdateWatch(data->update_watch);
     if (data->key_event != NULL) CloseHandle(data->key_event);
     if (data->ready_event != NULL) CloseHandle(data->ready_event);
     delete data;
@@ -38,6 +39,7 @@ void BGI__ReleasePages(WindowData* data) {
         DeleteDC(dc);
         data->page_dc[page] = NULL;
         data->page_bitmap[page] = NULL;
+        data->page_view[page] = {};
     }
     for (HGDIOBJ font : fonts)
         DeleteObject(font);

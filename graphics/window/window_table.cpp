@@ -11,6 +11,7 @@
 // while another thread closes the window, and the record, its events and its
 // lock stay valid until the thread has moved on to other windows or ended.
 #include "window/dos_display.h"
+#include "window/thread_windows.h"
 #include "window/window_internal.h"
 
 #include <array>
@@ -23,6 +24,13 @@ std::atomic<int> BGI__CurrentWindow{NO_CURRENT_WINDOW};
 HINSTANCE BGI__hInstance = NULL;
 COLORREF BGI__Colors[16];
 
+// Initial-exec: every drawing call reads it, and the library is loaded with
+// the program, never opened later.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
+thread_local constinit ThreadWindows BGI__MyWindows;
+
 namespace {
 
 // Never destroyed: a window thread may end the program with exit() while
@@ -31,73 +39,10 @@ std::recursive_mutex& table_lock = *new std::recursive_mutex;
 // Entry n: the record of window n, holding a reference; NULL once closed.
 std::vector<WindowData*>& records = *new std::vector<WindowData*>;
 
-// Records this thread looked up lately, most recent first, each with a
-// reference. Several slots, so that an operation whose own lookups meet a
-// change of the current window still holds the record it started with.
-// Trivially destructible, so that a thread's copy needs no guard on each
-// use: the thread's exit lets the references go through ThreadExit below.
-class RecentWindows {
-  public:
-    void clear() {
-        for (WindowData*& data : slots_)
-            drop(data);
-    }
-
-    // The record of window `number`, NULL when not held.
-    WindowData* by_number(int number) {
-        if (slots_[0] != NULL && slots_[0]->number == number) return slots_[0];
-        for (size_t i = 1; i < slots_.size(); ++i)
-            if (slots_[i] != NULL && slots_[i]->number == number) return to_front(i);
-        return NULL;
-    }
-    bool holds(const WindowData* data) const {
-        for (WindowData* held : slots_)
-            if (held == data) return true;
-        return false;
-    }
-    // Keeps `data`, whose reference the caller has just taken, in front.
-    void add(WindowData* data);
-    void forget(int number) {
-        for (WindowData*& data : slots_)
-            if (data != NULL && data->number == number) drop(data);
-    }
-    // Lets go of the records without their references (a fork's child).
-    void abandon() { slots_.fill(NULL); }
-
-  private:
-    WindowData* to_front(size_t i) {
-        WindowData* data = slots_[i];
-        for (; i > 0; --i)
-            slots_[i] = slots_[i - 1];
-        slots_[0] = data;
-        return data;
-    }
-    static void drop(WindowData*& data) {
-        if (data != NULL) BGI__ReleaseWindowData(data);
-        data = NULL;
-    }
-    std::array<WindowData*, 4> slots_ = {};
-};
-
-// What a thread knows of windows: its own current window, once it has
-// chosen one, and the records it looked up lately.
-struct ThreadWindows {
-    bool chose = false;
-    int own = NO_CURRENT_WINDOW;
-    RecentWindows recent;
-};
-
-// Initial-exec: every drawing call reads it, and the library is loaded with
-// the program, never opened later.
-#if defined(__ELF__)
-__attribute__((tls_model("initial-exec")))
-#endif
-thread_local constinit ThreadWindows mine;
-
 // Lets the thread's references go when it ends; made on the thread's first
 // reference.
 struct ThreadExit {
-    ~ThreadExit() { mine.recent.clear(); }
+    ~ThreadExit() { BGI__MyWindows.recent.clear(); }
 };
 thread_local ThreadExit thread_exit;
 
@@ -116,23 +61,15 @@ void forget_windows_in_child() {
     for (HWND& hwnd : BGI__WindowTable)
         hwnd = NULL;
     BGI__CurrentWindow.store(NO_CURRENT_WINDOW);
-    mine.chose = false;
-    mine.own = NO_CURRENT_WINDOW;
-    mine.recent.abandon();
+    BGI__MyWindows.chose = false;
+    BGI__MyWindows.own = NO_CURRENT_WINDOW;
+    BGI__MyWindows.recent.abandon();
 }
 const bool forgets_windows_in_child = TwOnForkChild(forget_windows_in_child);
 
-void RecentWindows::add(WindowData* data) {
-    (void)&thread_exit; // made at the thread's first use
-    WindowData* oldest = slots_.back();
-    for (size_t i = slots_.size() - 1; i > 0; --i)
-        slots_[i] = slots_[i - 1];
-    slots_[0] = data;
-    drop(oldest);
-}
-
 int current_number() {
-    return mine.chose ? mine.own : BGI__CurrentWindow.load(std::memory_order_acquire);
+    return BGI__MyWindows.chose ? BGI__MyWindows.own
+                                : BGI__CurrentWindow.load(std::memory_order_acquire);
 }
 
 bool is_open_window(int window) {
@@ -147,7 +84,7 @@ bool is_open_window(int window) {
 WindowData* current_record_or_null() {
     const int current = current_number();
     if (current >= 0)
-        if (WindowData* data = mine.recent.by_number(current))
+        if (WindowData* data = BGI__MyWindows.recent.by_number(current))
             if (!data->removed.load(std::memory_order_acquire)) return data;
     WindowData* data = NULL;
     {
@@ -158,7 +95,7 @@ WindowData* current_record_or_null() {
             BGI__RetainWindowData(data);
         }
     }
-    if (data != NULL) mine.recent.add(data);
+    if (data != NULL) BGI__MyWindows.recent.add(data);
     return data;
 }
 
@@ -192,21 +129,30 @@ WindowData* record_of_window(HWND hwnd) {
         return reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
     std::unique_lock<std::recursive_mutex> guard(table_lock);
     WindowData* data = reinterpret_cast<WindowData*>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
-    if (data == NULL || mine.recent.holds(data)) return data;
+    if (data == NULL || BGI__MyWindows.recent.holds(data)) return data;
     BGI__RetainWindowData(data);
     guard.unlock();
-    mine.recent.add(data);
+    BGI__MyWindows.recent.add(data);
     return data;
 }
 
 // The calling thread's own current window and the process-wide one.
 void make_current(int window) {
-    mine.chose = true;
-    mine.own = window;
+    BGI__MyWindows.chose = true;
+    BGI__MyWindows.own = window;
     BGI__CurrentWindow.store(window, std::memory_order_release);
 }
 
 } // namespace
+
+void RecentWindows::add(WindowData* data) {
+    (void)&thread_exit; // made at the thread's first use
+    WindowData* oldest = slots_.back();
+    for (size_t i = slots_.size() - 1; i > 0; --i)
+        slots_[i] = slots_[i - 1];
+    slots_[0] = data;
+    drop(oldest);
+}
 
 std::unique_lock<std::recursive_mutex> BGI__LockWindowTable() {
     return std::unique_lock<std::recursive_mutex>(table_lock);
@@ -240,9 +186,9 @@ void BGI__RemoveWindow(int window) {
         data->removed.store(true, std::memory_order_release);
         int expected = window;
         BGI__CurrentWindow.compare_exchange_strong(expected, NO_CURRENT_WINDOW);
-        if (mine.own == window) mine.own = NO_CURRENT_WINDOW;
+        if (BGI__MyWindows.own == window) BGI__MyWindows.own = NO_CURRENT_WINDOW;
     }
-    mine.recent.forget(window);
+    BGI__MyWindows.recent.forget(window);
     BGI__ReleaseWindowData(data);
 }
 
@@ -275,13 +221,13 @@ bool BGI__BeforeInitgraph(const WindowData* data) {
 }
 
 int BGI__CurrentWindowNumber() {
-    if (!mine.chose) return BGI__CurrentWindow.load(std::memory_order_acquire);
-    if (mine.own < 0) return NO_CURRENT_WINDOW;
-    if (WindowData* data = mine.recent.by_number(mine.own))
-        if (!data->removed.load(std::memory_order_acquire)) return mine.own;
+    if (!BGI__MyWindows.chose) return BGI__CurrentWindow.load(std::memory_order_acquire);
+    if (BGI__MyWindows.own < 0) return NO_CURRENT_WINDOW;
+    if (WindowData* data = BGI__MyWindows.recent.by_number(BGI__MyWindows.own))
+        if (!data->removed.load(std::memory_order_acquire)) return BGI__MyWindows.own;
     // Another thread may have closed this thread's own window.
     std::lock_guard<std::recursive_mutex> guard(table_lock);
-    return is_open_window(mine.own) ? mine.own : NO_CURRENT_WINDOW;
+    return is_open_window(BGI__MyWindows.own) ? BGI__MyWindows.own : NO_CURRENT_WINDOW;
 }
 
 WindowData* BGI__FindCurrentWindowData() {

@@ -78,6 +78,7 @@ DWORD WINAPI BGI__ThreadInitWindow(LPVOID param) {
     }
     if (titled) append_menu_items(hwnd);
     data->hwnd = hwnd;
+    data->update_watch = TwWatchUpdate(hwnd);
     SetWindowLongPtrA(hwnd, GWL_USERDATA, reinterpret_cast<LONG_PTR>(data));
     data->visual_page = 0;
     data->active_page = 0;
@@ -92,6 +93,7 @@ DWORD WINAPI BGI__ThreadInitWindow(LPVOID param) {
     if (!create_pages(data, window_dc)) return fail_creation(data, window_dc, true);
     data->pages = TwAttachPages(hwnd, data->page_dc, 4);
     if (data->pages == NULL) return fail_creation(data, window_dc, true);
+    BGI__TakePageViews(data);
     BGI__ShowPages(data);
     if (dos_display()) BGI__DosPaletteGive(data);
     data->dc_mutex.unlock();

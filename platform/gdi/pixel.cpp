@@ -1,5 +1,8 @@
-// Single pixels: the hot path of putpixel and getpixel.
+// Single pixels: the hot path of putpixel and getpixel, and the view of a
+// context's pixels for callers that reach them themselves.
 #include "gdi/objects.h"
+
+#include "tw/kernel.h"
 
 namespace tw::gdi {
 namespace {
@@ -47,3 +50,16 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 }
 
 } // namespace tw
+
+BOOL WINAPI tw::TwGetPixelView(HDC hdc, TwPixelView* view) {
+    Dc* dc = dc_from(hdc);
+    if (!dc || !view) return FALSE;
+    if (!dc->memory || dc->surface.pixels == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const raster::IRect& c = dc->clip;
+    *view = TwPixelView{dc->surface.pixels, dc->surface.stride,
+                        RECT{c.left, c.top, c.right, c.bottom}, dc->origin};
+    return TRUE;
+}

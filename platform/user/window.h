@@ -7,6 +7,7 @@
 #include "user/spin_lock.h"
 #include "user/thread_queue.h"
 #include "tw/types.h"
+#include "tw/user.h"
 
 #include <atomic>
 #include <chrono>
@@ -52,8 +53,23 @@ class UpdateSnapshot {
     std::atomic<LONG> left_{0}, top_{0}, right_{0}, bottom_{0};
 };
 
+} // namespace tw::user
+
+// A window's snapshot with references of its own, the window's and each
+// watcher's (TwWatchUpdate).
+struct tw::TwUpdateWatch {
+    user::UpdateSnapshot seen;
+    std::atomic<int> references{1};
+};
+
+namespace tw::user {
+
+// Lets a reference to `watch` go; the last frees it.
+void release_update_watch(TwUpdateWatch* watch);
+
 struct Window final : Object {
     Window() : Object(ObjKind::Window) {}
+    ~Window() override { release_update_watch(update_watch); }
 
     HWND self = nullptr;
     std::atomic<WNDPROC> proc{nullptr};
@@ -78,12 +94,14 @@ struct Window final : Object {
     std::atomic<bool> destroying{false};
 
     // Update region: a rectangle union, guarded by update_lock, and its copy
-    // for lock-free containment checks (empty while not dirty).
+    // for lock-free containment checks (empty while not dirty), which
+    // watches of the window share.
     SpinLock update_lock;
     bool dirty = false;
     bool erase = false;
     RECT update{0, 0, 0, 0};
-    UpdateSnapshot update_seen;
+    TwUpdateWatch* update_watch = new TwUpdateWatch;
+    UpdateSnapshot& update_seen = update_watch->seen;
 
     // Paints in progress (BeginPaint to EndPaint): pictures of the screen
     // wait for them, so that none shows a paint half done.

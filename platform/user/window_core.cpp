@@ -67,6 +67,7 @@ void discard_window(HWND h) {
         std::lock_guard lock(w->owner->m);
         if (w->dirty) --w->owner->dirty_windows;
         w->dirty = false;
+        w->update_seen.clear();
         auto& posted = w->owner->posted;
         posted.erase(std::remove_if(posted.begin(), posted.end(),
                                     [h](const QueuedMessage& m) { return m.msg.hwnd == h; }),

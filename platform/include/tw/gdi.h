@@ -326,6 +326,26 @@ BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type);
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+/* This layer's own: a memory context's pixels as a caller may read and
+ * write single pixels itself, without a call each: rows of 32-bit pixels
+ * 0x00RRGGBB (TwPixelOfColor), `stride` pixels apart from `bits` (the
+ * context's device (0, 0)), the device rectangle drawing may touch (its
+ * bitmap within the clip region) and the logical-to-device origin. The view
+ * holds while the context keeps its bitmap, clip region and origin. FALSE
+ * for a context without pixels of its own. */
+typedef struct TwPixelView {
+    uint32_t* bits;
+    LONG stride;
+    RECT clip;
+    POINT origin;
+} TwPixelView;
+BOOL WINAPI TwGetPixelView(HDC hdc, TwPixelView* view);
+static inline uint32_t TwPixelOfColor(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+static inline COLORREF TwColorOfPixel(uint32_t p) {
+    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+}
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
                        int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop);

@@ -63,6 +63,18 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect);
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+/* This layer's own: a watch on a window's pending update rectangle, for a
+ * drawing thread that marks many small rectangles: TwUpdatePending tells
+ * without a lock whether marking `rect` (client coordinates) would change
+ * nothing, the rectangle lying inside what is to be painted already. While
+ * the marks are observed (the test controls' log), nothing is pending, so
+ * that every mark is seen. The watch holds its own reference: once the window is
+ * gone nothing is pending; TwReleaseUpdateWatch lets it go. NULL for a
+ * handle that names no window. */
+typedef struct TwUpdateWatch TwUpdateWatch;
+TwUpdateWatch* WINAPI TwWatchUpdate(HWND hWnd);
+BOOL WINAPI TwUpdatePending(const TwUpdateWatch* watch, const RECT* rect);
+void WINAPI TwReleaseUpdateWatch(TwUpdateWatch* watch);
 
 /* Menus. */
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert);

@@ -148,6 +148,37 @@ TEST(Pixels, OutsideThePageOrClipAreInvalid) {
     EXPECT_EQ(GetPixel(nullptr, 0, 0), CLR_INVALID);
 }
 
+// The view holds what SetPixelV and GetPixel use: the bitmap's pixels, the
+// clip and the origin as they stand when it is taken.
+TEST(Pixels, AViewShowsThePixelsClipAndOriginOfTheContext) {
+    Page page(8, 6);
+    page.clear(RGB(1, 1, 1));
+    HRGN rgn = CreateRectRgn(2, 1, 7, 5);
+    SelectClipRgn(page.dc, rgn);
+    DeleteObject(rgn);
+    SetViewportOrgEx(page.dc, 3, 2, nullptr);
+    TwPixelView view;
+    ASSERT_TRUE(TwGetPixelView(page.dc, &view));
+    EXPECT_EQ(view.bits, page.bits());
+    EXPECT_EQ(view.stride, 8);
+    EXPECT_EQ(view.clip.left, 2);
+    EXPECT_EQ(view.clip.top, 1);
+    EXPECT_EQ(view.clip.right, 7);
+    EXPECT_EQ(view.clip.bottom, 5);
+    EXPECT_EQ(view.origin.x, 3);
+    EXPECT_EQ(view.origin.y, 2);
+    view.bits[3 * view.stride + 4] = TwPixelOfColor(RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(page.dc, 1, 1), RGB(10, 20, 30));
+    EXPECT_EQ(TwColorOfPixel(page.bits()[3 * 8 + 4]), RGB(10, 20, 30));
+
+    SelectClipRgn(page.dc, nullptr); // the whole bitmap again
+    ASSERT_TRUE(TwGetPixelView(page.dc, &view));
+    EXPECT_EQ(view.clip.right, 8);
+    EXPECT_EQ(view.clip.bottom, 6);
+    EXPECT_FALSE(TwGetPixelView(nullptr, &view));
+    EXPECT_FALSE(TwGetPixelView(page.dc, nullptr));
+}
+
 TEST(Modes, SettersReturnThePreviousValue) {
     Page page;
     EXPECT_EQ(SetTextColor(page.dc, RGB(1, 2, 3)), 0u);

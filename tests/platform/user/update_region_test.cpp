@@ -29,7 +29,9 @@ class UpdateRegion : public ::testing::Test {
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
         }
     }
-    void TearDown() override { DestroyWindow(hwnd); }
+    void TearDown() override {
+        if (hwnd != nullptr) DestroyWindow(hwnd);
+    }
     HWND hwnd = nullptr;
 };
 
@@ -91,6 +93,30 @@ TEST_F(UpdateRegion, InsideRectanglesAreLoggedAndStillAskForErasing) {
     EXPECT_TRUE(ps.fErase);
     EXPECT_TRUE(same(ps.rcPaint, big));
     EndPaint(hwnd, &ps);
+}
+
+// A watch says a rectangle is pending only while it lies inside the update
+// region, never while marks are logged, and nothing once the window is gone.
+TEST_F(UpdateRegion, AWatchSeesThePendingRegionAndOutlivesTheWindow) {
+    EXPECT_EQ(TwWatchUpdate(nullptr), nullptr);
+    TwUpdateWatch* watch = TwWatchUpdate(hwnd);
+    ASSERT_NE(watch, nullptr);
+    const RECT big{5, 5, 80, 40}, inside{10, 10, 20, 20}, across{70, 10, 90, 20};
+    EXPECT_FALSE(TwUpdatePending(watch, &inside)) << "a clean window";
+    InvalidateRect(hwnd, &big, FALSE);
+    EXPECT_TRUE(TwUpdatePending(watch, &inside));
+    EXPECT_TRUE(TwUpdatePending(watch, &big));
+    EXPECT_FALSE(TwUpdatePending(watch, &across));
+    twtest_invalidation_log_start(4);
+    EXPECT_FALSE(TwUpdatePending(watch, &inside)) << "while marks are logged";
+    twtest_invalidation_log_stop();
+    ValidateRect(hwnd, nullptr);
+    EXPECT_FALSE(TwUpdatePending(watch, &inside)) << "after the region was taken";
+    InvalidateRect(hwnd, &big, FALSE);
+    DestroyWindow(hwnd);
+    hwnd = nullptr;
+    EXPECT_FALSE(TwUpdatePending(watch, &inside)) << "after the window went";
+    TwReleaseUpdateWatch(watch);
 }
 
 // Another thread keeps marking rectangles while the window's own thread
