@@ -8,7 +8,7 @@ extern "C" unsigned imagesize(int left, int top, int right, int bottom) {
     const ImageRect r = ImageRect::FromCorners(left, top, right, bottom);
     int bits_pixel = 32;
     {
-        PageLock lock;
+        SettingsLock lock;
         if (lock.held()) bits_pixel = PageBitsPixel(lock.dc());
     }
     const int64_t size = ImageBufferSize(r, bits_pixel);

@@ -7,7 +7,7 @@
 
 extern "C" void setcolor(int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     wd->draw_color = color;
     if (!lock.held()) return;
     const COLORREF c = converttorgb(color);
@@ -25,7 +25,7 @@ extern "C" void setbkcolor(int color) {
     const bool dos = dos_display();
     if (dos && (color < 0 || color > 15)) return;
     {
-        PageLock lock(wd);
+        SettingsLock lock(wd);
         wd->bk_color = color;
         const COLORREF c = BGI__PageBackground(color);
         if (lock.held())

@@ -24,7 +24,7 @@ extern "C" void graphdefaults(void) {
 
     setbkcolor(BLACK);
 
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     wd->fill_style = SOLID_FILL;
     wd->draw_color = WHITE;
     wd->fill_color = WHITE;

@@ -41,7 +41,7 @@ HBRUSH CreateStyleBrush(const FillStyleBrush& kind, COLORREF color, COLORREF bac
 // program that sets its fill once fills both of its pages with it.
 extern "C" void setfillstyle(int pattern, int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     const COLORREF c = converttorgb(color);
     if (static_cast<unsigned int>(pattern) > USER_FILL) {
         wd->error_code = grError;
@@ -73,7 +73,7 @@ extern "C" void setfillpattern(char* upattern, int color) {
         rows[i] = static_cast<unsigned char>(~upattern[i]);
     HBITMAP bitmap = CreatePatternBitmap(rows, 0x00);
     {
-        PageLock lock(wd);
+        SettingsLock lock(wd);
         std::memcpy(wd->fill_pattern, upattern, 8);
         wd->fill_style = USER_FILL;
         wd->fill_color = color;
@@ -88,7 +88,7 @@ extern "C" void setfillpattern(char* upattern, int color) {
 extern "C" void getfillsettings(struct fillsettingstype* fillinfo) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (fillinfo == NULL) return;
-    PageLock lock(wd); // style and colour as one setter left them
+    SettingsLock lock(wd); // style and colour as one setter left them
     fillinfo->pattern = wd->fill_style;
     fillinfo->color = wd->fill_color;
 }
@@ -96,6 +96,6 @@ extern "C" void getfillsettings(struct fillsettingstype* fillinfo) {
 extern "C" void getfillpattern(char* pattern) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (pattern == NULL) return;
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     std::memcpy(pattern, wd->fill_pattern, 8);
 }

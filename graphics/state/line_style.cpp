@@ -14,7 +14,7 @@ void CreateNewPen() {
 // The settings are read under the lock, so that the pens match the settings
 // a concurrent setter left behind.
 void CreateNewPen(WindowData* wd) {
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     if (!lock.held()) return;
     LOGBRUSH brush = {};
     brush.lbStyle = BS_SOLID;
@@ -56,7 +56,7 @@ HPEN CreateSolidPen(WindowData* wd) {
 
 extern "C" void setlinestyle(int linestyle, unsigned upattern, int thickness) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     wd->line_style = linestyle;
     wd->line_pattern = upattern;
     wd->line_thickness = thickness;
@@ -66,7 +66,7 @@ extern "C" void setlinestyle(int linestyle, unsigned upattern, int thickness) {
 extern "C" void getlinesettings(struct linesettingstype* lineinfo) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (lineinfo == NULL) return;
-    PageLock lock(wd); // the three as one setlinestyle left them
+    SettingsLock lock(wd); // the three as one setlinestyle left them
     lineinfo->linestyle = wd->line_style;
     lineinfo->upattern = wd->line_pattern;
     lineinfo->thickness = wd->line_thickness;
@@ -77,7 +77,7 @@ extern "C" void getlinesettings(struct linesettingstype* lineinfo) {
 extern "C" void setwritemode(int mode) {
     if (mode != COPY_PUT && mode != XOR_PUT) return;
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     if (!lock.held()) return;
     for (HDC dc : wd->page_dc)
         SetROP2(dc, mode == XOR_PUT ? R2_XORPEN : R2_COPYPEN);

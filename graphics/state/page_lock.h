@@ -1,4 +1,4 @@
-// Holds a window's dc_mutex for the length of a scope.
+// Hold a window's dc_mutex for the length of a scope.
 #pragma once
 
 #include "window/window_data.h"
@@ -38,4 +38,30 @@ class PageLock {
   private:
     WindowData* data_;
     HDC dc_;
+};
+
+// Holds a window's dc_mutex but not its page for the length of a scope: for
+// the settings and the queries, which change no pixel, so that they neither
+// wait for a paint nor tell the window service of a change. As PageLock,
+// dc() is NULL when the wait runs out.
+class SettingsLock {
+  public:
+    SettingsLock() : SettingsLock(BGI__GetWindowDataPtr()) {}
+    explicit SettingsLock(WindowData* data) : data_(data), page_(BGI__LockForReading(data)) {}
+    ~SettingsLock() { release(); }
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+    // The active page's drawing context, NULL when the lock was not taken.
+    HDC dc() const { return page_ < 0 ? NULL : data_->page_dc[page_]; }
+    bool held() const { return page_ >= 0; }
+
+    void release() {
+        if (page_ >= 0) BGI__UnlockReading(data_);
+        page_ = -1;
+    }
+
+  private:
+    WindowData* data_;
+    int page_;
 };

@@ -10,7 +10,7 @@ extern "C" void setviewport(int left, int top, int right, int bottom, int clip) 
                                             SaturateToInt(int64_t{bottom} + past))
                             : NULL;
     {
-        PageLock lock(wd);
+        SettingsLock lock(wd);
         wd->viewport = {left, top, right, bottom, clip};
         if (lock.held()) wd->page_origin = {left, top};
         if (lock.held())
@@ -26,17 +26,17 @@ extern "C" void setviewport(int left, int top, int right, int bottom, int clip) 
 
 extern "C" void getviewsettings(struct viewporttype* viewport) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     if (viewport != NULL) *viewport = wd->viewport;
 }
 
 extern "C" void moveto(int x, int y) {
-    PageLock lock;
+    SettingsLock lock;
     if (lock.held()) MoveToEx(lock.dc(), x, y, NULL);
 }
 
 extern "C" void moverel(int dx, int dy) {
-    PageLock lock;
+    SettingsLock lock;
     if (!lock.held()) return;
     POINT cp = {0, 0};
     GetCurrentPositionEx(lock.dc(), &cp);
@@ -47,7 +47,7 @@ namespace {
 
 POINT CurrentPosition() {
     POINT cp = {0, 0};
-    PageLock lock;
+    SettingsLock lock;
     if (lock.held()) GetCurrentPositionEx(lock.dc(), &cp);
     return cp;
 }
@@ -64,6 +64,6 @@ extern "C" int gety(void) {
 
 extern "C" void getarccoords(struct arccoordstype* arccoords) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd); // arc writes it under the lock
+    SettingsLock lock(wd); // arc writes it under the lock
     if (arccoords != NULL) *arccoords = wd->arc_info;
 }

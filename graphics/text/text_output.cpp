@@ -45,7 +45,7 @@ SIZE Measure(const char* utf8_or_bytes) {
     std::string store;
     const char* text = TextInCodePage(utf8_or_bytes, dos_display(), store);
     if (!text) return size;
-    PageLock lock;
+    SettingsLock lock;
     if (lock.held() && dos_display()) return DosTextExtent(*wd, lock.dc(), text);
     if (lock.held() && !GetTextExtentPoint32A(lock.dc(), text, length_of(text), &size))
         size = SIZE{0, 0};

@@ -151,7 +151,7 @@ void EnsureTextAlignState(WindowData& wd, int state) {
 // either the old settings or the new ones, never a mix.
 extern "C" void settextstyle(int font, int direction, int charsize) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     wd->text_font = font;
     wd->text_direction = direction;
     wd->text_charsize = charsize;
@@ -160,7 +160,7 @@ extern "C" void settextstyle(int font, int direction, int charsize) {
 
 extern "C" void setusercharsize(int multx, int divx, int multy, int divy) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     wd->user_mult_x = multx;
     wd->user_div_x = divx;
     wd->user_mult_y = multy;
@@ -170,7 +170,7 @@ extern "C" void setusercharsize(int multx, int divx, int multy, int divy) {
 
 extern "C" void settextjustify(int horiz, int vert) {
     WindowData* wd = BGI__GetWindowDataPtr();
-    PageLock lock(wd);
+    SettingsLock lock(wd);
     wd->text_horiz = horiz;
     wd->text_vert = vert;
     if (lock.held()) ApplyTextAlign(*wd, wd->text_align == 1);
@@ -179,7 +179,7 @@ extern "C" void settextjustify(int horiz, int vert) {
 extern "C" void gettextsettings(textsettingstype* settings) {
     WindowData* wd = BGI__GetWindowDataPtr();
     if (!settings) return;
-    PageLock lock(wd); // the settings as one setter left them
+    SettingsLock lock(wd); // the settings as one setter left them
     settings->font = wd->text_font;
     settings->direction = wd->text_direction;
     settings->charsize = wd->text_charsize;
