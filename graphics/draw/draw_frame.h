@@ -8,7 +8,11 @@
 class DrawFrame {
   public:
     // Ends the program when there is no current window.
-    DrawFrame() : wd_(BGI__DrawingRecord()), lock_(wd_) {}
+    // The page takes the pen the settings ask for now (CreateNewPen).
+    DrawFrame() : wd_(BGI__DrawingRecord()), lock_(wd_) {
+        if (lock_.held() && wd_->page_pen[lock_.page()] != wd_->pen_wanted)
+            BGI__TakeWantedPen(wd_, lock_.page());
+    }
 
     WindowData* wd() const { return wd_; }
     // The active page, NULL when the lock could not be taken in time: the

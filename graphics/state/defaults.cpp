@@ -30,6 +30,8 @@ extern "C" void graphdefaults(void) {
     wd->fill_color = WHITE;
     wd->pens_made = false;
     wd->brushes_made = false;
+    for (unsigned& pen : wd->page_pen)
+        pen = wd->pen_wanted; // the stock pen until the next setcolor or setlinestyle
     if (lock.held())
         for (HDC dc : wd->page_dc) {
             DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));

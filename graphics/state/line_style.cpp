@@ -11,30 +11,41 @@ void CreateNewPen() {
     CreateNewPen(BGI__GetWindowDataPtr());
 }
 
+namespace {
+
+constexpr DWORD kPenStyle = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL;
+
+} // namespace
+
 // The settings are read under the lock, so that the pens match the settings
-// a concurrent setter left behind.
+// a concurrent setter left behind. The pages take the pen as they are next
+// drawn on.
 void CreateNewPen(WindowData* wd) {
     SettingsLock lock(wd);
     if (!lock.held()) return;
-    LOGBRUSH brush = {};
-    brush.lbStyle = BS_SOLID;
-    brush.lbColor = converttorgb(wd->draw_color);
+    const COLORREF color = converttorgb(wd->draw_color);
     const DashTable dashes = DashTableForStyle(wd->line_style, wd->line_pattern);
-    const DWORD style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL;
     const DWORD width = static_cast<DWORD>(wd->line_thickness);
-    if (wd->pens_made && wd->pen_color == brush.lbColor && wd->pen_width == width &&
+    if (wd->pens_made && wd->pen_color == color && wd->pen_width == width &&
         wd->pen_dashes[0] == dashes.count &&
         std::equal(dashes.lengths, dashes.lengths + dashes.count, wd->pen_dashes + 1))
-        return; // the pages hold these pens already
+        return; // the pages hold or are to take this pen already
     wd->pens_made = true;
-    wd->pen_color = brush.lbColor;
+    wd->pen_color = color;
     wd->pen_width = width;
     wd->pen_dashes[0] = dashes.count;
     std::copy(dashes.lengths, dashes.lengths + dashes.count, wd->pen_dashes + 1);
-    for (HDC dc : wd->page_dc) {
-        HPEN pen = ExtCreatePen(style, width, &brush, dashes.count, dashes.lengths);
-        DeleteObject(SelectObject(dc, pen));
-    }
+    ++wd->pen_wanted;
+}
+
+void BGI__TakeWantedPen(WindowData* wd, int page) {
+    wd->page_pen[page] = wd->pen_wanted;
+    LOGBRUSH brush = {};
+    brush.lbStyle = BS_SOLID;
+    brush.lbColor = wd->pen_color;
+    HPEN pen =
+        ExtCreatePen(kPenStyle, wd->pen_width, &brush, wd->pen_dashes[0], wd->pen_dashes + 1);
+    DeleteObject(SelectObject(wd->page_dc[page], pen));
 }
 
 HPEN CreateThinPen(WindowData* wd) {
@@ -42,8 +53,7 @@ HPEN CreateThinPen(WindowData* wd) {
     brush.lbStyle = BS_SOLID;
     brush.lbColor = converttorgb(wd->draw_color);
     const DashTable dashes = DashTableForStyle(wd->line_style, wd->line_pattern);
-    return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 1, &brush,
-                        dashes.count, dashes.lengths);
+    return ExtCreatePen(kPenStyle, 1, &brush, dashes.count, dashes.lengths);
 }
 
 HPEN CreateSolidPen(WindowData* wd) {

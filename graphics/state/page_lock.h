@@ -9,7 +9,9 @@
 class PageLock {
   public:
     PageLock() : PageLock(BGI__GetWindowDataPtr()) {}
-    explicit PageLock(WindowData* data) : data_(data), dc_(BGI__LockPages(data)) {}
+    explicit PageLock(WindowData* data) : data_(data), page_(BGI__LockActivePage(data)) {
+        dc_ = page_ < 0 ? NULL : data->page_dc[page_];
+    }
     ~PageLock() { release(); }
     PageLock(const PageLock&) = delete;
     PageLock& operator=(const PageLock&) = delete;
@@ -17,6 +19,8 @@ class PageLock {
     // The active page's drawing context, NULL when the lock was not taken.
     HDC dc() const { return dc_; }
     bool held() const { return dc_ != NULL; }
+    // The number of the page of dc().
+    int page() const { return page_; }
 
     void release() {
         if (dc_ != NULL) BGI__UnlockPages(data_);
@@ -37,6 +41,7 @@ class PageLock {
 
   private:
     WindowData* data_;
+    int page_;
     HDC dc_;
 };
 

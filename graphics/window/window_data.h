@@ -108,13 +108,20 @@ struct WindowData {
     // The window's pending update, which marks inside it need not change
     // (TwUpdatePending); NULL without a window.
     TwUpdateWatch* update_watch = NULL;
-    // The settings the four pages' pens were made from (guarded by
-    // dc_mutex), so that a setter asking for the same pens again keeps them;
-    // pens_made is false while the pages hold other pens.
+    // The settings of the pen the pages are to draw with (guarded by
+    // dc_mutex), so that a setter asking for the same pen again changes
+    // nothing; pens_made is false while the pages are to keep other pens.
+    // CreateNewPen only records them, counting the change in pen_wanted, and
+    // a page takes the pen when its lock is next taken for it (page_pen
+    // behind pen_wanted, BGI__TakeWantedPen): a program that changes the
+    // colour before each figure makes one pen per figure, and setters called
+    // again and again make none.
     bool pens_made = false;
     COLORREF pen_color = 0;
     DWORD pen_width = 0;
     uint32_t pen_dashes[17] = {}; // count, then the lengths in use
+    unsigned pen_wanted = 0;
+    unsigned page_pen[4] = {};
     // Likewise the font the pages share, made by the text settings: face,
     // height, width, escapement and orientation as given to CreateFontA.
     bool font_made = false;
@@ -191,6 +198,9 @@ void BGI__UnlockChanged(WindowData* data, const RECT* changed);
 inline int BGI__LockActivePage(WindowData* data);
 inline int BGI__LockForReading(WindowData* data);
 inline void BGI__UnlockReading(WindowData* data);
+// Makes the wanted pen (pen_color, pen_width, pen_dashes) and selects it
+// into `page`, deleting the page's pen, for the holder of dc_mutex.
+void BGI__TakeWantedPen(WindowData* data, int page);
 // Takes the page views again (the caller holds dc_mutex, or makes the pages).
 void BGI__TakePageViews(WindowData* data);
 // For the holder of `data`'s lock that drew the pixel at window (device)

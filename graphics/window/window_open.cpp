@@ -1,6 +1,7 @@
 // initwindow, initgraph and closegraph.
 #include "window/window_internal.h"
 #include "state/dos_palette.h"
+#include "state/page_lock.h"
 #include "window/dos_display.h"
 
 #include "text/text_cells.h"
@@ -93,6 +94,12 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     bar(0, 0, width - 1, height - 1);
     setcolor(WHITE);
     setfillstyle(SOLID_FILL, WHITE);
+    {
+        SettingsLock lock(data); // every page holds the white pen from the start
+        if (lock.held())
+            for (int page = 0; page < 4; ++page)
+                if (data->page_pen[page] != data->pen_wanted) BGI__TakeWantedPen(data, page);
+    }
     BGI__ShowPages(data, TW_PAGES_OPENED);
     table.unlock();
     BGI__TextScreenWindowOpened(width, height);
