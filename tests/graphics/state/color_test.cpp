@@ -66,6 +66,38 @@ TEST_F(Colors, SetColorStoresTheValueAndSetsTheTextColourOfAllPages) {
     EXPECT_EQ(getmaxcolor(), 15);
 }
 
+// Each page takes the pen when a figure is next drawn on it (a line ends
+// before its last point): the colours
+// and styles set meanwhile on other pages, or set and set back, all reach it.
+TEST_F(Colors, EachPageDrawsWithTheSettingsOfItsFigure) {
+    const struct Step {
+        int page;
+        int color;
+        int style; // SOLID_LINE, or DOTTED_LINE with gaps
+        int y;
+    } steps[] = {
+        {0, RED, SOLID_LINE, 10},    {1, RED, SOLID_LINE, 10},    {1, GREEN, SOLID_LINE, 12},
+        {0, GREEN, DOTTED_LINE, 12}, {2, YELLOW, SOLID_LINE, 14}, {0, RED, SOLID_LINE, 14},
+        {1, RED, DOTTED_LINE, 16},   {1, RED, SOLID_LINE, 18},
+    };
+    for (const Step& s : steps) {
+        setactivepage(s.page);
+        setcolor(BLUE); // set, then set again before the figure
+        setlinestyle(s.style, 0, NORM_WIDTH);
+        setcolor(s.color);
+        line(10, s.y, 40, s.y);
+    }
+    for (const Step& s : steps) {
+        const COLORREF want = BGI__Colors[s.color];
+        const int drawn = CountPage(s.page, want, 10, s.y, 41, s.y + 1);
+        if (s.style == SOLID_LINE)
+            EXPECT_EQ(drawn, 30) << "page " << s.page << " row " << s.y;
+        else
+            EXPECT_TRUE(drawn > 5 && drawn < 30) << "page " << s.page << " row " << s.y;
+    }
+    EXPECT_EQ(CountPage(3, BGI__Colors[RED], 0, 0, 60, 30), 0) << "a page not drawn on";
+}
+
 TEST_F(Colors, ColourSixteenIsRgbNotAColourNumber) {
     setcolor(16);
     line(10, 10, 20, 10);
