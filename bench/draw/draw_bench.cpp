@@ -421,7 +421,7 @@ void pixel_floor(benchmark::State& st) {
 // "<figure>_shown/tarnwick" draws on the visual page (marked and painted),
 // "<figure>_shown/floor" the same calls on a hidden page.
 
-enum class Figure { Pixel, Line, Bar, Circle, XorImage };
+enum class Figure { Pixel, Line, Bar, Circle, Rectangle, Drawpoly, XorImage };
 
 void figure_on_page(benchmark::State& st, Figure figure, bool shown) {
     const auto at = random_corners(kSets, 201, 201);
@@ -430,6 +430,10 @@ void figure_on_page(benchmark::State& st, Figure figure, bool shown) {
         image.resize(imagesize(0, 0, 199, 199));
         getimage(0, 0, 199, 199, image.data());
     }
+    // a closed 10-point outline in 200 x 200, moved to each place
+    const auto outline = closed_flat_polygons().front();
+    const int ox = outline[0], oy = outline[1];
+    std::vector<int> moved(outline.size());
     setactivepage(shown ? getvisualpage() : (getvisualpage() + 1) % 4);
     setcolor(YELLOW);
     setfillstyle(SOLID_FILL, LIGHTBLUE);
@@ -449,6 +453,14 @@ void figure_on_page(benchmark::State& st, Figure figure, bool shown) {
             break;
         case Figure::Circle:
             circle(x + 50, y + 50, 50);
+            break;
+        case Figure::Rectangle:
+            rectangle(x, y, x + 50, y + 50);
+            break;
+        case Figure::Drawpoly:
+            for (size_t k = 0; k < moved.size(); k += 2)
+                moved[k] = outline[k] - ox + x, moved[k + 1] = outline[k + 1] - oy + y;
+            drawpoly(int(moved.size() / 2), moved.data());
             break;
         case Figure::XorImage:
             putimage(x, y, image.data(), XOR_PUT);
@@ -644,6 +656,18 @@ BENCHMARK_CAPTURE(figure_on_page, circle50_shown, Figure::Circle, true)
 BENCHMARK_CAPTURE(figure_on_page, circle50_hidden, Figure::Circle, false)
     ->Name("circle50_shown/floor")
     ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, rectangle50_shown, Figure::Rectangle, true)
+    ->Name("rectangle50_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, rectangle50_hidden, Figure::Rectangle, false)
+    ->Name("rectangle50_shown/floor")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, drawpoly10_shown, Figure::Drawpoly, true)
+    ->Name("drawpoly10_shown/tarnwick")
+    ->UseRealTime();
+BENCHMARK_CAPTURE(figure_on_page, drawpoly10_hidden, Figure::Drawpoly, false)
+    ->Name("drawpoly10_shown/floor")
+    ->UseRealTime();
 BENCHMARK_CAPTURE(figure_on_page, putimage_xor200_shown, Figure::XorImage, true)
     ->Name("putimage_xor200_shown/tarnwick")
     ->UseRealTime();
@@ -723,6 +747,8 @@ int main(int argc, char** argv) {
                                             {"line50_shown", {0, 1 / 1.3, 0, 0}},
                                             {"bar50_shown", {0, 1 / 1.3, 0, 0}},
                                             {"circle50_shown", {0, 1 / 1.3, 0, 0}},
+                                            {"rectangle50_shown", {0, 1 / 1.3, 0, 0}},
+                                            {"drawpoly10_shown", {0, 1 / 1.3, 0, 0}},
                                             {"putimage_xor200_shown", {0, 1 / 1.3, 0, 0}},
                                             {"fullbar", {0, 0.7, 0, 0}},
                                             {"cleardevice_hidden640x480", {0, 0.9, 0, 0}},
