@@ -92,11 +92,13 @@ else
 fi
 
 step "the browser build (WebAssembly): the core's unit tests under node"
-# Some folders only, to keep CI short: the ports, kernel, drawing contexts,
-# text, pictures, window service, web backend and the BGI drawing and text
-# (the raster tests run at 32 bits above). scripts/web.sh alone runs all.
-run bash scripts/web.sh build-web platform/os platform/kernel platform/gdi platform/text \
-    platform/picture platform/user platform/backend/web graphics/draw graphics/text
+# Some folders only, to keep CI short: the system's services and the
+# kernel (their browser forms, threads), text, pictures, the window service,
+# the web backend and the BGI drawing and text against their reference
+# pictures; the raster and gdi tests run at 32 bits above. scripts/web.sh
+# alone runs every folder.
+run bash scripts/web.sh build-web platform/os platform/kernel platform/text platform/picture \
+    platform/user platform/backend/web graphics/draw graphics/text
 
 step "programs in the browser: bgi web and the demo in chromium"
 run bash scripts/browser/run.sh "$root/build" "$root/build-web"
