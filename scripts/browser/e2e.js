@@ -131,6 +131,11 @@ async function testInput(browser, url, mode) {
   const box = await canvas.boundingBox();
   await page.mouse.click(box.x + 50, box.y + 60);
   check(await waitForConsole(page, 'click 50 60'), mode + ': a click reaches the program at (50, 60)');
+  await page.mouse.click(box.x + 70, box.y + 20, {button: 'right'});
+  check(await waitForConsole(page, 'right click 70 20'), mode + ': a right click reaches it');
+  await page.mouse.click(box.x + 30, box.y + 40, {count: 2});
+  check(await waitForConsole(page, 'double click 30 40, mouse at 30 40'),
+        mode + ': a double click and the mouse position reach it');
   const yes = await page.waitForSelector('.tw-box button[data-id="6"]', {timeout: 10000})
       .catch(() => null);
   check(yes !== null, mode + ': the message box shows on the page with its buttons');

@@ -1,7 +1,7 @@
-/* A file of its assets is read; keys and a click reach the program, a
- * message box answers, a second window opens; then a key in it ends the
- * program with status 7, 'l' makes it loop for ever (for the page's stop
- * button) and 'c' crashes it. Prints what it got. */
+/* A file of its assets is read; keys, clicks (left, right, double) reach
+ * the program, a message box answers, a second window opens; then a key in
+ * it ends the program with status 7, 'l' makes it loop for ever (for the
+ * page's stop button) and 'c' crashes it. Prints what it got. */
 #include <graphics.h>
 #include <stdio.h>
 #include <windows.h>
@@ -27,6 +27,16 @@ int main(void) {
     int x, y;
     getmouseclick(WM_LBUTTONDOWN, &x, &y);
     printf("click %d %d\n", x, y);
+    fflush(stdout);
+    while (!ismouseclick(WM_RBUTTONDOWN))
+        delay(10);
+    getmouseclick(WM_RBUTTONDOWN, &x, &y);
+    printf("right click %d %d\n", x, y);
+    fflush(stdout);
+    while (!ismouseclick(WM_LBUTTONDBLCLK))
+        delay(10);
+    getmouseclick(WM_LBUTTONDBLCLK, &x, &y);
+    printf("double click %d %d, mouse at %d %d\n", x, y, mousex(), mousey());
     fflush(stdout);
     int answer = MessageBox(NULL, "Go on?", "Question", MB_YESNO);
     printf("answer %d\n", answer);
