@@ -146,6 +146,8 @@ async function testInput(browser, url, mode) {
   check(titles.length === 2 && titles[1] === 'Second window',
         mode + ': two windows on the page (' + titles.join(', ') + ')');
   if (mode === 'exit') {
+    // Keys typed after a click elsewhere on the page still reach it.
+    await page.click('header');
     await page.keyboard.press('q');
     check(await waitForStatus(page, 'exit status 7'), mode + ': a key ends the program (status 7)');
   } else if (mode === 'crash') {
@@ -161,6 +163,30 @@ async function testInput(browser, url, mode) {
     await page.click('#tw-stop');
     check(await waitForStatus(page, 'Stopped'), mode + ': the stop button stops the program');
   }
+  await page.close();
+}
+
+// The window's system menu closes it (Alt+Space, Close), and so does the
+// page's going away (pagehide): the program ends as on a closed window.
+async function testClosing(browser, url, how) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  if (!(await waitForConsole(page, 'ready'))) return page.close();
+  const canvas = await page.$('#tw-desktop canvas');
+  await canvas.focus();
+  if (how === 'menu') {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Space');
+    await page.keyboard.up('Alt');
+    const close = await page.waitForSelector('xpath///div[@class="tw-menu"]/div[text()="Close"]',
+                                             {timeout: 10000}).catch(() => null);
+    check(close !== null, 'Alt+Space opens the system menu over the page');
+    if (close) await close.click();
+  } else {
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  }
+  check(await waitForStatus(page, 'exit status 0'),
+        how + ': the program ends as on its closed window (status 0)');
   await page.close();
 }
 
@@ -190,6 +216,8 @@ async function main() {
     await testInput(browser, plain.url, 'exit');
     await testInput(browser, plain.url, 'loop');
     await testInput(browser, plain.url, 'crash');
+    await testClosing(browser, plain.url, 'menu');
+    await testClosing(browser, plain.url, 'pagehide');
     const other = await startPlainServer(inputSite);
     await testNoIsolation(browser, other.url);
     other.server.close();

@@ -113,6 +113,26 @@ var TarnwickPage = {
       _tw_web_key(win.id, down ? 1 : 0, e.repeat ? 1 : 0, TW.scratch, TW.scratch + 64, mods);
     },
 
+    // Keys typed while no window has the focus (after a click elsewhere on
+    // the page) go to the window that had it last; a box over the page
+    // keeps them.
+    listen: function() {
+      if (TW.listening) return;
+      TW.listening = true;
+      var routed = function(e) {
+        var t = e.target;
+        return (t === document.body || t === document.documentElement) && TW.active &&
+               TW.windows[TW.active] && !document.querySelector('.tw-shade');
+      };
+      document.addEventListener('keydown', function(e) {
+        if (TW.menu && e.key === 'Escape') { TW.closeMenu(); return; }
+        if (routed(e)) TW.key(TW.windows[TW.active], e, true);
+      });
+      document.addEventListener('keyup', function(e) {
+        if (routed(e)) TW.key(TW.windows[TW.active], e, false);
+      });
+    },
+
     startDrag: function(win, clientX, clientY) {
       win.drag = {x: clientX, y: clientY, ox: win.x, oy: win.y};
     },
@@ -137,6 +157,7 @@ var TarnwickPage = {
 
     open: function(id, block, title, x, y, w, h, fx, fy, caption) {
       TW.style();
+      TW.listen();
       var el = document.createElement('div');
       el.className = 'tw-window';
       el.tabIndex = 0;
@@ -211,7 +232,10 @@ var TarnwickPage = {
         var p = TW.point(win, e);
         _tw_web_mouse_wheel(id, e.deltaY < 0 ? 120 : -120, p[0], p[1], TW.mouseKeys(e));
       }, {passive: false});
-      el.addEventListener('keydown', function(e) { TW.key(win, e, true); });
+      el.addEventListener('keydown', function(e) {
+        if (TW.menu && e.key === 'Escape') { e.stopPropagation(); TW.closeMenu(); return; }
+        TW.key(win, e, true);
+      });
       el.addEventListener('keyup', function(e) { TW.key(win, e, false); });
       el.addEventListener('focus', function() { TW.activate(win); });
 
