@@ -16,9 +16,11 @@ namespace {
 
 using raster::VectorLevel;
 
+#ifdef TW_STRETCH_AVX2
 bool avx2() {
     return raster::vector_level() == VectorLevel::Avx2;
 }
+#endif
 
 void gather_generic(uint32_t* out, const uint32_t* in, const int* index, int from, int n,
                     uint32_t mask) {

@@ -10,7 +10,7 @@
 
 namespace tw::text {
 
-struct SizedFace;
+class SizedFace;
 
 // A logical font (ObjKind::Font) and the face size it resolves to: the
 // built-in face when no font is installed at all. The face is looked up when

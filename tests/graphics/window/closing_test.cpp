@@ -12,6 +12,7 @@
 
 namespace {
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 const char* const no_window = "Drawing operation was attempted when there was no current window.";
 
 struct Use {
@@ -33,7 +34,6 @@ const Use uses[] = {
     {"refresh", [](int) { refreshallbgi(); }},
 };
 
-#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // The other thread gets what a program gets without a window: the error box
 // and exit status 0, never a crash.
 TEST(ClosingWhileInUse, OtherThreadsEndWithTheNoWindowBox) {
@@ -81,6 +81,7 @@ TEST(ClosingWhileInUse, WaitingGetchReturnsZero) {
     }
 }
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 std::atomic<int> circles_drawn{0};
 
 // Slow enough that most moves are still queued when the window closes.
@@ -90,7 +91,6 @@ void draw_circle(int x, int y) {
     delay(1);
 }
 
-#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 // Mouse messages still queued when the window goes reach no handler: no
 // false box, and the program ends with its own status.
 TEST(ClosingWhileInUse, QueuedMouseMessagesReachNoHandlerAfterClosing) {

@@ -11,9 +11,9 @@
 
 namespace {
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 const char* const no_window = "Drawing operation was attempted when there was no current window.";
 
-#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 void expect_no_window_exit(void (*operation)()) {
     EXPECT_EXIT(operation(), ::testing::ExitedWithCode(0), no_window);
 }

@@ -13,6 +13,7 @@
 
 namespace {
 
+#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 void draw_without_fonts() {
     // Must run before anything in this process touches fontconfig.
     const std::string conf =
@@ -66,7 +67,6 @@ void draw_without_fonts() {
     std::exit(ok ? 0 : 1);
 }
 
-#if GTEST_HAS_DEATH_TEST // death tests need fork (none in the browser)
 TEST(NoFontsDeathTest, TextFallsBackToTheBuiltInFace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process
     // Said once, naming the first face that text needed and its stand-in.
