@@ -219,9 +219,11 @@ int WINAPI tw::ReleaseDC(HWND hwnd, HDC hdc) {
     gdi::dc_destroy(hdc);
     screen_drawn_on(*w);
     // What was drawn through the context is on the screen now (backend
-    // windows are driven by their own thread only).
+    // windows are driven by their own thread only); a window not shown yet
+    // shows it when it is.
     RECT all = w->client_rect();
-    if (!is_empty(all) && w->screen && w->owner->tid == kernel::current_thread_id())
+    if (!is_empty(all) && w->screen && w->visible.load() &&
+        w->owner->tid == kernel::current_thread_id())
         w->screen->present(to_irect(all));
     return 1;
 }
