@@ -96,8 +96,12 @@ X11Window::~X11Window() {
     xcb_connection_t* c = conn_.xcb();
     xcb_free_gc(c, gc_);
     xcb_destroy_window(c, win_);
+    {
+        std::lock_guard lock(source_m_);
+        settle_pages();
+    }
     for (const SharedSegment& p : pages_)
-        xcb_shm_detach(c, p.id);
+        if (p.id != 0) xcb_shm_detach(c, p.id);
     image_.reset();
     xcb_flush(c);
 }
@@ -121,6 +125,7 @@ bool X11Window::show_in_place(const raster::Surface& pixels) {
         pixels.stride < pixels.width)
         return false;
     std::lock_guard lock(source_m_);
+    settle_pages();
     uint32_t segment = 0;
     for (const SharedSegment& p : pages_) {
         if (p.addr == reinterpret_cast<const uint8_t*>(pixels.pixels)) segment = p.id;
@@ -135,12 +140,15 @@ backend::Window::PagePixels X11Window::page_pixels(int width, int height) {
     if (!image_->uses_shm() || !conn_.format().native() || width != image_->width() ||
         height != image_->height() || width <= 0 || height <= 0)
         return {};
+    // The server's answer waits for the window's first use of its pages, so
+    // that a window's pages cost one round trip together.
     const SharedSegment seg =
-        segment_create(conn_, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        segment_attach_later(conn_, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     if (!seg.addr) return {};
     {
         std::lock_guard lock(source_m_);
         pages_.push_back(seg);
+        pages_unsettled_ = true;
     }
     // The server's side goes with the window; this side with the page.
     return PagePixels{reinterpret_cast<uint32_t*>(seg.addr),
@@ -155,7 +163,18 @@ void X11Window::show_own() {
     in_place_ = raster::Surface{};
 }
 
+void X11Window::settle_pages() {
+    if (!pages_unsettled_) return;
+    for (SharedSegment& p : pages_)
+        segment_settle(conn_, p);
+    pages_unsettled_ = false;
+}
+
 void X11Window::show(bool visible) {
+    {
+        std::lock_guard lock(source_m_);
+        settle_pages();
+    }
     if (visible)
         xcb_map_window(conn_.xcb(), win_);
     else

@@ -79,8 +79,11 @@ class X11Window : public backend::Window {
     // of the switch, which other threads make.
     std::mutex source_m_;
     raster::Surface in_place_;
-    // Segments of page_pixels(), detached from the server with the window.
+    // Segments of page_pixels(), detached from the server with the window;
+    // some may wait for the server's answer (settle_pages, under source_m_).
     std::vector<SharedSegment> pages_;
+    bool pages_unsettled_ = false;
+    void settle_pages();
     std::unique_ptr<MenuPopup> popup_;
     // Outer corner on the screen, as the window service counts it.
     int outer_x_ = 0;
