@@ -20,26 +20,31 @@ class PageGate {
   public:
     void lock() {
         int s = kFree;
-        if (state_.compare_exchange_strong(s, kHeld, std::memory_order_acquire)) return;
-        // Contended: mark that a thread sleeps, so that the release wakes it.
-        // The mark is made under sleep_lock_, which the release takes before
-        // it wakes: a release cannot fall between the mark and the sleep.
-        std::unique_lock hold(sleep_lock_);
-        while (state_.exchange(kWaited, std::memory_order_acquire) != kFree)
-            woken_.wait(hold);
+        if (!state_.compare_exchange_strong(s, kHeld, std::memory_order_acquire)) wait();
     }
     bool try_lock() {
         int s = kFree;
         return state_.compare_exchange_strong(s, kHeld, std::memory_order_acquire);
     }
     void unlock() {
-        if (state_.exchange(kFree, std::memory_order_release) != kWaited) return;
-        // Released before the wake: a sleeper woken early finds the gate free.
+        if (state_.exchange(kFree, std::memory_order_release) == kWaited) wake();
+    }
+
+  private:
+    // Contended: mark that a thread sleeps, so that the release wakes it.
+    // The mark is made under sleep_lock_, which the release takes before it
+    // wakes: a release cannot fall between the mark and the sleep.
+    [[gnu::noinline]] void wait() {
+        std::unique_lock hold(sleep_lock_);
+        while (state_.exchange(kWaited, std::memory_order_acquire) != kFree)
+            woken_.wait(hold);
+    }
+    // Released before the wake: a sleeper woken early finds the gate free.
+    [[gnu::noinline]] void wake() {
         std::lock_guard hold(sleep_lock_);
         woken_.notify_one();
     }
 
-  private:
     static constexpr int kFree = 0, kHeld = 1, kWaited = 2; // held, maybe with sleepers
     std::atomic<int> state_{kFree};
     std::mutex sleep_lock_;

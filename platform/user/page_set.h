@@ -14,7 +14,8 @@
 namespace tw::user {
 
 // The parts of a page changed since the screen last took them: a grid of at
-// most 64 x 64 tiles over the page, one bit a tile. Marks may come from
+// most 64 x 64 tiles over the page, one bit a tile; tiles are a power of two
+// wide and high, the least that covers the page. Marks may come from
 // another thread than the one that reads and clears them, so the words are
 // atomic; a mark that races a clear may survive it, which only costs a copy.
 class PageDamage {
@@ -32,7 +33,10 @@ class PageDamage {
     template <class F> void each(const RECT& within, F f) const;
 
   private:
-    int width_ = 0, height_ = 0, tile_w_ = 1, tile_h_ = 1;
+    int width_ = 0, height_ = 0, shift_x_ = 0, shift_y_ = 0; // tiles of 1 << shift
+    // All of the page, marked in one store: the unlock of an operation that
+    // does not say what it changed is as cheap as one that does.
+    std::atomic<bool> all_{false};
     std::atomic<uint64_t> rows_[kTiles] = {};
 };
 
@@ -83,19 +87,20 @@ template <class F> void PageDamage::each(const RECT& within, F f) const {
     const LONG right = std::min<LONG>(within.right, width_),
                bottom = std::min<LONG>(within.bottom, height_);
     if (left >= right || top >= bottom) return;
-    const int ty0 = top / tile_h_, ty1 = (bottom - 1) / tile_h_;
+    const int ty0 = top >> shift_y_, ty1 = (bottom - 1) >> shift_y_;
+    const bool all = all_.load(std::memory_order_relaxed);
     for (int ty = ty0; ty <= ty1; ++ty) {
-        uint64_t bits = rows_[ty].load(std::memory_order_relaxed);
+        uint64_t bits = all ? ~uint64_t{0} : rows_[ty].load(std::memory_order_relaxed);
         while (bits != 0) {
             const int first = __builtin_ctzll(bits);
             int last = first;
             while (last + 1 < kTiles && (bits >> (last + 1)) & 1)
                 ++last;
             bits &= ~((uint64_t{2} << last) - 1); // 0 for last == 63
-            const RECT r{std::max<LONG>(left, LONG{first} * tile_w_),
-                         std::max<LONG>(top, LONG{ty} * tile_h_),
-                         std::min<LONG>(right, LONG{last + 1} * tile_w_),
-                         std::min<LONG>(bottom, LONG{ty + 1} * tile_h_)};
+            const RECT r{std::max<LONG>(left, LONG{first} << shift_x_),
+                         std::max<LONG>(top, LONG{ty} << shift_y_),
+                         std::min<LONG>(right, LONG{last + 1} << shift_x_),
+                         std::min<LONG>(bottom, LONG{ty + 1} << shift_y_)};
             if (r.left < r.right && r.top < r.bottom) f(r);
         }
     }

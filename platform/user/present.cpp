@@ -20,43 +20,65 @@ namespace tw::user {
 
 // ---- what changed on a page ------------------------------------------------
 
+namespace {
+
+// The least shift whose tiles cover `extent` in kTiles of them.
+int tile_shift(int extent) {
+    int shift = 0;
+    while ((int64_t{PageDamage::kTiles} << shift) < extent)
+        ++shift;
+    return shift;
+}
+
+} // namespace
+
 void PageDamage::set_size(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    tile_w_ = std::max(1, (width_ + kTiles - 1) / kTiles);
-    tile_h_ = std::max(1, (height_ + kTiles - 1) / kTiles);
+    shift_x_ = tile_shift(width_);
+    shift_y_ = tile_shift(height_);
     clear();
 }
 
 void PageDamage::mark(const RECT& r) {
+    if (all_.load(std::memory_order_relaxed)) return;
     const LONG left = std::max<LONG>(r.left, 0), top = std::max<LONG>(r.top, 0);
     const LONG right = std::min<LONG>(r.right, width_), bottom = std::min<LONG>(r.bottom, height_);
     if (left >= right || top >= bottom) return;
-    const int tx0 = left / tile_w_, tx1 = (right - 1) / tile_w_;
-    const uint64_t bits = ((uint64_t{2} << tx1) - 1) & ~((uint64_t{1} << tx0) - 1);
-    for (int ty = top / tile_h_, last = (bottom - 1) / tile_h_; ty <= last; ++ty)
+    const int tx0 = left >> shift_x_, tx1 = (right - 1) >> shift_x_;
+    const uint64_t bits = ((uint64_t{2} << tx1) - 1) & (~uint64_t{0} << tx0);
+    for (int ty = top >> shift_y_, last = (bottom - 1) >> shift_y_; ty <= last; ++ty)
         if ((rows_[ty].load(std::memory_order_relaxed) & bits) != bits)
             rows_[ty].fetch_or(bits, std::memory_order_relaxed);
 }
 
 void PageDamage::mark_all() {
-    mark(RECT{0, 0, width_, height_});
+    if (!all_.load(std::memory_order_relaxed)) all_.store(true, std::memory_order_relaxed);
 }
 
 void PageDamage::clear() {
+    all_.store(false, std::memory_order_relaxed);
     for (auto& row : rows_)
         row.store(0, std::memory_order_relaxed);
 }
 
 void PageDamage::clear_inside(const RECT& r) {
+    if (width_ == 0 || height_ == 0) return;
     // Tiles at the right and bottom edges end with the page.
-    const int tx0 = (std::max<LONG>(r.left, 0) + tile_w_ - 1) / tile_w_;
-    const int ty0 = (std::max<LONG>(r.top, 0) + tile_h_ - 1) / tile_h_;
-    const int tx1 = r.right >= width_ ? (width_ - 1) / tile_w_ : r.right / tile_w_ - 1;
-    const int ty1 = r.bottom >= height_ ? (height_ - 1) / tile_h_ : r.bottom / tile_h_ - 1;
-    if (tx0 > tx1 || ty0 > ty1 || width_ == 0 || height_ == 0) return;
-    const uint64_t bits = ((uint64_t{2} << tx1) - 1) & ~((uint64_t{1} << tx0) - 1);
-    for (int ty = ty0; ty <= ty1; ++ty)
+    const int64_t tile_w = int64_t{1} << shift_x_, tile_h = int64_t{1} << shift_y_;
+    const int64_t tx0 = (std::max<int64_t>(r.left, 0) + tile_w - 1) >> shift_x_;
+    const int64_t ty0 = (std::max<int64_t>(r.top, 0) + tile_h - 1) >> shift_y_;
+    const int64_t tx1 =
+        r.right >= width_ ? (width_ - 1) >> shift_x_ : (int64_t{r.right} >> shift_x_) - 1;
+    const int64_t ty1 =
+        r.bottom >= height_ ? (height_ - 1) >> shift_y_ : (int64_t{r.bottom} >> shift_y_) - 1;
+    if (tx0 > tx1 || ty0 > ty1) return;
+    // All of the page becomes its rows, less what is cleared.
+    if (all_.exchange(false, std::memory_order_relaxed))
+        for (auto& row : rows_)
+            row.store(~uint64_t{0}, std::memory_order_relaxed);
+    const uint64_t bits = ((uint64_t{2} << tx1) - 1) & (~uint64_t{0} << tx0);
+    for (int64_t ty = ty0; ty <= ty1; ++ty)
         rows_[ty].fetch_and(~bits, std::memory_order_relaxed);
 }
 
@@ -188,7 +210,7 @@ int present(Window& w, int index, HDC page, UINT flags, const COLORREF* table) {
 // screen shows the shown page in place instead when that is another one
 // that nothing draws on (it has been asked to repaint all of it since), and
 // otherwise keeps a copy of its own.
-void leave_place(Window& w, TwPages& p, int page) {
+[[gnu::noinline]] void leave_place(Window& w, TwPages& p, int page) {
     std::lock_guard hold(p.present_lock);
     const int shown = p.shown.load();
     if (shown != page && shown < p.count.load() && p.gates[shown].try_lock()) {

@@ -26,7 +26,7 @@ bool same(const std::vector<RECT>& a, const std::vector<RECT>& b) {
     return true;
 }
 
-// A 640 x 480 page has tiles of 10 x 8.
+// A 640 x 480 page has tiles of 16 x 8.
 TEST(PageDamage, MarksWholeTilesAndHandsThemOutCutToThePaint) {
     const RECT page{0, 0, 640, 480};
     struct Case {
@@ -35,12 +35,12 @@ TEST(PageDamage, MarksWholeTilesAndHandsThemOutCutToThePaint) {
         RECT within;
         std::vector<RECT> expected;
     } cases[] = {
-        {"one pixel", {15, 15, 16, 16}, page, {{10, 8, 20, 16}}},
-        {"cut to the paint", {15, 15, 16, 16}, {12, 0, 640, 10}, {{12, 8, 20, 10}}},
+        {"one pixel", {15, 15, 16, 16}, page, {{0, 8, 16, 16}}},
+        {"cut to the paint", {15, 15, 16, 16}, {12, 0, 640, 10}, {{12, 8, 16, 10}}},
         {"outside the paint", {15, 15, 16, 16}, {100, 100, 200, 200}, {}},
-        {"tiles side by side are one run", {5, 0, 25, 1}, page, {{0, 0, 30, 8}}},
-        {"one run a tile row", {0, 0, 10, 9}, page, {{0, 0, 10, 8}, {0, 8, 10, 16}}},
-        {"the last column and row", {639, 479, 640, 480}, page, {{630, 472, 640, 480}}},
+        {"tiles side by side are one run", {5, 0, 25, 1}, page, {{0, 0, 32, 8}}},
+        {"one run a tile row", {0, 0, 10, 9}, page, {{0, 0, 16, 8}, {0, 8, 16, 16}}},
+        {"the last column and row", {639, 479, 640, 480}, page, {{624, 472, 640, 480}}},
         {"absurd corners: all of it",
          {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
          {0, 0, 640, 8},
@@ -64,18 +64,23 @@ TEST(PageDamage, APaintClearsTheTilesItCoveredWhole) {
     d.set_size(640, 480);
     d.mark({0, 0, 30, 8});
     d.clear_inside({5, 0, 640, 480}); // tile 0 only in part
-    EXPECT_TRUE(same(parts(d, {0, 0, 640, 480}), {{0, 0, 10, 8}}));
-    d.clear_inside({0, 0, 10, 8});
+    EXPECT_TRUE(same(parts(d, {0, 0, 640, 480}), {{0, 0, 16, 8}}));
+    d.clear_inside({0, 0, 16, 8});
     EXPECT_TRUE(parts(d, {0, 0, 640, 480}).empty());
 
-    // Tiles at the page's edge end with it: 100 x 50 has tiles of 2 x 1,
-    // the last column one of 2 pixels.
+    // Tiles at the page's edge end with it: 101 x 50 has tiles of 2 x 1,
+    // the last column's 1 pixel wide.
     d.set_size(101, 50);
     d.mark_all();
     d.clear_inside({100, 0, 101, 50}); // the last column, 1 pixel wide
     EXPECT_TRUE(same(parts(d, {98, 0, 101, 1}), {{98, 0, 100, 1}}));
     d.clear();
     EXPECT_TRUE(parts(d, {0, 0, 101, 50}).empty());
+
+    // All of it, marked at once, is cleared tile by tile as well.
+    d.mark_all();
+    d.clear_inside({0, 0, 101, 49});
+    EXPECT_TRUE(same(parts(d, {0, 0, 101, 50}), {{0, 49, 101, 50}}));
 }
 
 } // namespace
