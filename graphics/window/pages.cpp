@@ -66,12 +66,15 @@ static RECT to_window(const WindowData* data, const RECT& rect) {
 // The one refresh path, for the holder of the lock: turns `rect` into window
 // coordinates, releases the lock, and marks the rectangle (NULL: the whole
 // window) when the active page is the one shown and, for a rectangle that
-// follows automatic refreshing, that is on.
+// follows automatic refreshing, that is on. A rectangle inside what is to be
+// painted already needs no mark.
 static void convert_unlock_mark(WindowData* data, RECT* rect, bool follows_refreshing) {
     if (rect != NULL) *rect = to_window(data, *rect);
+    const bool wanted = (rect == NULL || !follows_refreshing || data->refreshing) &&
+                        shows_active_page(data);
+    const bool pending = wanted && rect != NULL && TwUpdatePending(data->update_watch, rect);
     BGI__UnlockChanged(data, rect);
-    const bool wanted = rect == NULL || !follows_refreshing || data->refreshing;
-    if (wanted && shows_active_page(data)) InvalidateRect(data->hwnd, rect, FALSE);
+    if (wanted && !pending) InvalidateRect(data->hwnd, rect, FALSE);
 }
 
 // The rectangle of a drawing operation is its own: when nothing will be
