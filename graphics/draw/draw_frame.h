@@ -8,10 +8,9 @@
 class DrawFrame {
   public:
     // Ends the program when there is no current window.
-    // The page takes the pen the settings ask for now (CreateNewPen).
+    // The page takes the pen and brush the settings ask for now.
     DrawFrame() : wd_(BGI__DrawingRecord()), lock_(wd_) {
-        if (lock_.held() && wd_->page_pen[lock_.page()] != wd_->pen_wanted)
-            BGI__TakeWantedPen(wd_, lock_.page());
+        if (lock_.held()) BGI__TakeWantedObjects(wd_, lock_.page());
     }
 
     WindowData* wd() const { return wd_; }

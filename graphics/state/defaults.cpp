@@ -30,8 +30,11 @@ extern "C" void graphdefaults(void) {
     wd->fill_color = WHITE;
     wd->pens_made = false;
     wd->brushes_made = false;
-    for (unsigned& pen : wd->page_pen)
-        pen = wd->pen_wanted; // the stock pen until the next setcolor or setlinestyle
+    // The stock pen and brush until the next setters.
+    for (int page = 0; page < 4; ++page) {
+        wd->page_pen[page] = wd->pen_wanted;
+        wd->page_brush[page] = wd->brush_wanted;
+    }
     if (lock.held())
         for (HDC dc : wd->page_dc) {
             DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));

@@ -38,7 +38,8 @@ HBRUSH CreateStyleBrush(const FillStyleBrush& kind, COLORREF color, COLORREF bac
 } // namespace
 
 // Every page gets the brush, as with setfillpattern: a double-buffered
-// program that sets its fill once fills both of its pages with it.
+// program that sets its fill once fills both of its pages with it. Each
+// page makes it when a figure is next drawn on it.
 extern "C" void setfillstyle(int pattern, int color) {
     WindowData* wd = BGI__GetWindowDataPtr();
     SettingsLock lock(wd);
@@ -58,8 +59,14 @@ extern "C" void setfillstyle(int pattern, int color) {
     wd->brush_style = pattern;
     wd->brush_color = c;
     wd->brush_background = background;
-    for (HDC dc : wd->page_dc)
-        DeleteObject(SelectObject(dc, CreateStyleBrush(FillStyleBrushes[pattern], c, background)));
+    ++wd->brush_wanted; // the pages take it as they are drawn on
+}
+
+void BGI__TakeWantedBrush(WindowData* wd, int page) {
+    wd->page_brush[page] = wd->brush_wanted;
+    DeleteObject(
+        SelectObject(wd->page_dc[page], CreateStyleBrush(FillStyleBrushes[wd->brush_style],
+                                                         wd->brush_color, wd->brush_background)));
 }
 
 extern "C" void setfillpattern(char* upattern, int color) {
@@ -78,6 +85,8 @@ extern "C" void setfillpattern(char* upattern, int color) {
         wd->fill_style = USER_FILL;
         wd->fill_color = color;
         wd->brushes_made = false;
+        for (unsigned& brush : wd->page_brush)
+            brush = wd->brush_wanted; // no brush of setfillstyle's is to come
         if (lock.held())
             for (HDC dc : wd->page_dc)
                 DeleteObject(SelectObject(dc, CreatePatternBrush(bitmap)));

@@ -112,10 +112,10 @@ struct WindowData {
     // dc_mutex), so that a setter asking for the same pen again changes
     // nothing; pens_made is false while the pages are to keep other pens.
     // CreateNewPen only records them, counting the change in pen_wanted, and
-    // a page takes the pen when its lock is next taken for it (page_pen
-    // behind pen_wanted, BGI__TakeWantedPen): a program that changes the
-    // colour before each figure makes one pen per figure, and setters called
-    // again and again make none.
+    // a page takes the pen when a figure is next drawn on it (page_pen behind
+    // pen_wanted, DrawFrame): a program that changes the colour before each
+    // figure makes one pen per figure, and setters called again and again
+    // make none.
     bool pens_made = false;
     COLORREF pen_color = 0;
     DWORD pen_width = 0;
@@ -126,12 +126,15 @@ struct WindowData {
     // height, width, escapement and orientation as given to CreateFontA.
     bool font_made = false;
     std::array<int, 5> font_key = {};
-    // Likewise the style and colours the pages' brushes were made from by
-    // setfillstyle; brushes_made is false while they hold other brushes.
+    // Likewise the style and colours of setfillstyle's brush, which the pages
+    // take as a figure is next drawn on them; brushes_made is false while
+    // they are to keep other brushes (setfillpattern's, the stock one).
     bool brushes_made = false;
     int brush_style = 0;
     COLORREF brush_color = 0;
     COLORREF brush_background = 0;
+    unsigned brush_wanted = 0;
+    unsigned page_brush[4] = {};
 
     // The DOS display's CGA palette of a four-colour mode (0..3, 4 for the
     // two-colour modes), -1 for the 16 colours; set by initgraph.
@@ -201,6 +204,14 @@ inline void BGI__UnlockReading(WindowData* data);
 // Makes the wanted pen (pen_color, pen_width, pen_dashes) and selects it
 // into `page`, deleting the page's pen, for the holder of dc_mutex.
 void BGI__TakeWantedPen(WindowData* data, int page);
+// The same for the wanted brush (brush_style, brush_color, brush_background).
+void BGI__TakeWantedBrush(WindowData* data, int page);
+// For the holder of dc_mutex: `page` takes the wanted pen and brush it does
+// not hold yet.
+inline void BGI__TakeWantedObjects(WindowData* data, int page) {
+    if (data->page_pen[page] != data->pen_wanted) BGI__TakeWantedPen(data, page);
+    if (data->page_brush[page] != data->brush_wanted) BGI__TakeWantedBrush(data, page);
+}
 // Takes the page views again (the caller holds dc_mutex, or makes the pages).
 void BGI__TakePageViews(WindowData* data);
 // For the holder of `data`'s lock that drew the pixel at window (device)

@@ -95,10 +95,10 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     setcolor(WHITE);
     setfillstyle(SOLID_FILL, WHITE);
     {
-        SettingsLock lock(data); // every page holds the white pen from the start
+        SettingsLock lock(data); // every page holds the white pen and brush from the start
         if (lock.held())
             for (int page = 0; page < 4; ++page)
-                if (data->page_pen[page] != data->pen_wanted) BGI__TakeWantedPen(data, page);
+                BGI__TakeWantedObjects(data, page);
     }
     BGI__ShowPages(data, TW_PAGES_OPENED);
     table.unlock();

@@ -131,6 +131,35 @@ TEST_F(Fills, SetFillStyleAndSetFillPatternReachEveryPage) {
     }
 }
 
+// The pages take their brushes as figures are drawn on them: whichever page
+// a setter ran on, the last setter is what each page fills with next.
+TEST_F(Fills, EachPageFillsWithTheLastSetterBeforeItsFigure) {
+    char ones[8] = {char(0xFF), char(0xFF), char(0xFF), char(0xFF),
+                    char(0xFF), char(0xFF), char(0xFF), char(0xFF)};
+    const struct {
+        int page;
+        std::function<void()> set; // NULL: fill with what is set already
+        COLORREF want;
+    } steps[] = {
+        {0, [] { setfillstyle(SOLID_FILL, RED); }, kRed},
+        {1, [] { setfillstyle(SOLID_FILL, GREEN); }, kGreen},
+        {2, [&] { setfillpattern(ones, BLUE); }, kBlue},
+        {1, nullptr, kBlue},
+        {3, nullptr, kBlue},
+        {0, [] { setfillstyle(SOLID_FILL, GREEN); }, kGreen},
+        {2, nullptr, kGreen},
+        {1, [] { setfillstyle(SOLID_FILL, RED); }, kRed},
+    };
+    int x = 0;
+    for (const auto& s : steps) {
+        setactivepage(s.page);
+        if (s.set) s.set();
+        bar(x, 0, x + 3, 3);
+        EXPECT_EQ(CountPage(s.page, s.want, x, 0, x + 4, 4), 9) << "step at " << x; // 3 x 3
+        x += 5;
+    }
+}
+
 TEST_F(Fills, UserPatternsAreKeptAndReported) {
     char pattern[8];
     std::memset(pattern, 0x55, 8);
