@@ -1,6 +1,7 @@
 // Drawing settings changed by one thread while another draws with them and
 // reads them back: each reader sees the settings of one call, never a mix.
 #include <thread>
+#include <vector>
 
 #include "draw_window.h"
 
@@ -96,3 +97,30 @@ TEST_F(SetterThreads, ReadersSeeTheSettingsOfOneCall) {
 }
 
 } // namespace
+
+// Threads drawing on one window take turns: with a short time limit on the
+// lock, a thread that released it and takes it again at once must not keep
+// the others waiting until their calls give up (each would draw nothing).
+TEST_F(SetterThreads, ThreadsDrawingOnOneWindowAllGetTheirTurn) {
+    const DWORD timeout = BGI__LockTimeoutMs.exchange(200);
+    struct Restore {
+        DWORD ms;
+        ~Restore() { BGI__LockTimeoutMs = ms; }
+    } restore{timeout};
+    constexpr int kThreads = 4, kRows = 25;
+    const int colors[kThreads] = {RED, GREEN, BLUE, YELLOW};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &colors] {
+            for (int pass = 0; pass < 8; ++pass)
+                for (int y = t * kRows; y < (t + 1) * kRows; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        putpixel(x, y, colors[t]);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(CountPage(0, BGI__Colors[colors[t]], 0, t * kRows, 100, (t + 1) * kRows),
+                  100 * kRows)
+            << "thread " << t;
+}
