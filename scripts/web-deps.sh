@@ -106,7 +106,15 @@ cmake --install "$build/png" >/dev/null
 # FreeType as Debian configures it (its patches are applied by apt-get
 # source), with zlib and libpng and without the other optional libraries:
 # they decode compressed web fonts and shape text, which is not done here.
-configure freetype "$(src freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+# Its drivers for TrueType and OpenType fonts only, the kinds of the face
+# table: the others (Type 1, CID, PFR, Type 42, Windows FNT, PCF, BDF, SDF
+# and SVG renderers) would add a tenth to a program's download.
+f=$(src freetype)
+modules=$f/include/freetype/config/ftmodule.h
+[ -f "$modules.debian" ] || cp "$modules" "$modules.debian"
+grep -v -E '\b(t1|t1cid|pfr|t42|winfnt|pcf|bdf)_driver_class|_sdf_renderer_class|svg_renderer_class' \
+    "$modules.debian" >"$modules"
+configure freetype "$f" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON \
     -DZLIB_LIBRARY="$deps/lib/libz.a" -DZLIB_INCLUDE_DIR="$deps/include" \
     -DPNG_LIBRARY="$deps/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$deps/include"
