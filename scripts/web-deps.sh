@@ -43,15 +43,22 @@ fetch() {
             exit 1
         fi
         # The system's own entries, for sources.
-        list=/etc/apt/sources.list.d/tarnwick-deb-src.sources
-        sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' \
-            /etc/apt/sources.list.d/debian.sources >"$list"
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p
+                /^$/p' /etc/apt/sources.list.d/debian.sources \
+                >/etc/apt/sources.list.d/tarnwick-deb-src.sources
+        else
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
+                >/etc/apt/sources.list.d/tarnwick-deb-src.list
+        fi
         apt-get -o DPkg::Lock::Timeout=900 update -qq
     fi
     local wanted=()
     for p in "$@"; do wanted+=("$p=$(version_of "$p")"); done
     mkdir -p "$sources"
-    (cd "$sources" && apt-get source -qq "${wanted[@]}" >/dev/null)
+    # The installed versions; the archive's own when it no longer has them.
+    (cd "$sources" && apt-get source -qq "${wanted[@]}" >/dev/null 2>&1) ||
+        (cd "$sources" && apt-get source -qq "$@" >/dev/null)
 }
 
 # Google Benchmark, for bench/web (after the libraries, which remove it
