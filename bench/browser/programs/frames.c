@@ -1,7 +1,8 @@
 /* Times itself: frames of the demo drawn as fast as they go (no delay), or
  * with TW_BENCH_PUTPIXEL a putpixel loop over the window; prints the
  * seconds of one frame or one pixel, then ends. The same source runs
- * natively and in the browser. */
+ * natively and in the browser, where the first runs of each function go
+ * through the engine's baseline compiler: they warm up first. */
 #include <graphics.h>
 #include <math.h>
 #include <stdio.h>
@@ -35,15 +36,17 @@ int main(void) {
     initwindow(500, 500, "Benchmark");
     int page = 0;
 #ifdef TW_BENCH_PUTPIXEL
-    const int rounds = 8;
-    double start = now();
-    for (int k = 0; k < rounds; k++)
+    const int warm = 4, rounds = 8;
+    double start = 0;
+    for (int k = 0; k < warm + rounds; k++) {
+        if (k == warm) start = now();
         for (int y = 0; y < 500; y++)
             for (int x = 0; x < 500; x++)
                 putpixel(x, y, (x + y + k) & 15);
+    }
     printf("seconds %.12f\n", (now() - start) / (rounds * 500.0 * 500.0));
 #else
-    const int warm = 20, frames = 300;
+    const int warm = 1000, frames = 2000;
     double start = 0;
     for (int n = 0; n < warm + frames; n++) {
         if (n == warm) start = now();

@@ -68,6 +68,16 @@
     document.body.appendChild(script);
   }
 
+  // The program's copies to its canvases use WebAssembly SIMD (a module of
+  // one SIMD instruction: i8x16.popcnt).
+  var simd = typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array(
+      [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0,
+       253, 15, 253, 98, 11]));
+  if (!simd) {
+    cannot('it has no WebAssembly SIMD, which the program needs (Chrome and Edge 91, ' +
+           'Firefox 89, Safari 16.4 and later have it).');
+    return;
+  }
   if (window.crossOriginIsolated && typeof SharedArrayBuffer === 'function') {
     start();
     return;
