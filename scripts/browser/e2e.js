@@ -119,6 +119,8 @@ async function testInput(browser, url, mode) {
   check(ready, mode + ': the page isolates itself through its service worker and runs');
   if (!ready) return page.close();
   check(await page.evaluate(() => crossOriginIsolated), mode + ': the page is cross-origin isolated');
+  check((await consoleText(page)).includes('threads 6'),
+        mode + ': six threads run beyond the workers the page started with');
   check((await consoleText(page)).includes('asset: hello from the assets'),
         mode + ': the program reads a file of its --assets');
   const canvas = await page.$('#tw-desktop canvas');

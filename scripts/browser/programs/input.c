@@ -1,12 +1,30 @@
-/* A file of its assets is read; keys, clicks (left, right, double) reach
+/* Threads beyond the workers the page starts with run; a file of its
+ * assets is read; keys, clicks (left, right, double) reach
  * the program, a message box answers, a second window opens; then a key in
  * it ends the program with status 7, 'l' makes it loop for ever (for the
  * page's stop button) and 'c' crashes it. Prints what it got. */
 #include <graphics.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <windows.h>
 
+static volatile int ran[6];
+
+static DWORD WINAPI run(LPVOID arg) {
+    ran[(intptr_t)arg] = 1;
+    return 0;
+}
+
 int main(void) {
+    HANDLE threads[6];
+    for (int i = 0; i < 6; i++)
+        threads[i] = CreateThread(NULL, 0, run, (LPVOID)(intptr_t)i, 0, NULL);
+    int started = 0;
+    for (int i = 0; i < 6; i++) {
+        WaitForSingleObject(threads[i], INFINITE);
+        started += ran[i];
+    }
+    printf("threads %d\n", started);
     char line[64] = "";
     FILE* f = fopen("greeting.txt", "r");
     if (f && fgets(line, sizeof line, f)) printf("asset: %s", line);
