@@ -281,7 +281,9 @@ bool build(Request r, const bgi::Layout& layout, const std::string& temp,
     std::vector<std::string> driver = compiler(!any_cpp, for_web);
 
     std::vector<std::string> objects;
-    if (r.sources.size() > 1) {
+    // emcc takes a source's language from its name whatever -x says when
+    // it also links: it compiles every source on its own.
+    if (r.sources.size() > 1 || for_web) {
         // Each source on its own, all at once, then one link.
         std::vector<bgi::Child> children;
         for (size_t i = 0; i < r.sources.size(); ++i) {

@@ -1,6 +1,6 @@
 // End-to-end tests of programs built for the browser, in Debian's chromium
 // driven by puppeteer-core:
-//   node e2e.js BGI DEMO_SITE INPUT_SITE
+//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE
 // BGI is the bgi command (its web --serve serves the demo's site, with the
 // isolation headers); INPUT_SITE is served by a plain static server of this
 // script, without them, so that the site's service worker must isolate the
@@ -15,7 +15,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [bgi, demoSite, inputSite] = process.argv.slice(2);
+const [bgi, demoSite, inputSite, clockSite] = process.argv.slice(2);
 const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
 const failures = [];
 const children = [];
@@ -192,6 +192,19 @@ async function testClosing(browser, url, how) {
   await page.close();
 }
 
+// A Turbo C program (samples/CLOCK.C) runs on the DOS display.
+async function testClock(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  check(await waitForStatus(page, 'Running'), 'a Turbo C program (CLOCK.C) starts');
+  const canvas = await page.waitForSelector('#tw-desktop canvas', {visible: true, timeout: 10000})
+      .catch(() => null);
+  check(canvas !== null, 'CLOCK.C shows its window');
+  await new Promise((r) => setTimeout(r, 500));
+  check((await status(page)) === 'Running', 'CLOCK.C keeps running (' + (await status(page)) + ')');
+  await page.close();
+}
+
 async function testNoIsolation(browser, url) {
   const page = await browser.newPage();
   // Without the service worker the page cannot be isolated.
@@ -220,6 +233,9 @@ async function main() {
     await testInput(browser, plain.url, 'crash');
     await testClosing(browser, plain.url, 'menu');
     await testClosing(browser, plain.url, 'pagehide');
+    const clock = await startPlainServer(clockSite);
+    await testClock(browser, clock.url);
+    clock.server.close();
     const other = await startPlainServer(inputSite);
     await testNoIsolation(browser, other.url);
     other.server.close();

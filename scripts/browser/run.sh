@@ -29,4 +29,6 @@ fi
 site=$(mktemp -d /tmp/tw-browser.XXXXXX)
 trap 'rm -rf "$site"' EXIT
 "$native/bin/bgi" web "$here/programs/input.c" -o "$site/input" --assets "$here/assets"
-node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input"
+# A Turbo C program on the DOS display, its source named in upper case.
+"$native/bin/bgi" web "$root/samples/CLOCK.C" -o "$site/clock"
+node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock"
