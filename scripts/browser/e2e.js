@@ -147,6 +147,9 @@ async function testInput(browser, url, mode) {
   const titles = await page.$$eval('.tw-title span', (s) => s.map((e) => e.textContent));
   check(titles.length === 2 && titles[1] === 'Second window',
         mode + ': two windows on the page (' + titles.join(', ') + ')');
+  const place = await page.$$eval('.tw-window', (w) => w.map((e) => e.style.left + ' ' + e.style.top));
+  check(place[1] === '400px 20px', mode + ': the second window is where the program put it (' +
+        place[1] + ')');
   if (mode === 'exit') {
     // Keys typed after a click elsewhere on the page still reach it.
     await page.click('header');
