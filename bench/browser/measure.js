@@ -42,7 +42,7 @@ async function main() {
   const pid = browser.process().pid;
   try {
     const page = await browser.newPage();
-    await page.goto('http://127.0.0.1:' + server.address().port + '/');
+    await page.goto('http://127.0.0.1:' + server.address().port + '/' + (process.argv[4] || ''));
     let seconds;
     if (what === 'console') {
       await page.waitForFunction(() => /seconds [0-9.]+/.test(
