@@ -14,13 +14,15 @@
 namespace tw::user {
 
 // The parts of a page changed since the screen last took them: a grid of at
-// most 64 x 64 tiles over the page, one bit a tile; tiles are a power of two
-// wide and high, the least that covers the page. Marks may come from
+// most 128 x 128 tiles over the page, one bit a tile; tiles are a power of
+// two wide and high, the least that covers the page (16 x 16 at 1920 x
+// 1080). Marks may come from
 // another thread than the one that reads and clears them, so the words are
 // atomic; a mark that races a clear may survive it, which only costs a copy.
 class PageDamage {
   public:
-    static constexpr int kTiles = 64;
+    static constexpr int kTiles = 128;
+    static constexpr int kWords = kTiles / 64; // a row's
 
     void set_size(int width, int height);
     void mark(const RECT& r);
@@ -37,7 +39,9 @@ class PageDamage {
     // All of the page, marked in one store: the unlock of an operation that
     // does not say what it changed is as cheap as one that does.
     std::atomic<bool> all_{false};
-    std::atomic<uint64_t> rows_[kTiles] = {};
+    std::atomic<uint64_t> rows_[kTiles][kWords] = {};
+    // Sets (`set`) or clears the bits of tiles tx0..tx1 of row ty.
+    void change(int ty, int tx0, int tx1, bool set);
 };
 
 struct Window;
@@ -89,20 +93,33 @@ template <class F> void PageDamage::each(const RECT& within, F f) const {
     if (left >= right || top >= bottom) return;
     const int ty0 = top >> shift_y_, ty1 = (bottom - 1) >> shift_y_;
     const bool all = all_.load(std::memory_order_relaxed);
+    const auto run = [&](int ty, int first, int last) {
+        const RECT r{std::max<LONG>(left, LONG{first} << shift_x_),
+                     std::max<LONG>(top, LONG{ty} << shift_y_),
+                     std::min<LONG>(right, LONG{last + 1} << shift_x_),
+                     std::min<LONG>(bottom, LONG{ty + 1} << shift_y_)};
+        if (r.left < r.right && r.top < r.bottom) f(r);
+    };
     for (int ty = ty0; ty <= ty1; ++ty) {
-        uint64_t bits = all ? ~uint64_t{0} : rows_[ty].load(std::memory_order_relaxed);
-        while (bits != 0) {
-            const int first = __builtin_ctzll(bits);
-            int last = first;
-            while (last + 1 < kTiles && (bits >> (last + 1)) & 1)
-                ++last;
-            bits &= ~((uint64_t{2} << last) - 1); // 0 for last == 63
-            const RECT r{std::max<LONG>(left, LONG{first} << shift_x_),
-                         std::max<LONG>(top, LONG{ty} << shift_y_),
-                         std::min<LONG>(right, LONG{last + 1} << shift_x_),
-                         std::min<LONG>(bottom, LONG{ty + 1} << shift_y_)};
-            if (r.left < r.right && r.top < r.bottom) f(r);
+        int open = -1; // first tile of a run that goes on, -1 for none
+        for (int word = 0; word < kWords; ++word) {
+            const uint64_t bits =
+                all ? ~uint64_t{0} : rows_[ty][word].load(std::memory_order_relaxed);
+            int pos = 0;
+            while (pos < 64) {
+                if (open < 0) {
+                    if ((bits >> pos) == 0) break;
+                    pos += __builtin_ctzll(bits >> pos);
+                    open = word * 64 + pos;
+                }
+                const uint64_t gaps = ~bits >> pos;
+                if (gaps == 0) break; // the run goes on into the next word
+                pos += __builtin_ctzll(gaps);
+                run(ty, open, word * 64 + pos - 1);
+                open = -1;
+            }
         }
+        if (open >= 0) run(ty, open, kTiles - 1);
     }
 }
 

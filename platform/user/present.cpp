@@ -40,16 +40,26 @@ void PageDamage::set_size(int width, int height) {
     clear();
 }
 
+void PageDamage::change(int ty, int tx0, int tx1, bool set) {
+    for (int word = tx0 / 64; word <= tx1 / 64; ++word) {
+        const int lo = std::max(tx0 - word * 64, 0), hi = std::min(tx1 - word * 64, 63);
+        const uint64_t bits = ((uint64_t{2} << hi) - 1) & (~uint64_t{0} << lo);
+        std::atomic<uint64_t>& w = rows_[ty][word];
+        if (!set)
+            w.fetch_and(~bits, std::memory_order_relaxed);
+        else if ((w.load(std::memory_order_relaxed) & bits) != bits)
+            w.fetch_or(bits, std::memory_order_relaxed);
+    }
+}
+
 void PageDamage::mark(const RECT& r) {
     if (all_.load(std::memory_order_relaxed)) return;
     const LONG left = std::max<LONG>(r.left, 0), top = std::max<LONG>(r.top, 0);
     const LONG right = std::min<LONG>(r.right, width_), bottom = std::min<LONG>(r.bottom, height_);
     if (left >= right || top >= bottom) return;
     const int tx0 = left >> shift_x_, tx1 = (right - 1) >> shift_x_;
-    const uint64_t bits = ((uint64_t{2} << tx1) - 1) & (~uint64_t{0} << tx0);
     for (int ty = top >> shift_y_, last = (bottom - 1) >> shift_y_; ty <= last; ++ty)
-        if ((rows_[ty].load(std::memory_order_relaxed) & bits) != bits)
-            rows_[ty].fetch_or(bits, std::memory_order_relaxed);
+        change(ty, tx0, tx1, true);
 }
 
 void PageDamage::mark_all() {
@@ -59,7 +69,8 @@ void PageDamage::mark_all() {
 void PageDamage::clear() {
     all_.store(false, std::memory_order_relaxed);
     for (auto& row : rows_)
-        row.store(0, std::memory_order_relaxed);
+        for (auto& word : row)
+            word.store(0, std::memory_order_relaxed);
 }
 
 void PageDamage::clear_inside(const RECT& r) {
@@ -76,10 +87,10 @@ void PageDamage::clear_inside(const RECT& r) {
     // All of the page becomes its rows, less what is cleared.
     if (all_.exchange(false, std::memory_order_relaxed))
         for (auto& row : rows_)
-            row.store(~uint64_t{0}, std::memory_order_relaxed);
-    const uint64_t bits = ((uint64_t{2} << tx1) - 1) & (~uint64_t{0} << tx0);
+            for (auto& word : row)
+                word.store(~uint64_t{0}, std::memory_order_relaxed);
     for (int64_t ty = ty0; ty <= ty1; ++ty)
-        rows_[ty].fetch_and(~bits, std::memory_order_relaxed);
+        change(static_cast<int>(ty), static_cast<int>(tx0), static_cast<int>(tx1), false);
 }
 
 namespace {

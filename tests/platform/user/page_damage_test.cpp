@@ -26,7 +26,7 @@ bool same(const std::vector<RECT>& a, const std::vector<RECT>& b) {
     return true;
 }
 
-// A 640 x 480 page has tiles of 16 x 8.
+// A 640 x 480 page has tiles of 8 x 4.
 TEST(PageDamage, MarksWholeTilesAndHandsThemOutCutToThePaint) {
     const RECT page{0, 0, 640, 480};
     struct Case {
@@ -35,16 +35,17 @@ TEST(PageDamage, MarksWholeTilesAndHandsThemOutCutToThePaint) {
         RECT within;
         std::vector<RECT> expected;
     } cases[] = {
-        {"one pixel", {15, 15, 16, 16}, page, {{0, 8, 16, 16}}},
-        {"cut to the paint", {15, 15, 16, 16}, {12, 0, 640, 10}, {{12, 8, 16, 10}}},
+        {"one pixel", {15, 15, 16, 16}, page, {{8, 12, 16, 16}}},
+        {"cut to the paint", {15, 15, 16, 16}, {12, 0, 640, 14}, {{12, 12, 16, 14}}},
         {"outside the paint", {15, 15, 16, 16}, {100, 100, 200, 200}, {}},
-        {"tiles side by side are one run", {5, 0, 25, 1}, page, {{0, 0, 32, 8}}},
-        {"one run a tile row", {0, 0, 10, 9}, page, {{0, 0, 16, 8}, {0, 8, 16, 16}}},
-        {"the last column and row", {639, 479, 640, 480}, page, {{624, 472, 640, 480}}},
+        {"tiles side by side are one run", {5, 0, 25, 1}, page, {{0, 0, 32, 4}}},
+        {"one run a tile row", {0, 0, 10, 5}, page, {{0, 0, 16, 4}, {0, 4, 16, 8}}},
+        {"a run across the grid's words", {500, 0, 530, 4}, page, {{496, 0, 536, 4}}},
+        {"the last column and row", {639, 479, 640, 480}, page, {{632, 476, 640, 480}}},
         {"absurd corners: all of it",
          {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-         {0, 0, 640, 8},
-         {{0, 0, 640, 8}}},
+         {0, 0, 640, 4},
+         {{0, 0, 640, 4}}},
         {"off the page", {-50, -50, 0, 0}, page, {}},
         {"empty", {30, 30, 30, 40}, page, {}},
     };
@@ -62,25 +63,25 @@ TEST(PageDamage, MarksWholeTilesAndHandsThemOutCutToThePaint) {
 TEST(PageDamage, APaintClearsTheTilesItCoveredWhole) {
     PageDamage d;
     d.set_size(640, 480);
-    d.mark({0, 0, 30, 8});
+    d.mark({0, 0, 30, 4});
     d.clear_inside({5, 0, 640, 480}); // tile 0 only in part
-    EXPECT_TRUE(same(parts(d, {0, 0, 640, 480}), {{0, 0, 16, 8}}));
-    d.clear_inside({0, 0, 16, 8});
+    EXPECT_TRUE(same(parts(d, {0, 0, 640, 480}), {{0, 0, 8, 4}}));
+    d.clear_inside({0, 0, 8, 4});
     EXPECT_TRUE(parts(d, {0, 0, 640, 480}).empty());
 
-    // Tiles at the page's edge end with it: 101 x 50 has tiles of 2 x 1,
+    // Tiles at the page's edge end with it: 201 x 50 has tiles of 2 x 1,
     // the last column's 1 pixel wide.
-    d.set_size(101, 50);
+    d.set_size(201, 50);
     d.mark_all();
-    d.clear_inside({100, 0, 101, 50}); // the last column, 1 pixel wide
-    EXPECT_TRUE(same(parts(d, {98, 0, 101, 1}), {{98, 0, 100, 1}}));
+    d.clear_inside({200, 0, 201, 50}); // the last column, 1 pixel wide
+    EXPECT_TRUE(same(parts(d, {198, 0, 201, 1}), {{198, 0, 200, 1}}));
     d.clear();
-    EXPECT_TRUE(parts(d, {0, 0, 101, 50}).empty());
+    EXPECT_TRUE(parts(d, {0, 0, 201, 50}).empty());
 
     // All of it, marked at once, is cleared tile by tile as well.
     d.mark_all();
-    d.clear_inside({0, 0, 101, 49});
-    EXPECT_TRUE(same(parts(d, {0, 0, 101, 50}), {{0, 49, 101, 50}}));
+    d.clear_inside({0, 0, 201, 49});
+    EXPECT_TRUE(same(parts(d, {0, 0, 201, 50}), {{0, 49, 201, 50}}));
 }
 
 } // namespace
