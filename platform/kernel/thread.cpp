@@ -1,10 +1,15 @@
 // CreateThread and thread identity.
 #include "kernel/thread_exit.h"
 #include "kernel/thread_object.h"
+#include "os/fork.h"
 
 #include "tw/kernel.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -32,6 +37,75 @@ DWORD new_id() {
 struct ThreadExit {
     DWORD code;
 };
+
+// A thread of CreateThread: its std::thread (given by the creator) and its
+// exit code (given by the thread as its start routine returns), in either
+// order.
+struct Ending {
+    std::mutex m;
+    std::thread thread;
+    bool have_thread = false;
+    bool returned = false;
+    DWORD code = 0;
+    ThreadObject* obj = nullptr;
+};
+
+// Joins ended threads and only then signals their handles, as Windows does:
+// a handle is signalled once its thread is gone, thread_local destructors
+// and the thread library's own clean-up included. A program that exits as
+// soon as the handle is signalled never meets a thread still ending (under
+// MinGW's threads, a thread running its key destructors while exit deletes a
+// key deadlocked the two).
+class Reaper {
+  public:
+    static Reaper& get();
+    void give(std::shared_ptr<Ending> e) {
+        std::lock_guard lock(m_);
+        ended_.push_back(std::move(e));
+        cv_.notify_one();
+    }
+
+  private:
+    void run() {
+        for (;;) {
+            std::shared_ptr<Ending> e;
+            {
+                std::unique_lock lock(m_);
+                cv_.wait(lock, [&] { return !ended_.empty(); });
+                e = std::move(ended_.front());
+                ended_.pop_front();
+            }
+            e->thread.join();
+            e->obj->finish(e->code);
+            e->obj->release();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<Ending>> ended_;
+};
+
+// Made at the first CreateThread and kept to the end, its thread too; a
+// forked child, which has none of its parent's threads, makes its own.
+std::atomic<Reaper*> reaper{nullptr};
+
+Reaper& Reaper::get() {
+    if (Reaper* r = reaper.load(std::memory_order_acquire)) return *r;
+    static const bool forks_handled = [] {
+        os::on_fork_child([] { reaper.store(nullptr); });
+        return true;
+    }();
+    (void)forks_handled;
+    auto fresh = std::make_unique<Reaper>();
+    std::thread([r = fresh.get()] { r->run(); }).detach(); // throws when no thread can start
+    Reaper* none = nullptr;
+    // Two first threads at once: the loser's reaper waits, idle, for good.
+    if (!reaper.compare_exchange_strong(none, fresh.get())) {
+        (void)fresh.release();
+        return *none;
+    }
+    return *fresh.release();
+}
 
 } // namespace
 
@@ -67,7 +141,10 @@ HANDLE WINAPI tw::CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROU
         return nullptr;
     }
     try {
-        std::thread([obj, start, param, id] {
+        kernel::Reaper* reaper = &kernel::Reaper::get();
+        auto ending = std::make_shared<kernel::Ending>();
+        ending->obj = obj;
+        std::thread thread([ending, reaper, start, param, id] {
             kernel::this_id = id;
             DWORD code = 0;
             try {
@@ -76,9 +153,15 @@ HANDLE WINAPI tw::CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROU
                 code = e.code;
             }
             if (auto hook = kernel::exit_hook.load()) hook();
-            obj->finish(code);
-            obj->release();
-        }).detach();
+            std::lock_guard lock(ending->m);
+            ending->code = code;
+            ending->returned = true;
+            if (ending->have_thread) reaper->give(ending);
+        });
+        std::lock_guard lock(ending->m);
+        ending->thread = std::move(thread);
+        ending->have_thread = true;
+        if (ending->returned) reaper->give(ending);
     } catch (const std::system_error&) {
         obj->release();
         kernel::close_waitable(h);
