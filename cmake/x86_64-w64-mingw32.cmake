@@ -5,7 +5,13 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# TW_MINGW_DEPS: the folder of the libraries built for MinGW
+# (scripts/mingw-deps.sh), searched beside the system's MinGW folder, with
+# pkg-config reading only the .pc files of the two.
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${TW_MINGW_DEPS})
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TW_MINGW_DEPS)
+set(ENV{PKG_CONFIG_LIBDIR} "${TW_MINGW_DEPS}/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,29 +1,38 @@
 #!/bin/bash
-# Cross-builds the drawing core (TW_CORE_ONLY: raster, os, kernel, gdi) for
-# 64-bit Windows with MinGW-w64 and runs its tests under wine64, in a wine
-# prefix of the build folder's own (made on first use; no display needed).
-# GoogleTest is built for Windows from Debian's sources (/usr/src/googletest).
-#   bash scripts/mingw.sh [build-dir]
+# Cross-builds the library for 64-bit Windows with MinGW-w64 (FreeType,
+# libpng and GoogleTest from scripts/mingw-deps.sh, built once and cached)
+# and runs the unit tests of the folders given under wine64, in a wine prefix
+# of the build folder's own (made on first use; no display needed). Without
+# folders: those whose tests build and pass there every run. Left out: the
+# picture tests, which make their files with ImageMagick (wine cannot start
+# it), and those of the BGI layer (graphics/), whose programs the wine
+# server sometimes kills (SIGKILL) as they exit with window threads running
+# on a loaded machine. The build also has the demo and the end-to-end
+# programs, which scripts/e2e/run.sh starts under wine on its display.
+#   bash scripts/mingw.sh [build-dir [test-folder...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build-mingw}
+shift || true
 case $build in /*) ;; *) build=$root/$build ;; esac
 jobs=$(nproc 2>/dev/null || echo 2)
 toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 
-gtest=$build/googletest
-if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S /usr/src/googletest -B "$gtest/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" \
-        -DCMAKE_INSTALL_LIBDIR=lib -Dgtest_disable_pthreads=OFF >/dev/null
-    cmake --build "$gtest/build" -j"$jobs" >/dev/null
-    cmake --install "$gtest/build" >/dev/null
+folders=("$@")
+if [ ${#folders[@]} -eq 0 ]; then
+    folders=(platform/runtime platform/raster platform/os platform/kernel platform/gdi
+        platform/text e2e)
 fi
+deps=$(bash scripts/mingw-deps.sh | tail -1)
 
 # Without debug information: a third less compile time.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DTW_CORE_ONLY=ON -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
-cmake --build "$build" -j"$jobs" --target tw_tests
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600
+    -DTW_MINGW_DEPS="$deps" -DGTest_DIR="$deps/lib/cmake/GTest" \
+    -DTW_TEST_FOLDERS="$(IFS=';'; echo "${folders[*]}")" >/dev/null
+if ! cmake --build "$build" -j"$jobs" --target tw_tests tarnwick-demo >"$build/build.log" 2>&1; then
+    grep -E "error|Error" "$build/build.log" | head -40
+    exit 1
+fi
+ctest --test-dir "$build" -LE e2e --output-on-failure -j"$jobs" --timeout 600

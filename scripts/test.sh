@@ -2,9 +2,11 @@
 # The whole test suite: unit tests, the same tests under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a
 # short run of every fuzz target, the drawing core with libc++ and for 32-bit
-# x86, an install check with pkg-config, the Debian package installed and
-# removed (as root), the end-to-end tests on a virtual X display, and
-# programs in the browser (chromium). Exits non-zero when anything fails.
+# x86, the Windows build's tests under wine, an install check with
+# pkg-config, the Debian package installed and removed (as root), the
+# end-to-end tests on a virtual X display (the Windows programs under wine
+# there too), and programs in the browser (chromium). Exits non-zero when
+# anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -70,6 +72,9 @@ done
 step "the drawing core with clang and libc++, and for 32-bit x86"
 run bash scripts/portability.sh libcxx build-libcxx
 run bash scripts/portability.sh m32 build-m32
+
+step "64-bit Windows cross build (MinGW-w64), unit tests under wine"
+run bash scripts/mingw.sh build-mingw
 
 step "arm64 cross build (headless screen), unit tests under qemu-user"
 run bash scripts/arm64.sh build-arm64

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 Pattern Quadrants(int w, int h) {
     Pattern p{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
@@ -20,9 +21,16 @@ Pattern Quadrants(int w, int h) {
 }
 
 TempDir::TempDir() {
-    std::string t = (std::filesystem::temp_directory_path() / "twpicXXXXXX").string();
-    if (!mkdtemp(t.data())) ADD_FAILURE() << "no temporary folder";
-    dir_ = t;
+    // A new folder of our own (create_directory says whether it made it).
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 1000 && dir_.empty(); ++attempt) {
+        const std::filesystem::path p =
+            base / ("twpic" + std::to_string(std::rand()) + "-" + std::to_string(counter++));
+        std::error_code ec;
+        if (std::filesystem::create_directory(p, ec)) dir_ = p.string();
+    }
+    if (dir_.empty()) ADD_FAILURE() << "no temporary folder";
 }
 
 TempDir::~TempDir() {

@@ -316,7 +316,7 @@ TEST_F(DosText, MissingOrDamagedFontFallsBackToTheBitmap) {
         std::filesystem::temp_directory_path() / ("dos_text_fonts_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "gothiceng.jhf") << "12345 99JZ this glyph is cut short\n";
-    SetStrokeFontFolder(folder.c_str());
+    SetStrokeFontFolder(folder.string().c_str());
     struct Case {
         int font;
         const char* said;
@@ -338,7 +338,7 @@ TEST_F(DosText, MissingOrDamagedFontFallsBackToTheBitmap) {
         EXPECT_GE(got.bottom, 30 + 12) << got;
     }
     // Without the bitmap font too, the page's own font draws the text.
-    SetRomFontFolder(folder.c_str());
+    SetRomFontFolder(folder.string().c_str());
     testing::internal::CaptureStderr();
     fill_ground();
     outtextxy(10, 10, "Fallback");
