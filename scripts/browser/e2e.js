@@ -138,6 +138,17 @@ async function testInput(browser, url, mode) {
   await page.mouse.click(box.x + 30, box.y + 40, {count: 2});
   check(await waitForConsole(page, 'double click 30 40, mouse at 30 40'),
         mode + ': a double click and the mouse position reach it');
+  // The wheel's message carries screen coordinates: the client point plus
+  // the window's place, frame and caption.
+  const screen = await page.$eval('.tw-window', (w) => {
+    const c = w.querySelector('canvas').getBoundingClientRect();
+    const r = w.getBoundingClientRect();
+    return [c.left - r.left + parseInt(w.style.left), c.top - r.top + parseInt(w.style.top)];
+  });
+  await page.mouse.move(box.x + 80, box.y + 90);
+  await page.mouse.wheel({deltaY: -100});
+  check(await waitForConsole(page, 'wheel ' + (80 + screen[0]) + ' ' + (90 + screen[1])),
+        mode + ': the wheel reaches it at its screen point');
   const yes = await page.waitForSelector('.tw-box button[data-id="6"]', {timeout: 10000})
       .catch(() => null);
   check(yes !== null, mode + ': the message box shows on the page with its buttons');

@@ -1,5 +1,5 @@
 /* Threads beyond the workers the page starts with run; a file of its
- * assets is read; keys, clicks (left, right, double) reach
+ * assets is read; keys, clicks (left, right, double) and the wheel reach
  * the program, a message box answers, a second window opens; then a key in
  * it ends the program with status 7, 'l' makes it loop for ever (for the
  * page's stop button) and 'c' crashes it. Prints what it got. */
@@ -55,6 +55,11 @@ int main(void) {
         delay(10);
     getmouseclick(WM_LBUTTONDBLCLK, &x, &y);
     printf("double click %d %d, mouse at %d %d\n", x, y, mousex(), mousey());
+    fflush(stdout);
+    while (!ismouseclick(WM_MOUSEWHEEL))
+        delay(10);
+    getmouseclick(WM_MOUSEWHEEL, &x, &y);
+    printf("wheel %d %d\n", x, y);
     fflush(stdout);
     int answer = MessageBox(NULL, "Go on?", "Question", MB_YESNO);
     printf("answer %d\n", answer);
