@@ -8,6 +8,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#ifdef __cplusplus
+/* Before the fopen macro below: <cstdio> undefines it when it comes first. */
+#include <cstdio>
+#endif
 
 #include "tw/export.h"
 
