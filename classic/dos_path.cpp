@@ -138,6 +138,17 @@ FILE* open_console(const char* mode) {
 
 } // namespace
 
+// The graphics library's files (pictures, BMP files) take DOS names too.
+extern "C" TW_API size_t BGI__SystemFileName(const char* name, char* out, size_t size) {
+    const std::string path = tw::classic::system_path(name);
+    if (size > 0) {
+        const size_t n = std::min(path.size(), size - 1);
+        memcpy(out, path.data(), n);
+        out[n] = '\0';
+    }
+    return path.size();
+}
+
 extern "C" FILE* BGI__fopen(const char* name, const char* mode) {
     if (name == NULL || mode == NULL) return (fopen)(name, mode);
     switch (tw::classic::dos_device(name)) {

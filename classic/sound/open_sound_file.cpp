@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "dos_path.h"
 #include "sound_file.h"
 
 namespace tw::classic {
@@ -26,7 +27,8 @@ bool looks_like_mp3(const std::string& path) {
 
 } // namespace
 
-std::unique_ptr<SoundFile> open_sound_file(const std::string& path, SoundFileError* error) {
+std::unique_ptr<SoundFile> open_sound_file(const std::string& name, SoundFileError* error) {
+    const std::string path = system_path(name.c_str()); // "SOUNDS\\BOOM.WAV"
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         *error = SoundFileError::Missing;

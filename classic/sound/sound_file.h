@@ -26,8 +26,8 @@ class SoundFile {
 
 enum class SoundFileError { None, Missing, NotSound };
 
-// The file at `path`, or null with the reason in `error`.
-std::unique_ptr<SoundFile> open_sound_file(const std::string& path, SoundFileError* error);
+// The file `name` names (a DOS name too), or null with the reason in `error`.
+std::unique_ptr<SoundFile> open_sound_file(const std::string& name, SoundFileError* error);
 
 // The two decoders, for open_sound_file and the fuzz targets.
 std::unique_ptr<SoundFile> open_sndfile(const std::string& path);

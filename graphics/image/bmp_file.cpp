@@ -1,5 +1,6 @@
 // BMP files: SaveDIB, LoadDIB, ReadDIBFile, DestroyDIB.
 #include "image/dib_block.h"
+#include "image/program_file_name.h"
 #include "image/staged_file.h"
 #include "window/window_data.h"
 
@@ -65,7 +66,7 @@ extern "C" {
 
 int SaveDIB(HDIB dib, const char* file_name) {
     if (!dib) return 20;
-    StagedFile file(file_name ? file_name : "");
+    StagedFile file(BGI__ProgramFileName(file_name));
     if (!file.opened()) return 4;
     DWORD error = NO_ERROR;
     const int code = WriteDib(file, dib, &error);
@@ -76,8 +77,9 @@ int SaveDIB(HDIB dib, const char* file_name) {
 HDIB LoadDIB(const char* file_name) {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     HDIB dib = nullptr;
-    HANDLE file = CreateFileA(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE file =
+        CreateFileA(BGI__ProgramFileName(file_name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         showerrorbox("File not found");
     } else {

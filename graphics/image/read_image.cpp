@@ -2,6 +2,7 @@
 // service.
 #include "graphics.h"
 #include "image/file_report.h"
+#include "image/program_file_name.h"
 #include "state/dos_palette.h"
 #include "window/dos_display.h"
 #include "window/window_data.h"
@@ -33,8 +34,8 @@ IPicture* Fail(Failure* failure, int code, const char* reason) {
 // Opened only if it is a regular file: a FIFO or a device would be read
 // without end.
 HANDLE OpenPictureFile(const char* file_name, Failure* failure) {
-    HANDLE file =
-        CreateFileA(file_name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    HANDLE file = CreateFileA(BGI__ProgramFileName(file_name).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         Fail(failure, grIOerror,

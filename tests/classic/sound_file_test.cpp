@@ -1,6 +1,7 @@
 // Sound files for PlaySound and MCI, sound and damaged.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,6 +50,27 @@ TEST(SoundFile, ReadsPcmAndSkipsOtherChunks) {
     EXPECT_EQ(sound->read(samples, 200), 100u);
     EXPECT_EQ(samples[0], 0x1010);
     EXPECT_EQ(sound->read(samples, 200), 0u);
+}
+
+// PlaySound("SOUNDS\\BOOM.WAV") finds sounds/Boom.wav, as on Windows.
+TEST(SoundFile, DosNamesFindTheFileWhateverItsCase) {
+    char was[4096];
+    ASSERT_NE(getcwd(was, sizeof was), nullptr);
+    const std::string folder = ::testing::TempDir() + "/sounds-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    ASSERT_EQ(mkdir("sounds", 0700), 0);
+    const std::string file = riff(fmt(1, 1, 8000, 16) + "data" + le32(4) + std::string(4, 'x'));
+    ASSERT_EQ(rename(write(file).c_str(), "sounds/Boom.wav"), 0);
+    tw::classic::SoundFileError error;
+    EXPECT_TRUE(tw::classic::open_sound_file("SOUNDS\\BOOM.WAV", &error));
+    EXPECT_TRUE(tw::classic::open_sound_file("C:\\sounds\\boom.wav", &error));
+    EXPECT_FALSE(tw::classic::open_sound_file("SOUNDS\\BANG.WAV", &error));
+    EXPECT_EQ(error, tw::classic::SoundFileError::Missing);
+    EXPECT_EQ(unlink("sounds/Boom.wav"), 0);
+    EXPECT_EQ(rmdir("sounds"), 0);
+    ASSERT_EQ(chdir(was), 0);
+    EXPECT_EQ(rmdir(folder.c_str()), 0);
 }
 
 TEST(SoundFile, CutFilesPlayWholeFramesTheyHold) {
