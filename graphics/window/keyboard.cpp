@@ -1,4 +1,5 @@
 // Keyboard: the window thread queues keys, the program's thread reads them.
+#include "window/dos_display.h"
 #include "window/window_internal.h"
 
 #include <cstdio>
@@ -15,20 +16,50 @@ const SpecialKey special_keys[] = {
     {VK_DELETE, 83}, {VK_F1, 59},    {VK_F2, 60},    {VK_F3, 61},   {VK_F4, 62},
     {VK_F5, 63},     {VK_F6, 64},    {VK_F7, 65},    {VK_F8, 66},   {VK_F9, 67},
 };
+// And on the DOS display, as Turbo C's getch gave it (F11 and F12 it never
+// saw: the BIOS call it read keys through drops them).
+const SpecialKey dos_special_keys[] = {{VK_F10, 68}};
+
+void queue_special(WindowData* data, char code) {
+    data->key_queue.push(0);
+    data->key_queue.push(code);
+    SetEvent(data->key_event);
+}
+
+// Turbo C's code of a key pressed with Alt: a letter's scan code, 120 to 129
+// for 1 ... 9, 0; 0 for the others.
+char dos_alt_code(WPARAM virtual_key) {
+    static const char letters[] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                   49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    if (virtual_key >= 'A' && virtual_key <= 'Z') return letters[virtual_key - 'A'];
+    if (virtual_key >= '1' && virtual_key <= '9') return static_cast<char>(120 + virtual_key - '1');
+    if (virtual_key == '0') return static_cast<char>(129);
+    return 0;
+}
 } // namespace
 
 void BGI__OnKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam) {
     WindowData* data = BGI__GetWindowDataPtr(hwnd);
     if (data != NULL) {
-        for (const SpecialKey& key : special_keys) {
-            if (key.virtual_key != virtual_key) continue;
-            data->key_queue.push(0);
-            data->key_queue.push(key.code);
-            SetEvent(data->key_event);
-            break;
-        }
+        for (const SpecialKey& key : special_keys)
+            if (key.virtual_key == virtual_key) queue_special(data, key.code);
+        if (dos_display())
+            for (const SpecialKey& key : dos_special_keys)
+                if (key.virtual_key == virtual_key) queue_special(data, key.code);
     }
     DefWindowProcA(hwnd, WM_KEYDOWN, virtual_key, lparam);
+}
+
+// F10 (a system key on Windows) and keys with Alt, on the DOS display only:
+// the Windows library queued nothing for them.
+void BGI__OnSysKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam) {
+    WindowData* data = BGI__GetWindowDataPtr(hwnd);
+    if (data != NULL && dos_display()) {
+        const char code =
+            virtual_key == VK_F10 && !(lparam & (LPARAM{1} << 29)) ? 68 : dos_alt_code(virtual_key);
+        if (code != 0) queue_special(data, code);
+    }
+    DefWindowProcA(hwnd, WM_SYSKEYDOWN, virtual_key, lparam);
 }
 
 void cls_OnChar(HWND hwnd, char character, int repeat) {

@@ -44,6 +44,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Keyboard messages (window thread).
 void BGI__OnKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam);
+void BGI__OnSysKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam);
 void cls_OnChar(HWND hwnd, char character, int repeat);
 
 // Carries out the window's own system-menu commands 1 to 4 (window

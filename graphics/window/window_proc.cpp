@@ -53,6 +53,9 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_KEYDOWN:
         BGI__OnKeyDown(hwnd, wparam, lparam);
         return 0;
+    case WM_SYSKEYDOWN:
+        BGI__OnSysKeyDown(hwnd, wparam, lparam);
+        return 0;
     case WM_CHAR:
         cls_OnChar(hwnd, static_cast<char>(LOBYTE(wparam)), LOWORD(lparam));
         return 0;

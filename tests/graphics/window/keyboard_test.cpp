@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "window/dos_display.h"
 #include "window_test_support.h"
 
 namespace {
@@ -54,6 +55,41 @@ TEST_F(Keyboard, OtherKeysWithoutCharacterQueueNothing) {
         press(vk, -1);
         EXPECT_EQ(kbhit(), 0);
     }
+}
+
+TEST_F(Keyboard, KeysWithAltQueueNothing) {
+    for (int vk : {int{'X'}, int{'1'}, VK_F10}) {
+        SCOPED_TRACE(vk);
+        ASSERT_TRUE(twtest_syskey_down(window, vk, -1));
+        twtest_key_up(window, vk);
+        ASSERT_TRUE(twtest_wait_idle(window, 5000));
+        EXPECT_EQ(kbhit(), 0);
+    }
+}
+
+// Turbo C's getch gave F10 and keys with Alt as 0 and a code of their own.
+TEST(DosKeyboard, F10AndAltKeysQueueTurboCsCodes) {
+    set_dos_display(true);
+    const int window = open_window(40, 30);
+    struct Case {
+        bool alt;
+        int vk, code;
+    } cases[] = {{false, VK_F10, 68}, {true, 'X', 45},  {true, 'A', 30},
+                 {true, 'Z', 44},     {true, '1', 120}, {true, VK_F9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vk);
+        ASSERT_TRUE(c.alt ? twtest_syskey_down(window, c.vk, -1)
+                          : twtest_key_down(window, c.vk, -1, 0));
+        twtest_key_up(window, c.vk);
+        ASSERT_TRUE(twtest_wait_idle(window, 5000));
+        std::vector<int> keys;
+        while (kbhit())
+            keys.push_back(getch());
+        const std::vector<int> expected = c.code ? std::vector<int>{0, c.code} : std::vector<int>{};
+        EXPECT_EQ(keys, expected);
+    }
+    closegraph(ALL_WINDOWS);
+    set_dos_display(false);
 }
 
 TEST_F(Keyboard, CharactersArriveAsSignedBytes) {
