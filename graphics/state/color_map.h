@@ -1,6 +1,7 @@
 // The colour encoding: colour numbers 0..15 and RGB values 0x00BBGGRR.
 #pragma once
 
+#include "graphics.h"
 #include "twplatform.h"
 
 // Marks RGB values that the library produces, so that a dark RGB value whose
@@ -12,7 +13,6 @@ extern const COLORREF BGI__DefaultColors[16];
 
 // converttorgb, with colour numbers inline.
 extern COLORREF BGI__Colors[16];
-extern "C" unsigned int converttorgb(int color);
 inline COLORREF BGI__RGBOfColor(int color) {
     const unsigned int value = static_cast<unsigned int>(color);
     return value <= 15 ? BGI__Colors[value] : converttorgb(color);
