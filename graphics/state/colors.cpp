@@ -25,7 +25,10 @@ extern "C" void setbkcolor(int color) {
     const bool dos = dos_display();
     if (dos && (color < 0 || color > 15)) return;
     {
-        SettingsLock lock(wd);
+        // The page lock, unlike the other settings': on the DOS display the
+        // background is a colour of the palette the screen shows, so the
+        // change waits for a paint of the page in progress to end.
+        PageLock lock(wd);
         wd->bk_color = color;
         const COLORREF c = BGI__PageBackground(color);
         if (lock.held())
