@@ -75,6 +75,7 @@ run bash scripts/portability.sh m32 build-m32
 
 step "64-bit Windows cross build (MinGW-w64), unit tests under wine"
 run bash scripts/mingw.sh build-mingw
+run bash scripts/check-windows-install.sh build-mingw
 
 step "arm64 cross build (headless screen), unit tests under qemu-user"
 run bash scripts/arm64.sh build-arm64
