@@ -209,10 +209,12 @@ int present(Window& w, int index, HDC page, UINT flags, const COLORREF* table) {
         pages->synced.store(-1); // the screen is the page itself meanwhile
     }
     EndPaint(w.self, &ps);
-    // A program drawing on the shown page waits for its paints: whole
-    // repaints of it come four paint times apart, partial ones sixteen; a
-    // flipped page after one, a window's first frame at once.
-    const int full = (flags & TW_PRESENT_FIRST_FRAME) ? 0 : drawn_on ? 4 : 1;
+    // A program drawing on the shown page waits for its paints, which take
+    // the memory it draws in: repaints of it come sixteen paint times apart
+    // (a page of 1920 x 1080 copied whole about a hundred times a second,
+    // what changed of it more often), as do partial ones; a flipped page
+    // after one, a window's first frame at once.
+    const int full = (flags & TW_PRESENT_FIRST_FRAME) ? 0 : drawn_on ? 16 : 1;
     TwSetPaintSpacing(w.self, full, 16);
     return shown;
 }
