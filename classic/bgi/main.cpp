@@ -4,9 +4,11 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,10 +176,11 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
         for (const char* d : {"-Dfar=", "-Dnear=", "-Dhuge="})
             f.push_back(d);
     }
-    // A void main, or a source beside another library's graphics.h, is
-    // compiled from a copy (see compiled_file); its own folder's files stay
-    // next in the search.
-    if (s.facts.void_main != bgi::VoidMain::None || !s.mirror.empty()) {
+    // A void main, Turbo C++'s for scope or a source beside another
+    // library's graphics.h is compiled from a copy (see compiled_file); its
+    // own folder's files stay next in the search.
+    if (s.facts.void_main != bgi::VoidMain::None || !s.mirror.empty() ||
+        (dos && !s.is_c && !s.facts.old_scope_fors.empty())) {
         const std::string dir = fs::path(s.path).parent_path().string();
         f.push_back("-iquote");
         f.push_back(dir.empty() ? "." : dir);
@@ -189,18 +192,30 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
 // `folder` where it reads "int  main" and its bare returns "return 0;",
 // with the source's own name and lines, so that messages name the program's
 // main and point at its lines; beside another library's graphics.h, a copy
-// in its mirror; else the source itself. Empty on failure.
-std::string compiled_file(const Source& s, std::string folder) {
+// in its mirror; a C++ program for Turbo C++ (`dos`) that uses a for
+// statement's variable after the loop, a copy with the declaration before
+// the loop; else the source itself. Empty on failure.
+std::string compiled_file(const Source& s, std::string folder, bool dos) {
     const bool void_main = s.facts.void_main != bgi::VoidMain::None;
-    if (!void_main && s.mirror.empty()) return s.path;
+    const bool old_fors = dos && !s.is_c && !s.facts.old_scope_fors.empty();
+    if (!void_main && !old_fors && s.mirror.empty()) return s.path;
     if (!s.mirror.empty()) folder = s.mirror;
     std::string text = s.text;
+    // The edits from the end of the text back, each at its own offset.
+    std::vector<std::pair<size_t, std::function<void()>>> edits;
     if (void_main) {
-        const std::vector<size_t>& returns = s.facts.main_bare_returns;
-        for (auto at = returns.rbegin(); at != returns.rend(); ++at)
-            text.replace(*at, 6, "return 0");
-        text.replace(s.facts.void_main_at, 4, "int ");
+        for (size_t at : s.facts.main_bare_returns)
+            edits.emplace_back(at, [&text, at] { text.replace(at, 6, "return 0"); });
+        edits.emplace_back(s.facts.void_main_at,
+                           [&text, &s] { text.replace(s.facts.void_main_at, 4, "int "); });
     }
+    if (old_fors)
+        for (const bgi::OldScopeFor& f : s.facts.old_scope_fors)
+            edits.emplace_back(f.for_at, [&text, f] { bgi::move_for_declaration(&text, f); });
+    std::sort(edits.begin(), edits.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& edit : edits)
+        edit.second();
     std::string quoted;
     for (char c : s.path) {
         if (c == '"' || c == '\\') quoted += '\\';
@@ -294,7 +309,7 @@ bool build(Request r, const bgi::Layout& layout, const std::string& temp,
             const std::vector<std::string> own = source_flags(s, layout, dos);
             argv.insert(argv.end(), own.begin(), own.end());
             objects.push_back(temp + "/" + std::to_string(i) + ".o");
-            const std::string file = compiled_file(s, temp + "/source" + std::to_string(i));
+            const std::string file = compiled_file(s, temp + "/source" + std::to_string(i), dos);
             if (file.empty()) return false;
             argv.insert(argv.end(), {"-c", file, "-o", objects.back()});
             children.push_back(bgi::start(argv));
@@ -319,7 +334,7 @@ bool build(Request r, const bgi::Layout& layout, const std::string& temp,
     argv.insert(argv.end(), common.begin(), common.end());
     const std::vector<std::string> own = source_flags(s, layout, dos);
     argv.insert(argv.end(), own.begin(), own.end());
-    const std::string file = compiled_file(s, temp + "/source");
+    const std::string file = compiled_file(s, temp + "/source", dos);
     if (file.empty()) return false;
     argv.push_back(file);
     argv.insert(argv.end(), {"-x", "none"});

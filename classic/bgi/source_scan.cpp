@@ -285,6 +285,7 @@ SourceFacts scan_source(const std::string& text) {
         if (std::find(own_turbo_calls.begin(), own_turbo_calls.end(), name) ==
             own_turbo_calls.end())
             add_sign(&facts.dos_signs, name);
+    facts.old_scope_fors = old_scope_fors(tokens, token_at);
     facts.uses_windows_names = uses_windows && !declares_windows;
     facts.uses_min_max = calls_min_max && !declares_min_max;
     return facts;

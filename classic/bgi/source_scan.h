@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "for_scope.h"
+
 namespace bgi {
 
 struct Include {
@@ -32,6 +34,8 @@ struct SourceFacts {
     // each named once, in the order found: which display the program gets.
     std::vector<std::string> dos_signs;
     std::vector<std::string> windows_signs;
+    // For statements written for Turbo C++'s scope of their declarations.
+    std::vector<OldScopeFor> old_scope_fors;
 };
 
 // Facts of a source text (comments and literals are skipped).
