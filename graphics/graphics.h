@@ -8,6 +8,8 @@
 
 #include "tw/export.h"
 
+#include <stddef.h>
+
 #ifndef __cplusplus
 #include <stdbool.h>
 #else
@@ -593,6 +595,10 @@ typedef void (*BGI__TextScreenCatchUp)(void);
 TW_API void BGI__SetTextScreenCatchUp(BGI__TextScreenCatchUp catch_up);
 TW_API int BGI__DrawTextCells(int column, int row, const unsigned char* cells, int count);
 TW_API int BGI__ScrollTextCells(int left, int top, int right, int bottom, int lines);
+/* The classic layer's file names, when the program has it: a DOS or Windows
+ * name ("PICS\\BALL.BMP") as the system's (pics/Ball.bmp) written to `out`
+ * when it fits in `size` bytes, and its length. */
+TW_API size_t BGI__SystemFileName(const char* name, char* out, size_t size) __attribute__((weak));
 #ifdef TARNWICK_DOS_DISPLAY
 /* The console layer (tarnwick-classic), when the program has it: the text
  * screen over the graphics screen. */

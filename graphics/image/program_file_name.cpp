@@ -2,10 +2,7 @@
 
 #include <stddef.h>
 
-// The classic layer's DOS names, when the program has it: the system's name
-// written to `out` when it fits, and its length.
-extern "C" size_t BGI__SystemFileName(const char* name, char* out, size_t size)
-    __attribute__((weak));
+#include "graphics.h"
 
 std::string BGI__ProgramFileName(const char* name) {
     if (name == NULL) return std::string();
