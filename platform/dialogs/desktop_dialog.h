@@ -7,8 +7,9 @@
 
 namespace tw::dialogs {
 
-// Own: the library's own dialogs (own_dialog.h).
-enum class Tool { None, Zenity, Kdialog, Own };
+// Own: the library's own dialogs (own_dialog.h); System: the system's own
+// file dialogs (system_dialog.h).
+enum class Tool { None, Zenity, Kdialog, Own, System };
 
 // The dialog program to use: none on the headless screen, the library's own
 // dialogs when neither is installed (one line on stderr says either, once

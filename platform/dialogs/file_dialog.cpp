@@ -2,6 +2,7 @@
 // the desktop's own dialog, or cancelled.
 #include "dialogs/desktop_dialog.h"
 #include "dialogs/own_dialog.h"
+#include "dialogs/system_dialog.h"
 #include "dialogs/dialog_observer.h"
 #include "dialogs/extended_error.h"
 #include "dialogs/filter_list.h"
@@ -100,6 +101,25 @@ std::string initial_name(const OPENFILENAMEA& ofn) {
     return name;
 }
 
+// The program's dialog as the system's dialog takes it.
+SystemFileQuestion system_question(bool save, const OPENFILENAMEA& ofn) {
+    SystemFileQuestion q;
+    q.save = save;
+    if (ofn.lpstrTitle) q.title = ofn.lpstrTitle;
+    q.initial = std::string(ofn.lpstrFile, strnlen(ofn.lpstrFile, ofn.nMaxFile));
+    if (q.initial.empty() && ofn.lpstrInitialDir) q.initial = ofn.lpstrInitialDir;
+    if (const char* f = ofn.lpstrFilter) {
+        const char* end = f;
+        while (*end)
+            end += std::strlen(end) + 1;
+        q.filters.assign(f, end + 1);
+    }
+    q.filter_index = ofn.nFilterIndex;
+    if (ofn.lpstrDefExt) q.default_extension = ofn.lpstrDefExt;
+    q.flags = ofn.Flags;
+    return q;
+}
+
 std::optional<std::string> ask(bool save, const OPENFILENAMEA& ofn,
                                const std::vector<Filter>& filters,
                                const std::optional<Answer>& answer) {
@@ -118,6 +138,8 @@ std::optional<std::string> ask(bool save, const OPENFILENAMEA& ofn,
                               : save         ? "Save As"
                                              : "Open",
                               initial_name(ofn), folder_files(initial_name(ofn), shown));
+    case Tool::System:
+        return ask_system_file(system_question(save, ofn));
     case Tool::None:
         break;
     }
@@ -125,7 +147,11 @@ std::optional<std::string> ask(bool save, const OPENFILENAMEA& ofn,
 }
 
 size_t name_offset(const std::string& path) {
+#ifdef _WIN32
+    const size_t slash = path.find_last_of("/\\:"); // C:\folder\name, C:name
+#else
     const size_t slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? 0 : slash + 1;
 }
 

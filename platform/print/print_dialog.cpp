@@ -141,6 +141,7 @@ std::optional<std::string> ask(const std::string& current, const std::optional<A
         return run_dialog(kdialog_args(dests.names, selected));
     case Tool::Own:
         return run_own_dialog("Print", selected, dests.names);
+    case Tool::System: // file dialogs only
     case Tool::None:
         break;
     }
