@@ -182,8 +182,10 @@ int present(Window& w, int index, HDC page, UINT flags, const COLORREF* table) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w.self, &ps);
     const RECT paint = ps.rcPaint;
+    int64_t copied = 0; // pixels
     if (shown != TW_PRESENT_IN_PLACE) {
         const auto copy = [&](const RECT& r) {
+            copied += int64_t{r.right - r.left} * (r.bottom - r.top);
             if (table)
                 TwCopyDeviceRectThroughTable(dc, &r, page, table);
             else
@@ -210,11 +212,13 @@ int present(Window& w, int index, HDC page, UINT flags, const COLORREF* table) {
     }
     EndPaint(w.self, &ps);
     // A program drawing on the shown page waits for its paints, which take
-    // the memory it draws in: repaints of it come sixteen paint times apart
-    // (a page of 1920 x 1080 copied whole about a hundred times a second,
-    // what changed of it more often), as do partial ones; a flipped page
-    // after one, a window's first frame at once.
-    const int full = (flags & TW_PRESENT_FIRST_FRAME) ? 0 : drawn_on ? 16 : 1;
+    // the memory it draws in the more the more they copy: repaints of it
+    // come four paint times apart, up to sixteen for a copy of all of it (a
+    // page of 1920 x 1080 about a hundred times a second), partial ones
+    // sixteen; a flipped page after one, a window's first frame at once.
+    const int64_t area = std::max<int64_t>(1, int64_t{w.client_w} * w.client_h);
+    const int drawn_on_spacing = 4 + static_cast<int>(12 * std::min(copied, area) / area);
+    const int full = (flags & TW_PRESENT_FIRST_FRAME) ? 0 : drawn_on ? drawn_on_spacing : 1;
     TwSetPaintSpacing(w.self, full, 16);
     return shown;
 }

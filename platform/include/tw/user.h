@@ -116,9 +116,9 @@ BOOL WINAPI TwSetPaintSpacing(HWND hWnd, int full, int partial);
  * it. Otherwise the screen shows the page in place when it already does, or
  * from now on when all of the window is to be painted and the program does
  * not draw on the page (TW_PRESENT_DRAWN_ON clear); else it copies it. Then
- * the window's next paints are spaced (TwSetPaintSpacing): sixteen paint
- * times for a page drawn on or a part, one otherwise, none after
- * TW_PRESENT_FIRST_FRAME. Returns how the screen shows the page now. */
+ * the window's next paints are spaced (TwSetPaintSpacing): for a page
+ * drawn on four paint times, up to sixteen as the paint copied up to all of
+ * it; sixteen for a part; one otherwise; none after TW_PRESENT_FIRST_FRAME. Returns how the screen shows the page now. */
 #define TW_PRESENT_DRAWN_ON 1u
 #define TW_PRESENT_FIRST_FRAME 2u
 #define TW_PRESENT_COPIED 0     /* from pixels of its own, as before */
