@@ -26,4 +26,8 @@ using std::ostream;
 using std::streambuf;
 using std::ws;
 
+/* Turbo C++'s ios::nocreate: the file must be there, as for ios::in (which
+ * it adds). */
+#define nocreate in
+
 #endif

@@ -26,7 +26,7 @@ cases=(
     "io.h|c c++|int fd = open(\"/dev/null\", O_RDONLY | O_BINARY); (void)(filelength(fd) + tell(fd) + eof(fd) + setmode(fd, O_TEXT)); if (fd < 0) (void)chsize(fd, 0); close(fd);"
     "process.h|c c++|if (0) exit(getpid() ? 0 : 1); if (0) (void)_beginthread(0, 0, NULL);"
     "iostream.h|c++|cout << hex << 1 << endl; ios::fmtflags f = cout.flags(); (void)f;"
-    "fstream.h|c++|ifstream in(\"x\"); ofstream out; (void)in; (void)out;"
+    "fstream.h|c++|ifstream in(\"x\"); ofstream out; (void)in; (void)out; fstream f(\"y\", ios::in | ios::out | ios::nocreate | ios::binary); (void)f;"
     "iomanip.h|c++|cout << setw(4) << setprecision(2) << 1.5 << endl;"
 )
 orders=("H" "graphics.h H" "H stdlib.h graphics.h" "stdlib.h H")
