@@ -131,8 +131,11 @@ TW_API char* BGI__gets(char* str, size_t size);
  * output and conio's text drawn in the window, its keys for a terminal's
  * standard input. */
 TW_API void BGI__TextScreenOverGraphics(void);
+/* String literals written to, as Turbo C let programs write them. */
+TW_API void BGI__WritableLiterals(void);
 static void __attribute__((constructor, used)) BGI__text_screen_over_graphics(void) {
     BGI__TextScreenOverGraphics();
+    BGI__WritableLiterals();
 }
 #endif
 
