@@ -499,7 +499,8 @@ int web_command(int argc, char** argv) {
     fs::create_directories(built, ec);
     if (!build(r, layout, temp.path(), built + "/" + stem + ".js", &web))
         return fail("build failed", 1);
-    if (!bgi::make_site(built, stem, stem, web.page_dir, site, &error)) return fail(error, 1);
+    if (!bgi::make_site(built, stem, stem, web.page_dir, web.fonts_dir, site, &error))
+        return fail(error, 1);
     std::fprintf(stderr, "bgi: %s: the site of %s (open index.html through a web server)\n",
                  site.c_str(), first.filename().c_str());
     return r.serve ? bgi::serve_site(site, r.port) : 0;

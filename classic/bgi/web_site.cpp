@@ -63,6 +63,8 @@ bool read_web_build(const std::string& file, WebBuild* out, std::string* error) 
             out->link.push_back(value);
         else if (key == "page" && !value.empty())
             out->page_dir = value;
+        else if (key == "fonts" && !value.empty())
+            out->fonts_dir = value;
         else {
             *error = file + ":" + std::to_string(number) + ": not understood: " + line;
             return false;
@@ -87,7 +89,8 @@ int thread_pool_size(const std::vector<std::string>& texts) {
 }
 
 bool make_site(const std::string& built, const std::string& stem, const std::string& title,
-               const std::string& page_dir, const std::string& site, std::string* error) {
+               const std::string& page_dir, const std::string& fonts_dir, const std::string& site,
+               std::string* error) {
     std::error_code ec;
     if (fs::exists(site, ec) && !fs::is_directory(site, ec)) {
         *error = "cannot write the site to " + site + ": it is a file";
@@ -118,6 +121,17 @@ bool make_site(const std::string& built, const std::string& stem, const std::str
         fs::remove(fs::path(site) / (stem + ".data"), ec);
     for (const char* name : {"start.js", "isolation.js"})
         copies.emplace_back(fs::path(page_dir) / name, fs::path(site) / name);
+    if (!fonts_dir.empty())
+        for (const char* name :
+             {"tarnwick-fonts.data", "tarnwick-fonts.js", "tarnwick-fonts.txt"}) {
+            if (!fs::exists(fs::path(fonts_dir) / name, ec)) {
+                *error = "the fonts of the browser build are missing (" + fonts_dir + "/" + name +
+                         "): build them with cmake --build <the browser build's folder> --target "
+                         "tw_web_fonts";
+                return false;
+            }
+            copies.emplace_back(fs::path(fonts_dir) / name, fs::path(site) / name);
+        }
     for (const auto& [from, to] : copies) {
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
         if (ec) {

@@ -1,10 +1,12 @@
 // End-to-end tests of programs built for the browser, in Debian's chromium
 // driven by puppeteer-core:
-//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE
+//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES
 // BGI is the bgi command (its web --serve serves the demo's site, with the
 // isolation headers); INPUT_SITE is served by a plain static server of this
 // script, without them, so that the site's service worker must isolate the
-// page. Every server and the browser are started here and stopped by their
+// page. TEXT_SITES holds the text program's sites for the Windows and the
+// DOS display (windows/, dos/) and the native build's pictures of them
+// (windows.png, dos.png). Every server and the browser are started here and stopped by their
 // process ids. Exits non-zero when a test fails.
 'use strict';
 
@@ -15,7 +17,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [bgi, demoSite, inputSite, clockSite] = process.argv.slice(2);
+const [bgi, demoSite, inputSite, clockSite, textSites] = process.argv.slice(2);
 const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
 const failures = [];
 const children = [];
@@ -47,7 +49,7 @@ function startPlainServer(site) {
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(req.url.split('?')[0]);
-    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    const file = path.join(site, path.normalize(name.endsWith('/') ? name + 'index.html' : name));
     fs.readFile(file, (err, data) => {
       if (err) {
         res.writeHead(404);
@@ -219,6 +221,53 @@ async function testClock(browser, url) {
   await page.close();
 }
 
+// The pixels of the page's canvas that differ from the picture `png`: none
+// once the program has drawn what it draws natively (asked again until then,
+// for at most `ms`); -1 when the canvas has not the picture's size.
+async function differingPixels(page, png, ms = 10000) {
+  const url = 'data:image/png;base64,' + png.toString('base64');
+  return page.evaluate(async (url, ms) => {
+    const img = new Image();
+    img.src = url;
+    await img.decode();
+    const ref = document.createElement('canvas');
+    ref.width = img.width;
+    ref.height = img.height;
+    const context = ref.getContext('2d');
+    context.drawImage(img, 0, 0);
+    const want = context.getImageData(0, 0, img.width, img.height).data;
+    const end = Date.now() + ms;
+    for (;;) {
+      const c = document.querySelector('#tw-desktop canvas');
+      let diff = -1;
+      if (c && c.width === img.width && c.height === img.height) {
+        const got = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        diff = 0;
+        for (let i = 0; i < got.length; i += 4)
+          if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2])
+            diff++;
+      }
+      if (diff === 0 || Date.now() > end) return diff;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }, url, ms);
+}
+
+// Text in the browser is the native build's, pixel for pixel: TrueType
+// faces on the Windows display, stroked and ROM fonts on the DOS display,
+// all read from the site's bundled fonts.
+async function testText(browser, url, display) {
+  const page = await browser.newPage();
+  await page.goto(url + display + '/');
+  check(await waitForStatus(page, 'Running'), display + ' text: the program starts');
+  const png = fs.readFileSync(path.join(textSites, display + '.png'));
+  const diff = await differingPixels(page, png);
+  check(diff === 0, display + ' text: the pixels are the native build\'s (' + diff + ' differ)');
+  check(!(await consoleText(page)).includes('not installed'),
+        display + ' text: every font is found');
+  await page.close();
+}
+
 async function testNoIsolation(browser, url) {
   const page = await browser.newPage();
   // Without the service worker the page cannot be isolated.
@@ -250,6 +299,10 @@ async function main() {
     const clock = await startPlainServer(clockSite);
     await testClock(browser, clock.url);
     clock.server.close();
+    const text = await startPlainServer(textSites);
+    await testText(browser, text.url, 'windows');
+    await testText(browser, text.url, 'dos');
+    text.server.close();
     const other = await startPlainServer(inputSite);
     await testNoIsolation(browser, other.url);
     other.server.close();

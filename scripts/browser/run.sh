@@ -17,8 +17,9 @@ if [ ! -f "$web/CMakeCache.txt" ]; then
     TW_WEB_DEPS=$(bash "$root/scripts/web-deps.sh" | tail -1) &&
         (cd "$root" && TW_WEB_DEPS=$TW_WEB_DEPS cmake --preset web >/dev/null)
 fi
-# The demo with its page, and what bgi web links.
-cmake --build "$web" -j"$jobs" --target tarnwick-demo tarnwick_classic_static >/dev/null
+# The demo with its page, and what bgi web links and bundles.
+cmake --build "$web" -j"$jobs" --target tarnwick-demo tarnwick_classic_static tw_web_fonts \
+    >/dev/null
 cmake --build "$native" -j"$jobs" --target bgi >/dev/null
 
 if [ ! -f "$here/node_modules/puppeteer-core/package.json" ] ||
@@ -31,4 +32,10 @@ trap 'rm -rf "$site"' EXIT
 "$native/bin/bgi" web "$here/programs/input.c" -o "$site/input" --assets "$here/assets"
 # A Turbo C program on the DOS display, its source named in upper case.
 "$native/bin/bgi" web "$root/samples/CLOCK.C" -o "$site/clock"
-node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock"
+# Text on both displays, and the native build's pictures of it.
+for display in windows dos; do
+    "$native/bin/bgi" web "$here/programs/text.c" --$display -o "$site/text/$display" 2>/dev/null
+    "$native/bin/bgi" run --headless "$here/programs/text.c" --$display \
+        --keys 'wait:300 Space' --shot "end:$site/text/$display.png" >/dev/null
+done
+node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock" "$site/text"

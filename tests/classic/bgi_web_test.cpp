@@ -81,12 +81,14 @@ TEST(BgiWeb, TheBrowserBuildsDescriptionAndItsFaults) {
     dir.write("bad.txt", "compile -O2\nlinker -x\npage /p\n");
     EXPECT_FALSE(bgi::read_web_build(dir.path() + "/bad.txt", &web, &error));
     EXPECT_NE(error.find(":2: not understood: linker -x"), std::string::npos) << error;
-    dir.write("good.txt", "compile -O2\n\nlink -sPROXY_TO_PTHREAD\nlink /l/lib a.a\npage /p\n");
+    dir.write("good.txt",
+              "compile -O2\n\nlink -sPROXY_TO_PTHREAD\nlink /l/lib a.a\npage /p\nfonts /f\n");
     web = bgi::WebBuild{};
     ASSERT_TRUE(bgi::read_web_build(dir.path() + "/good.txt", &web, &error)) << error;
     EXPECT_EQ(web.compile, std::vector<std::string>{"-O2"});
     EXPECT_EQ(web.link, (std::vector<std::string>{"-sPROXY_TO_PTHREAD", "/l/lib a.a"}));
     EXPECT_EQ(web.page_dir, "/p");
+    EXPECT_EQ(web.fonts_dir, "/f");
 }
 
 TEST(BgiWeb, WorkersForMainEveryWindowAndThread) {
@@ -100,27 +102,38 @@ TEST(BgiWeb, WorkersForMainEveryWindowAndThread) {
               8);
 }
 
-TEST(BgiWeb, TheSiteHasTheProgramAndItsPage) {
-    Folder built, page, out;
+TEST(BgiWeb, TheSiteHasTheProgramItsPageAndTheFonts) {
+    Folder built, page, fonts, out;
     for (const char* f : {"prog.js", "prog.wasm", "prog.worker.js"})
         built.write(f, f);
     page.write("index.html", "<title>@TITLE@</title><script data-program=\"@PROGRAM@.js\">");
     page.write("start.js", "start");
     page.write("isolation.js", "sw");
+    fonts.write("tarnwick-fonts.js", "loader");
+    fonts.write("tarnwick-fonts.txt", "licences");
     out.write("site/prog.data", "old assets");
     std::string error;
     const std::string site = out.path() + "/site";
-    ASSERT_TRUE(bgi::make_site(built.path(), "prog", "a<b & \"c\"", page.path(), site, &error))
+    // A browser build whose fonts are missing makes no site.
+    EXPECT_FALSE(
+        bgi::make_site(built.path(), "prog", "p", page.path(), fonts.path(), site, &error));
+    EXPECT_NE(error.find("tarnwick-fonts.data): build them"), std::string::npos) << error;
+    fonts.write("tarnwick-fonts.data", "faces");
+    ASSERT_TRUE(bgi::make_site(built.path(), "prog", "a<b & \"c\"", page.path(), fonts.path(), site,
+                               &error))
         << error;
     EXPECT_EQ(out.read("site/index.html"),
               "<title>a&lt;b &amp; &quot;c&quot;</title><script data-program=\"prog.js\">");
     EXPECT_EQ(out.read("site/prog.wasm"), "prog.wasm");
     EXPECT_EQ(out.read("site/isolation.js"), "sw");
+    EXPECT_EQ(out.read("site/tarnwick-fonts.data"), "faces");
+    EXPECT_EQ(out.read("site/tarnwick-fonts.js"), "loader");
+    EXPECT_EQ(out.read("site/tarnwick-fonts.txt"), "licences");
     // An older build's assets do not stay behind.
     EXPECT_FALSE(fs::exists(site + "/prog.data"));
     out.write("file", "x");
     EXPECT_FALSE(
-        bgi::make_site(built.path(), "prog", "p", page.path(), out.path() + "/file", &error));
+        bgi::make_site(built.path(), "prog", "p", page.path(), "", out.path() + "/file", &error));
     EXPECT_NE(error.find("it is a file"), std::string::npos) << error;
 }
 

@@ -60,8 +60,19 @@
       Module.tarnwick.stop();
       end('Stopped.');
     });
+    // The fonts first: their loader puts them into the program's files
+    // before its main starts (scripts added here run in the order added).
+    var fonts = document.createElement('script');
+    fonts.src = 'tarnwick-fonts.js';
+    fonts.async = false;
+    fonts.onerror = function () {
+      write('tarnwick: the fonts could not be loaded (tarnwick-fonts.js); text is drawn in ' +
+            'the built-in face');
+    };
+    document.body.appendChild(fonts);
     var script = document.createElement('script');
     script.src = program;
+    script.async = false;
     script.onerror = function () {
       end('The program could not be loaded (' + program + ').', true);
     };
