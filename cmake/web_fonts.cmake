@@ -21,6 +21,9 @@ if(NOT TW_FILE_PACKAGER)
   message(FATAL_ERROR "emscripten's file_packager is missing (/usr/share/emscripten/tools)")
 endif()
 
+# The face table's files (platform/os/font_table.h) but its last resort
+# (DejaVu Sans Mono, never reached while the families before it are here);
+# a face the table no longer names stops the build.
 set(tw_web_truetype
   LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationSans-Italic.ttf
   LiberationSans-BoldItalic.ttf
@@ -30,8 +33,28 @@ set(tw_web_truetype
   LiberationMono-BoldItalic.ttf
   DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf DejaVuSans-BoldOblique.ttf
   Z003-MediumItalic.otf)
-set(tw_web_hershey rowmant rowmans futuram gothiceng scripts futural scriptc timesr rowmand
-  timesrb)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/platform/os/font_table.h
+  ${PROJECT_SOURCE_DIR}/graphics/text/stroke_faces.cpp)
+file(READ ${PROJECT_SOURCE_DIR}/platform/os/font_table.h tw_table)
+foreach(name ${tw_web_truetype})
+  string(FIND "${tw_table}" "\"${name}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name} is not in platform/os/font_table.h: mend cmake/web_fonts.cmake")
+  endif()
+endforeach()
+# The Hershey fonts the stroked fonts are read from, as their table names them.
+file(STRINGS ${PROJECT_SOURCE_DIR}/graphics/text/stroke_faces.cpp tw_lines REGEX "\\.jhf\"")
+set(tw_web_hershey)
+foreach(line ${tw_lines})
+  if(line MATCHES "\"([A-Za-z0-9_]+)\\.jhf\"")
+    list(APPEND tw_web_hershey ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+if(NOT tw_web_hershey)
+  message(FATAL_ERROR "no Hershey fonts found in graphics/text/stroke_faces.cpp")
+endif()
+# The console fonts of rom_font.cpp at its three heights.
 set(tw_web_console Uni2-VGA8 Uni2-VGA14 Uni2-VGA16 FullGreek-VGA8 FullGreek-VGA14
   FullGreek-VGA16)
 

@@ -20,7 +20,8 @@ fi
 # The demo with its page, and what bgi web links and bundles.
 cmake --build "$web" -j"$jobs" --target tarnwick-demo tarnwick_classic_static tw_web_fonts \
     >/dev/null
-cmake --build "$native" -j"$jobs" --target bgi >/dev/null
+# The bgi command and the libraries its native runs link.
+cmake --build "$native" -j"$jobs" --target bgi tarnwick tarnwick_classic >/dev/null
 
 if [ ! -f "$here/node_modules/puppeteer-core/package.json" ] ||
     [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
