@@ -3,11 +3,11 @@
 # use: no display (TW_WINE_DISPLAY names one for programs with windows), no
 # wine messages, no offer to install Mono or Gecko.
 # Address space layout randomisation is off for wine: Debian's wine64 has no
-# preloader to keep the low addresses Windows programs need free, and about
-# one start in 4000 the kernel put the loader's heap on them (on the shared
-# user data at 0x7ffe0000: a silent exit with status 1; or where wine maps
-# its own pages over it later: ld.so's list of libraries overwritten, an
-# assertion at exit).
+# preloader to keep the low addresses Windows programs need free, and one
+# start in several thousand (a core suite run in 25) the kernel put the
+# loader's heap on them: on the shared user data at 0x7ffe0000, a silent
+# exit with status 1; where wine maps its own pages over it later, ld.so's
+# list of libraries overwritten and an assertion at exit.
 #   scripts/wine-run.sh <prefix> <program.exe> [arguments...]
 set -euo pipefail
 prefix=${1:?usage: wine-run.sh <prefix> <program.exe> [arguments...]}
