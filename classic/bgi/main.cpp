@@ -155,6 +155,8 @@ std::vector<std::string> source_flags(const Source& s, const bgi::Layout& layout
     if (s.is_c) f.insert(f.end(), {"-fno-builtin-index", "-fno-builtin-rindex"});
     // Turbo C++ took char patterns written as {0xAA, ...}.
     if (!s.is_c) f.insert(f.end(), {"-fpermissive", "-Wno-narrowing"});
+    // And string literals as char *, which the DOS display lets it write.
+    if (!s.is_c && dos) f.push_back("-Wno-write-strings");
     // Turbo C's stdlib.h gave C programs max and min.
     if (s.is_c && s.facts.uses_min_max) {
         f.push_back("-include");

@@ -122,6 +122,22 @@ TEST_F(Bgi, CompilerMessagesNameOnlyTheProgramsNames) {
     }
 }
 
+// Turbo C++ passed string literals as char * without a word; programs of
+// the Windows library hear of it from g++ as they did.
+TEST_F(Bgi, TurboCppTakesLiteralsAsCharPointersQuietly) {
+    const std::string text = "#include <graphics.h>\n#include <conio.h>\n"
+                             "void show(char* s) { (void)s; }\n"
+                             "int main() { show(\"hi\"); return 0; }\n";
+    write("TITLE.CPP", text);
+    Result r = bgi("build TITLE.CPP");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.find("string constant"), std::string::npos) << r.output;
+    write("title.cpp", text);
+    r = bgi("build --windows title.cpp");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("string constant"), std::string::npos) << r.output;
+}
+
 // void main's bare returns end the program with status 0, in both languages;
 // its own headers beside it are found.
 TEST_F(Bgi, VoidMainReturnsZero) {
