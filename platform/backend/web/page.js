@@ -261,16 +261,16 @@ var TarnwickPage = {
 
     present: function(win, heap) {
       var b = win.block >> 2;
-      // lock, dirty, left, top, right, bottom, width, height, rgba
-      if (!win.img || Atomics.load(heap, b + 1) === 0) return;
+      // unused, dirty, left, top, right, bottom, width, height, rgba
+      if (!win.img) return;
       // A present is being made: its frame waits for the next one.
-      if (Atomics.compareExchange(heap, b, 0, 1) !== 0) return;
+      if (!_tw_web_take_frame(win.block)) return;
+      heap = new Int32Array(wasmMemory.buffer);
       var l = heap[b + 2], t = heap[b + 3], r = heap[b + 4], btm = heap[b + 5];
       var rgba = heap[b + 8] >>> 0;
       var row = win.w * 4;
       win.img.data.set(new Uint8Array(heap.buffer, rgba + t * row, (btm - t) * row), t * row);
-      heap[b + 1] = 0;
-      Atomics.store(heap, b, 0);
+      _tw_web_release_frame(win.block);
       win.ctx.putImageData(win.img, 0, 0, l, t, r - l, btm - t);
       // Frames shown, and when the first was (ms since the page's start).
       var page = Module['tarnwick'];
@@ -399,8 +399,8 @@ var TarnwickPage = {
   tw_page_present__sig: 'i',
   tw_page_present: function() { return typeof document === 'object' ? 1 : 0; },
 
-  tw_page_open__deps: ['$TW', 'malloc', 'tw_web_key', 'tw_web_mouse_move', 'tw_web_mouse_button',
-                       'tw_web_mouse_wheel', 'tw_web_close', 'tw_web_moved', 'tw_web_command'],
+  tw_page_open__deps: ['$TW', 'malloc', 'tw_web_take_frame', 'tw_web_release_frame', 'tw_web_key',
+                       'tw_web_mouse_move', 'tw_web_mouse_button', 'tw_web_mouse_wheel', 'tw_web_close', 'tw_web_moved', 'tw_web_command'],
   tw_page_open__proxy: 'sync',
   tw_page_open__sig: 'viiiiiiiiii',
   tw_page_open: function(id, block, title, x, y, w, h, fx, fy, caption) {

@@ -7,9 +7,11 @@
 #include "tw/user_codes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
-#include <thread>
+
+#include <emscripten/emscripten.h>
 
 namespace tw::web {
 
@@ -21,6 +23,13 @@ constexpr int kMaxSide = 32767;
 constexpr int64_t kMaxPixels = int64_t{1} << 24;
 
 std::atomic<int> next_id{1};
+
+raster::IRect unite(const raster::IRect& a, const raster::IRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 } // namespace
 
@@ -51,6 +60,7 @@ WebWindow::WebWindow(const backend::WindowDesc& desc, int id)
     block_->width = width_;
     block_->height = height_;
     block_->rgba = rgba_.empty() ? nullptr : rgba_.data();
+    block_->owner = this;
 }
 
 WebWindow::~WebWindow() {
@@ -78,7 +88,11 @@ bool WebWindow::show_in_place(const raster::Surface& pixels) {
         pixels.stride < width_)
         return false;
     std::lock_guard lock(m_);
+    if (pixels.pixels == in_place_.pixels && pixels.stride == in_place_.stride) return true;
+    // The new pixels are a whole picture: the next frame is all of them, and
+    // changes of the old ones not yet copied are not needed any more.
     in_place_ = pixels;
+    pending_ = {0, 0, width_, height_};
     return true;
 }
 
@@ -88,6 +102,9 @@ void WebWindow::show_own() {
     const raster::Surface to = own();
     for (int y = 0; y < height_; ++y)
         std::memcpy(to.row(y), in_place_.row(y), static_cast<size_t>(width_) * 4);
+    // Paints write the screen's own pixels unannounced: copied now.
+    convert(to, pending_);
+    pending_ = {};
     in_place_ = raster::Surface{};
 }
 
@@ -95,28 +112,44 @@ void WebWindow::show(bool visible) {
     tw_page_show(id_, visible ? 1 : 0);
 }
 
+void WebWindow::convert(const raster::Surface& from, const raster::IRect& r) {
+    if (r.empty()) return;
+    copy_as_rgba(from, rgba_.data(), width_, height_, r);
+    PresentBlock& b = *block_;
+    const raster::IRect all =
+        unite(b.dirty ? raster::IRect{b.left, b.top, b.right, b.bottom} : raster::IRect{}, r);
+    b.left = all.left;
+    b.top = all.top;
+    b.right = all.right;
+    b.bottom = all.bottom;
+    b.dirty = 1;
+}
+
 void WebWindow::present(const raster::IRect& r) {
     if (r.empty() || rgba_.empty()) return;
     std::lock_guard lock(m_);
-    const raster::Surface from = in_place_.pixels ? in_place_ : own();
-    PresentBlock& b = *block_;
-    // The page holds the lock only for a copy of the rows.
-    while (b.lock.exchange(1, std::memory_order_acquire) != 0)
-        std::this_thread::yield();
-    copy_as_rgba(from, rgba_.data(), width_, height_, r);
-    if (b.dirty) {
-        b.left = std::min(b.left, r.left);
-        b.top = std::min(b.top, r.top);
-        b.right = std::max(b.right, r.right);
-        b.bottom = std::max(b.bottom, r.bottom);
-    } else {
-        b.left = r.left;
-        b.top = r.top;
-        b.right = r.right;
-        b.bottom = r.bottom;
-        b.dirty = 1;
+    // Pixels shown in place change only after show_in_place or show_own,
+    // which come under m_: the page's thread copies them when it shows them.
+    if (in_place_.pixels)
+        pending_ = unite(pending_, r);
+    else
+        convert(own(), r);
+}
+
+bool WebWindow::take_frame() {
+    if (!m_.try_lock()) return false;
+    if (in_place_.pixels) {
+        convert(in_place_, pending_);
+        pending_ = {};
     }
-    b.lock.store(0, std::memory_order_release);
+    if (block_->dirty) return true;
+    m_.unlock();
+    return false;
+}
+
+void WebWindow::release_frame() {
+    block_->dirty = 0;
+    m_.unlock();
 }
 
 void WebWindow::move(int x, int y) {
@@ -151,3 +184,16 @@ void WebWindow::popup_system_menu(const std::vector<backend::MenuItem>& items) {
 }
 
 } // namespace tw::web
+
+extern "C" {
+
+// The page's thread takes a window's frame to copy it (web_window.h).
+EMSCRIPTEN_KEEPALIVE int tw_web_take_frame(tw::web::PresentBlock* block) {
+    return block->owner->take_frame() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tw_web_release_frame(tw::web::PresentBlock* block) {
+    block->owner->release_frame();
+}
+
+} // extern "C"
