@@ -43,9 +43,12 @@ void BGI__OnKeyDown(HWND hwnd, WPARAM virtual_key, LPARAM lparam) {
     if (data != NULL) {
         for (const SpecialKey& key : special_keys)
             if (key.virtual_key == virtual_key) queue_special(data, key.code);
-        if (dos_display())
+        if (dos_display()) {
             for (const SpecialKey& key : dos_special_keys)
                 if (key.virtual_key == virtual_key) queue_special(data, key.code);
+            // Shift+Tab, which types no character: 0 and its scan code.
+            if (virtual_key == VK_TAB && GetKeyState(VK_SHIFT) < 0) queue_special(data, 15);
+        }
     }
     DefWindowProcA(hwnd, WM_KEYDOWN, virtual_key, lparam);
 }
@@ -98,7 +101,10 @@ int getch(void) {
     if (BGI__BeforeInitgraph(data)) return BGI__ConsoleGetch ? BGI__ConsoleGetch() : no_keys_yet();
     if (!data->key_queue.empty()) ResetEvent(data->key_event);
     for (;;) {
-        if (std::optional<char> key = data->key_queue.pop()) return static_cast<signed char>(*key);
+        // Turbo C's getch gave bytes 0 to 255; the Windows library's its chars.
+        if (std::optional<char> key = data->key_queue.pop())
+            return dos_display() ? static_cast<unsigned char>(*key)
+                                 : static_cast<signed char>(*key);
         if (data->closed) return 0;
         WaitForSingleObject(data->key_event, INFINITE);
     }

@@ -74,8 +74,8 @@ TEST(DosKeyboard, F10AndAltKeysQueueTurboCsCodes) {
     struct Case {
         bool alt;
         int vk, code;
-    } cases[] = {{false, VK_F10, 68}, {true, 'X', 45},  {true, 'A', 30},
-                 {true, 'Z', 44},     {true, '1', 120}, {true, VK_F9, 0}};
+    } cases[] = {{false, VK_F10, 68}, {true, 'X', 45},  {true, 'A', 30},  {true, 'Z', 44},
+                 {true, '1', 120},    {true, '9', 128}, {true, '0', 129}, {true, VK_F9, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vk);
         ASSERT_TRUE(c.alt ? twtest_syskey_down(window, c.vk, -1)
@@ -88,6 +88,16 @@ TEST(DosKeyboard, F10AndAltKeysQueueTurboCsCodes) {
         const std::vector<int> expected = c.code ? std::vector<int>{0, c.code} : std::vector<int>{};
         EXPECT_EQ(keys, expected);
     }
+    // Shift+Tab types no character: 0 and Tab's scan code.
+    ASSERT_TRUE(twtest_key_down(window, VK_SHIFT, -1, 0));
+    ASSERT_TRUE(twtest_key_down(window, VK_TAB, -1, 0));
+    ASSERT_TRUE(twtest_wait_idle(window, 5000)); // Shift still down meanwhile
+    twtest_key_up(window, VK_TAB);
+    twtest_key_up(window, VK_SHIFT);
+    std::vector<int> keys;
+    while (kbhit())
+        keys.push_back(getch());
+    EXPECT_EQ(keys, (std::vector<int>{0, 15}));
     closegraph(ALL_WINDOWS);
     set_dos_display(false);
 }
