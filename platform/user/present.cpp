@@ -266,6 +266,15 @@ void paint_pages(Window& w) {
     const UINT flags = (p.drawn_on.load() == page ? TW_PRESENT_DRAWN_ON : 0u) |
                        (first_frame ? TW_PRESENT_FIRST_FRAME : 0u);
     present(w, page, p.dc[page], flags, has_colors ? colors : nullptr);
+    // Colours given while this paint ran may have had their repaint taken by
+    // it, with the old colours on the screen: ask for another.
+    bool changed;
+    {
+        std::lock_guard lock(p.colors_lock);
+        changed = p.has_colors != has_colors ||
+                  (has_colors && std::memcmp(p.colors, colors, sizeof colors) != 0);
+    }
+    if (changed) InvalidateRect(w.self, nullptr, FALSE);
 }
 
 void screen_drawn_on(Window& w) {

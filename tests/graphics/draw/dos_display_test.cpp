@@ -278,6 +278,32 @@ TEST_F(DosDisplay, APaintAfterAPaletteChangeShowsItEverywhere) {
         EXPECT_EQ(StripeOn(p, n), 0xFFFFFFu) << n;
 }
 
+// However a palette change falls against the paints of another thread's
+// drawing, the screen ends in the last palette.
+TEST_F(DosDisplay, TheLastPaletteChangeReachesTheScreen) {
+    Stripes();
+    Screen();
+    int stale = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::atomic<bool> done{false};
+        std::thread drawer([&] {
+            for (int i = 0; !done; ++i)
+                putpixel(i % 10, 100, WHITE); // a paint after each
+        });
+        usleep(round % 7 * 50);
+        setpalette(RED, round % 2 ? 62 : 4);
+        done = true;
+        drawer.join();
+        twtest_wait_idle(window_, 5000);
+        Picture p;
+        twtest_screenshot(window_, nullptr, 0, &p.width, &p.height);
+        p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+        twtest_screenshot(window_, p.pixels.data(), p.pixels.size(), &p.width, &p.height);
+        if (StripeOn(p, RED) != (round % 2 ? 0x55FFFFu : kEga[RED])) ++stale;
+    }
+    EXPECT_EQ(stale, 0);
+}
+
 // Palettes change while another thread draws: every picture of the screen
 // shows one palette whole.
 TEST_F(DosDisplay, APaletteChangeWhileDrawingNeverTears) {
