@@ -1,12 +1,8 @@
-// Builds without the sound decoders' libraries (the browser's): no file
-// decodes, so every sound file is refused as not a sound.
+// Builds without libmpg123 (the browser's): MP3 files are refused as not a
+// sound.
 #include "sound_file.h"
 
 namespace tw::classic {
-
-std::unique_ptr<SoundFile> open_sndfile(const std::string&) {
-    return nullptr;
-}
 
 std::unique_ptr<SoundFile> open_mp3(const std::string&) {
     return nullptr;
