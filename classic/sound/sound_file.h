@@ -1,5 +1,6 @@
 // Sound files decoded as they play: WAV and the other kinds libsndfile
-// reads (sndfile_sound_file.cpp), MP3 through libmpg123 (mp3_sound_file.cpp).
+// reads (sndfile_sound_file.cpp), MP3 through libmpg123 (mp3_sound_file.cpp);
+// without those libraries WAV alone (wav_sound_file.cpp).
 // Decoding goes a block at a time, so a file of any size takes the same
 // memory, and damaged data ends the sound rather than the program.
 #pragma once

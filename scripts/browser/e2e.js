@@ -1,6 +1,6 @@
 // End-to-end tests of programs built for the browser, in Debian's chromium
 // driven by puppeteer-core:
-//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES
+//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES SOUND_SITE
 // BGI is the bgi command (its web --serve serves the demo's site, with the
 // isolation headers); INPUT_SITE is served by a plain static server of this
 // script, without them, so that the site's service worker must isolate the
@@ -17,7 +17,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [bgi, demoSite, inputSite, clockSite, textSites] = process.argv.slice(2);
+const [bgi, demoSite, inputSite, clockSite, textSites, soundSite] = process.argv.slice(2);
 const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
 const failures = [];
 const children = [];
@@ -268,6 +268,61 @@ async function testText(browser, url, display) {
   await page.close();
 }
 
+// Sounds reach the page's audio worklet once a key has let the page start
+// its audio; before that the page says sound waits, and the program's
+// synchronous sound still takes its time.
+async function testSound(browser, url) {
+  const page = await browser.newPage();
+  // The browser under automation starts audio at once (and counts the page
+  // as activated): an AudioContext made before a key or click on the page
+  // is suspended here, as browsers people use do.
+  await page.evaluateOnNewDocument(() => {
+    let gesture = false;
+    for (const type of ['pointerdown', 'keydown'])
+      addEventListener(type, () => { gesture = true; }, true);
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(options) {
+        super(options);
+        if (!gesture) this.suspend();
+      }
+    };
+  });
+  await page.goto(url);
+  const ready = await waitForConsole(page, 'ready');
+  check(ready, 'the sound program starts');
+  if (!ready) return page.close();
+  const rings = () => page.evaluate(() => Module.tarnwickSound());
+  const notice = () => page.$eval('#tw-sound', (e) => e.hidden ? '' : e.textContent)
+      .catch(() => '');
+  const before = (await consoleText(page)).match(/before a key: played 1 in (\d+) ms/);
+  check(before && +before[1] >= 240 && +before[1] < 1000,
+        'before a gesture PlaySound SND_SYNC of 250 ms takes its time (' +
+        (before && before[1]) + ' ms)');
+  check((await notice()).includes('Sound waits for a click'), 'the page says sound waits for a click');
+  const silent = await rings();
+  check(silent.length === 1 && silent[0].heard === 0 && silent[0].state !== 'running',
+        'nothing reaches the worklet before a gesture (' + JSON.stringify(silent) + ')');
+  const canvas = await page.$('#tw-desktop canvas');
+  await canvas.focus();
+  await page.keyboard.press('x');
+  check(await waitForConsole(page, 'after a key: played 1'), 'the program plays after a key');
+  const after = (await consoleText(page)).match(/after a key: played 1 in (\d+) ms/);
+  check(after && +after[1] >= 240 && +after[1] < 1000,
+        'PlaySound SND_SYNC waits while the page plays (' + (after && after[1]) + ' ms)');
+  const heard = await rings();
+  const wav = heard.find((r) => r.rate === 8000);
+  const tone = heard.find((r) => r.rate === 44100);
+  check(wav && wav.heard >= 1800 && wav.state === 'running',
+        'the WAV\'s frames reach the worklet (' + JSON.stringify(wav) + ')');
+  check(tone && tone.heard >= 0.2 * 44100,
+        'sound(440) reaches the worklet (' + JSON.stringify(tone) + ')');
+  check((await notice()) === '', 'the notice goes once sound plays');
+  await page.keyboard.press('q');
+  check(await waitForStatus(page, 'exit status 0'), 'the sound program ends');
+  await page.close();
+}
+
 async function testNoIsolation(browser, url) {
   const page = await browser.newPage();
   // Without the service worker the page cannot be isolated.
@@ -303,6 +358,9 @@ async function main() {
     await testText(browser, text.url, 'windows');
     await testText(browser, text.url, 'dos');
     text.server.close();
+    const sound = await startPlainServer(soundSite);
+    await testSound(browser, sound.url);
+    sound.server.close();
     const other = await startPlainServer(inputSite);
     await testNoIsolation(browser, other.url);
     other.server.close();

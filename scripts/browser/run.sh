@@ -39,4 +39,6 @@ for display in windows dos; do
     "$native/bin/bgi" run --headless "$here/programs/text.c" --$display \
         --keys 'wait:300 Space' --shot "end:$site/text/$display.png" >/dev/null
 done
-node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock" "$site/text"
+"$native/bin/bgi" web "$here/programs/sound.c" -o "$site/sound"
+node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock" "$site/text" \
+    "$site/sound"
