@@ -95,4 +95,18 @@ std::string caseless_glob(const std::string& pattern) {
     return out;
 }
 
+std::string accept_list(const std::vector<Filter>& filters) {
+    std::string accept;
+    for (const Filter& f : filters) {
+        for (const std::string& p : f.patterns) {
+            if (p.size() < 3 || p.compare(0, 2, "*.") != 0 ||
+                p.find_first_of("*?[", 2) != std::string::npos)
+                return {};
+            if (!accept.empty()) accept += ',';
+            accept += p.substr(1);
+        }
+    }
+    return accept;
+}
+
 } // namespace tw::dialogs

@@ -26,4 +26,8 @@ std::string caseless_glob(const std::string& pattern);
 // the rest itself), ignoring case, as the platform's dialogs match.
 bool pattern_matches(const std::string& pattern, const std::string& name);
 
+// The types a browser's file picker offers for the filters (".bmp,.png",
+// from every filter); empty, any file, when a pattern is more than "*.ext".
+std::string accept_list(const std::vector<Filter>& filters);
+
 } // namespace tw::dialogs

@@ -3,6 +3,7 @@
 
 #include "kernel/replace_file.h"
 #include "print/cups_printers.h"
+#include "print/page_printer.h"
 #include "print/pdf_document.h"
 #include "print/test_printers.h"
 
@@ -11,6 +12,7 @@ namespace tw::print {
 Destinations list_destinations() {
     Destinations d;
     d.names = test_printer_names();
+    if (std::optional<Device> page = page_printer()) d.names.push_back(page->name);
     if (!d.names.empty()) d.default_name = d.names.front();
     std::vector<std::string> cups;
     std::string cups_default, why;
@@ -27,10 +29,12 @@ Destinations list_destinations() {
 
 std::optional<Device> find_device(const std::string& name, std::string* why) {
     if (std::optional<Device> v = test_printer(name)) return v;
+    if (std::optional<Device> page = page_printer(); page && page->name == name) return page;
     return cups_device(name, why);
 }
 
 bool submit_job(const Device& device, const Job& job, std::string* why) {
+    if (device.page) return page_print(device, job, why);
     const std::string pdf = render_pdf(device, job);
     if (pdf.empty()) {
         *why = "the PDF could not be made";

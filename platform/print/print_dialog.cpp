@@ -6,6 +6,7 @@
 #include "dialogs/extended_error.h"
 
 #include "print/destinations.h"
+#include "print/page_printer.h"
 #include "print/printer_dc.h"
 
 #include "tw/dialogs.h"
@@ -141,7 +142,9 @@ std::optional<std::string> ask(const std::string& current, const std::optional<A
         return run_dialog(kdialog_args(dests.names, selected));
     case Tool::Own:
         return run_own_dialog("Print", selected, dests.names);
-    case Tool::System: // file dialogs only
+    case Tool::System: // file dialogs, and the browser's print in a web page
+        if (print::page_printer()) return selected;
+        break;
     case Tool::None:
         break;
     }

@@ -18,6 +18,7 @@ struct Device {
     int margin_left = 0, margin_top = 0, margin_right = 0, margin_bottom = 0;
     bool bitblt = true;   // RASTERCAPS has RC_BITBLT
     std::string pdf_path; // virtual printers: where each job's PDF goes
+    bool page = false;    // the browser's print of the web page
 };
 
 // Printer pixels of a length in hundredths of a millimetre.

@@ -1,6 +1,6 @@
 // End-to-end tests of programs built for the browser, in Debian's chromium
 // driven by puppeteer-core:
-//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES SOUND_SITE
+//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES SOUND_SITE FILES_SITE
 // BGI is the bgi command (its web --serve serves the demo's site, with the
 // isolation headers); INPUT_SITE is served by a plain static server of this
 // script, without them, so that the site's service worker must isolate the
@@ -17,7 +17,8 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [bgi, demoSite, inputSite, clockSite, textSites, soundSite] = process.argv.slice(2);
+const [bgi, demoSite, inputSite, clockSite, textSites, soundSite, filesSite] =
+    process.argv.slice(2);
 const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
 const failures = [];
 const children = [];
@@ -323,6 +324,74 @@ async function testSound(browser, url) {
   await page.close();
 }
 
+// The file dialogs and printing (programs/files.c): the saved picture is
+// downloaded, the picker's file (that download) is read from the page's file
+// system, a cancel is a cancel, a missing file gives the desktop's error
+// and printimage opens the browser's print (stubbed) with the picture on a
+// sheet.
+async function testFiles(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.print = () => { window.twPrinted = (window.twPrinted || 0) + 1; };
+  });
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tw-downloads-'));
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  const fileBox = (button) =>
+    page.waitForSelector('xpath///div[contains(@class,"tw-file")]//button[text()="' + button + '"]',
+                         {timeout: 10000}).catch(() => null);
+  try {
+    await page.goto(url);
+    if (!(await waitForConsole(page, 'ready'))) return;
+    const name = await page.waitForSelector('.tw-file input[type=text]', {timeout: 10000})
+        .catch(() => null);
+    check(name !== null, 'the save dialog asks for the download\'s name');
+    if (!name) return console.log('  console: ' + JSON.stringify(await consoleText(page)));
+    await name.click({count: 3});
+    await page.keyboard.type('shot.bmp');
+    await page.keyboard.press('Enter');
+    check(await waitForConsole(page, 'saved'), 'the picture is saved');
+    const shot = path.join(downloads, 'shot.bmp');
+    for (let i = 0; i < 50 && !fs.existsSync(shot); i++) await new Promise((r) => setTimeout(r, 100));
+    const bytes = fs.existsSync(shot) ? fs.readFileSync(shot) : Buffer.alloc(0);
+    // 160 x 100 at 24 bits: 54 bytes of headers and 100 rows of 480 bytes.
+    check(bytes.length === 54 + 100 * 480 && bytes.toString('latin1', 0, 2) === 'BM',
+          'the saved picture is downloaded as a BMP (' + bytes.length + ' bytes)');
+
+    const choose = await fileBox('Choose file...');
+    check(choose !== null, 'the open dialog shows on the page');
+    if (!choose) return;
+    check((await page.$eval('.tw-file input[type=file]', (i) => i.accept)).startsWith('.BMP,.GIF'),
+          'the picker offers the program\'s image types');
+    const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 10000}), choose.click()]);
+    await chooser.accept([shot]);
+    check(await waitForConsole(page, 'read pixel 4'),
+          'the picked picture is read from the page\'s file system (red again)');
+    const cancel = await fileBox('Cancel');
+    if (cancel) await cancel.click();
+    check(await waitForConsole(page, 'cancelled pixel 0'), 'Cancel cancels the open dialog');
+
+    // As on the desktop: a line on stderr (the page's console) and grIOerror.
+    check(await waitForConsole(page, 'tarnwick: cannot read nothere.bmp: no such file\n' +
+                                     'missing read: ' + 'Graphics I/O error'),
+          'a missing file gives the desktop\'s error');
+    check(await waitForConsole(page, 'printed'), 'printimage returns');
+    const sheet = await page.evaluate(() => {
+      const img = document.querySelector('#tw-print .tw-sheet img');
+      return {printed: window.twPrinted || 0, width: img && img.style.width,
+              pixels: img && img.naturalWidth};
+    });
+    check(sheet.printed === 1 && sheet.width === '50.8mm' && sheet.pixels === 160,
+          'printimage opens the browser\'s print of the picture, 2 inches wide (' +
+          JSON.stringify(sheet) + ')');
+    check(await waitForStatus(page, 'exit status 0'), 'the files program ends (status 0)');
+  } finally {
+    await cdp.detach().catch(() => {});
+    fs.rmSync(downloads, {recursive: true, force: true});
+    await page.close();
+  }
+}
+
 async function testNoIsolation(browser, url) {
   const page = await browser.newPage();
   // Without the service worker the page cannot be isolated.
@@ -361,6 +430,9 @@ async function main() {
     const sound = await startPlainServer(soundSite);
     await testSound(browser, sound.url);
     sound.server.close();
+    const files = await startPlainServer(filesSite);
+    await testFiles(browser, files.url);
+    files.server.close();
     const other = await startPlainServer(inputSite);
     await testNoIsolation(browser, other.url);
     other.server.close();

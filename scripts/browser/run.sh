@@ -40,5 +40,6 @@ for display in windows dos; do
         --keys 'wait:300 Space' --shot "end:$site/text/$display.png" >/dev/null
 done
 "$native/bin/bgi" web "$here/programs/sound.c" -o "$site/sound"
+"$native/bin/bgi" web "$here/programs/files.c" -o "$site/files"
 node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock" "$site/text" \
-    "$site/sound"
+    "$site/sound" "$site/files"
