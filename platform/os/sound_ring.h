@@ -27,7 +27,7 @@ SoundClock& real_sound_clock();
 struct SoundRingHeader {
     std::atomic<int32_t> write{0}; // frames written, modulo 2^32
     std::atomic<int32_t> read{0};  // frames played or dropped
-    std::atomic<int32_t> heard{0}; // frames the worklet played
+    std::atomic<int32_t> heard{0}; // frames of sound the worklet played
     int32_t frames = 0;            // the ring's size in frames
     int32_t channels = 0;
     int32_t rate = 0;

@@ -12,7 +12,8 @@ var TarnwickSound = {
     listening: false,
 
     // The worklet: plays a ring (sound_ring.h: write, read, heard, frames,
-    // channels, rate, samples) and moves its read position on.
+    // channels, rate, samples), moves its read position on, and counts the
+    // frames of blocks that were not all silence.
     processor:
         'class TarnwickRing extends AudioWorkletProcessor {' +
         '  constructor(options) {' +
@@ -28,13 +29,19 @@ var TarnwickSound = {
         '    var n = Math.min((Atomics.load(h, 0) - r) | 0, out[0].length);' +
         '    if (n <= 0) return true;' +
         '    var mask = h[3] - 1, ch = h[4], base = (this.ring + h[6]) >> 1, s = this.s;' +
+        '    var loud = 0;' +
         '    for (var c = 0; c < out.length; c++) {' +
         '      var o = out[c], k = c < ch ? c : ch - 1;' +
-        '      for (var i = 0; i < n; i++) o[i] = s[base + ((r + i) & mask) * ch + k] / 32768;' +
+        '      for (var i = 0; i < n; i++) {' +
+        '        var v = s[base + ((r + i) & mask) * ch + k];' +
+        '        loud |= v;' +
+        '        o[i] = v / 32768;' +
+        '      }' +
         '    }' +
         // A flush moved the position meanwhile: what was read is stale.
-        '    if (Atomics.compareExchange(h, 1, r, (r + n) | 0) === r) Atomics.add(h, 2, n);' +
-        '    else for (var c = 0; c < out.length; c++) out[c].fill(0);' +
+        '    if (Atomics.compareExchange(h, 1, r, (r + n) | 0) === r) {' +
+        '      if (loud) Atomics.add(h, 2, n);' +
+        '    } else for (var c = 0; c < out.length; c++) out[c].fill(0);' +
         '    return true;' +
         '  }' +
         '}' +

@@ -316,8 +316,10 @@ async function testSound(browser, url) {
   const tone = heard.find((r) => r.rate === 44100);
   check(wav && wav.heard >= 1800 && wav.state === 'running',
         'the WAV\'s frames reach the worklet (' + JSON.stringify(wav) + ')');
-  check(tone && tone.heard >= 0.2 * 44100,
-        'sound(440) reaches the worklet (' + JSON.stringify(tone) + ')');
+  // 300 ms of the tone, and nosound silences it (the speaker's stream
+  // writes silence on).
+  check(tone && tone.heard >= 0.2 * 44100 && tone.heard <= 0.5 * 44100,
+        'sound(440) for 300 ms reaches the worklet (' + JSON.stringify(tone) + ')');
   check((await notice()) === '', 'the notice goes once sound plays');
   await page.keyboard.press('q');
   check(await waitForStatus(page, 'exit status 0'), 'the sound program ends');
