@@ -1,13 +1,14 @@
 // End-to-end tests of programs built for the browser, in Debian's chromium
 // driven by puppeteer-core:
-//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES SOUND_SITE FILES_SITE
+//   node e2e.js BGI DEMO_SITE INPUT_SITE CLOCK_SITE TEXT_SITES SOUND_SITE FILES_SITE FLIP_SITE
 // BGI is the bgi command (its web --serve serves the demo's site, with the
 // isolation headers); INPUT_SITE is served by a plain static server of this
 // script, without them, so that the site's service worker must isolate the
 // page. TEXT_SITES holds the text program's sites for the Windows and the
 // DOS display (windows/, dos/) and the native build's pictures of them
-// (windows.png, dos.png). Every server and the browser are started here and stopped by their
-// process ids. Exits non-zero when a test fails.
+// (windows.png, dos.png); FLIP_SITE a program swapping pages and the native
+// build's picture of its end (flip.png). Every server and the browser are
+// started here and stopped by their process ids. Exits non-zero when a test fails.
 'use strict';
 
 const {spawn} = require('child_process');
@@ -17,7 +18,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [bgi, demoSite, inputSite, clockSite, textSites, soundSite, filesSite] =
+const [bgi, demoSite, inputSite, clockSite, textSites, soundSite, filesSite, flipSite] =
     process.argv.slice(2);
 const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
 const failures = [];
@@ -394,6 +395,17 @@ async function testFiles(browser, url) {
   }
 }
 
+// The last of the frames a program swaps pages for is the native build's
+// picture of it.
+async function testFlip(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  check(await waitForStatus(page, 'Running'), 'flip: the program starts');
+  const diff = await differingPixels(page, fs.readFileSync(path.join(flipSite, 'flip.png')));
+  check(diff === 0, 'flip: the pixels are the native build\'s (' + diff + ' differ)');
+  await page.close();
+}
+
 async function testNoIsolation(browser, url) {
   const page = await browser.newPage();
   // Without the service worker the page cannot be isolated.
@@ -428,6 +440,9 @@ async function main() {
     const text = await startPlainServer(textSites);
     await testText(browser, text.url, 'windows');
     await testText(browser, text.url, 'dos');
+    const flip = await startPlainServer(flipSite);
+    await testFlip(browser, flip.url);
+    flip.server.close();
     text.server.close();
     const sound = await startPlainServer(soundSite);
     await testSound(browser, sound.url);

@@ -41,5 +41,9 @@ for display in windows dos; do
 done
 "$native/bin/bgi" web "$here/programs/sound.c" -o "$site/sound"
 "$native/bin/bgi" web "$here/programs/files.c" -o "$site/files"
+# Flipped pages, and the native build's picture of the last.
+"$native/bin/bgi" web "$here/programs/flip.c" -o "$site/flip" 2>/dev/null
+"$native/bin/bgi" run --headless "$here/programs/flip.c" --keys 'wait:300 Space' \
+    --shot "end:$site/flip/flip.png" >/dev/null 2>&1
 node "$here/e2e.js" "$native/bin/bgi" "$web/demo" "$site/input" "$site/clock" "$site/text" \
-    "$site/sound" "$site/files"
+    "$site/sound" "$site/files" "$site/flip"
