@@ -73,6 +73,36 @@ TEST(SoundFile, DosNamesFindTheFileWhateverItsCase) {
     EXPECT_EQ(rmdir(folder.c_str()), 0);
 }
 
+// Each kind of sample becomes the 16-bit sample it stands for.
+TEST(SoundFile, ReadsEveryKindOfSample) {
+    const struct {
+        const char* what;
+        uint16_t format, bits;
+        std::string sample;
+        int16_t want;
+    } cases[] = {
+        {"8-bit, unsigned", 1, 8, "\xC0", 0x4000},
+        {"24-bit", 1, 24, std::string("\x56\x34\x12", 3), 0x1234},
+        {"32-bit", 1, 32, std::string("\x78\x56\x34\x12", 4), 0x1234},
+        {"float 0.25", 3, 32, le32(0x3E800000), 8192},
+        {"float past full scale, clipped", 3, 32, le32(0x40000000), 32767},
+        {"double -0.25", 3, 64, le32(0) + le32(0xBFD00000), -8192},
+    };
+    tw::classic::SoundFileError error;
+    for (const auto& c : cases) {
+        const std::string data = c.sample + c.sample;
+        const auto sound = tw::classic::open_sound_file(
+            write(riff(fmt(c.format, 1, 8000, c.bits) + "data" +
+                       le32(static_cast<uint32_t>(data.size())) + data)),
+            &error);
+        ASSERT_TRUE(sound) << c.what;
+        EXPECT_EQ(sound->frames, 2) << c.what;
+        int16_t samples[4] = {};
+        EXPECT_EQ(sound->read(samples, 4), 2u) << c.what;
+        EXPECT_EQ(samples[1], c.want) << c.what;
+    }
+}
+
 TEST(SoundFile, CutFilesPlayWholeFramesTheyHold) {
     const std::string file = riff(fmt(1, 2, 8000, 16) + "data" + le32(1000) + std::string(10, 'x'));
     tw::classic::SoundFileError error;
