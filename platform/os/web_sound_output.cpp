@@ -56,7 +56,7 @@ std::unique_ptr<SoundStream> open_sound_output(int rate, int channels, std::stri
     }
     auto ring = std::make_unique<SoundRing>(rate, channels, real_sound_clock());
     if (!tw_sound_attach(&ring->header())) {
-        *why = "the page has no Web Audio";
+        *why = "no Web Audio here (a browser without it, or node)";
         return nullptr;
     }
     return std::make_unique<WebStream>(ring.release());
