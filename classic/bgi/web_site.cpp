@@ -84,8 +84,10 @@ int thread_pool_size(const std::vector<std::string>& texts) {
         threads += count(t, "CreateThread") + count(t, "_beginthread") +
                    count(t, "pthread_create") + count(t, "std::thread");
     }
-    const size_t n = 1 + std::max<size_t>(windows, 1) + threads;
-    return static_cast<int>(std::clamp<size_t>(n, 2, 8));
+    // main, the thread that joins ended threads (started with the first
+    // window's), a window's and every thread's.
+    const size_t n = 2 + std::max<size_t>(windows, 1) + threads;
+    return static_cast<int>(std::clamp<size_t>(n, 3, 8));
 }
 
 bool make_site(const std::string& built, const std::string& stem, const std::string& title,

@@ -20,8 +20,9 @@ struct WebBuild {
 // False, with the reason, when it is missing or malformed.
 bool read_web_build(const std::string& file, WebBuild* out, std::string* error);
 
-// Workers to start with: one for main, one per window the sources open and
-// one per thread they start (at least 2, at most 8; more start as needed).
+// Workers to start with: one for main, one for the thread that joins ended
+// threads, one per window the sources open and one per thread they start
+// (at least 3, at most 8; more start as needed).
 int thread_pool_size(const std::vector<std::string>& texts);
 
 // Copies the program `stem` (stem.js, .wasm, .worker.js, .data when there)

@@ -92,9 +92,9 @@ TEST(BgiWeb, TheBrowserBuildsDescriptionAndItsFaults) {
 }
 
 TEST(BgiWeb, WorkersForMainEveryWindowAndThread) {
-    EXPECT_EQ(bgi::thread_pool_size({}), 2);
-    EXPECT_EQ(bgi::thread_pool_size({"initgraph(&gd, &gm, \"\");"}), 2);
-    EXPECT_EQ(bgi::thread_pool_size({"initwindow(1, 1); initwindow(2, 2);", "CreateThread("}), 4);
+    EXPECT_EQ(bgi::thread_pool_size({}), 3);
+    EXPECT_EQ(bgi::thread_pool_size({"initgraph(&gd, &gm, \"\");"}), 3);
+    EXPECT_EQ(bgi::thread_pool_size({"initwindow(1, 1); initwindow(2, 2);", "CreateThread("}), 5);
     EXPECT_EQ(bgi::thread_pool_size({std::string(20, ' ') +
                                      "pthread_create pthread_create "
                                      "pthread_create pthread_create pthread_create "
