@@ -17,6 +17,18 @@ cmake --build "$build" -j"$jobs" --target tarnwick tarnwick_archive tarnwick_tes
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# The DLLs export the public headers' calls and data and nothing else, as
+# the Linux libraries do (tests/exports). Excepted: the program's own void
+# main and the calls of the classic layer, which is not built for Windows.
+headers=()
+for h in "$prefix"/include/*.h "$prefix"/include/tw/*.h; do
+    headers+=(-h "$h")
+done
+CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix OBJDUMP=x86_64-w64-mingw32-objdump \
+    bash tests/exports/check_exports.sh -I "$prefix/include" "${headers[@]}" -D TARNWICK_DOS_DISPLAY \
+    -x BGI__void_main -x BGI__SystemFileName -x BGI__UseTextScreen \
+    -l "$prefix/bin/libtarnwick.dll" -l "$prefix/bin/libtarnwick-test.dll"
 cat >"$prefix/main.cpp" <<'SRC'
 #include <graphics.h>
 #include <windows.h>

@@ -2,6 +2,9 @@
 // functions for programs. They are weak: a program that has a function of
 // its own by one of these names (with graphics.h alone) keeps it, shared or
 // static library alike; the library itself calls the platform's own.
+// Not on Windows, where these are the system's (the real windows.h), and a
+// DLL exporting Sleep or MessageBoxA would stand in for them.
+#ifndef _WIN32
 #include <cstdio>
 #include <string>
 
@@ -87,3 +90,5 @@ TW_CLASSIC_CALL BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString) {
     std::string text;
     return tw::SetWindowTextA(hWnd, TextInCodePage(lpString, false, text));
 }
+
+#endif

@@ -9,8 +9,10 @@
 # stops the build) or that a library defines in the C library's place.
 # (shared libraries: their dynamic symbols; static ones: their global
 # symbols of default visibility but the C++ library's template instances,
-# which merge with the program's own).
+# which merge with the program's own; DLLs: their export table, read with
+# $OBJDUMP). $CC and $CXX read the headers (a cross compiler for a DLL).
 set -euo pipefail
+cc=${CC:-gcc} cxx=${CXX:-g++} objdump=${OBJDUMP:-objdump}
 includes=() libs=() headers=() excepted=() variants=("")
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -34,22 +36,22 @@ for variant in "${variants[@]}"; do
     for h in "${headers[@]}"; do
         real=$(readlink -f "$h")
         echo "#include \"$real\"" >"$tmp/one.c"
-        if gcc -x c -std=gnu11 -fsyntax-only -aux-info "$tmp/aux" $variant "${includes[@]}" "$tmp/one.c" \
+        if "$cc" -x c -std=gnu11 -fsyntax-only -aux-info "$tmp/aux" $variant "${includes[@]}" "$tmp/one.c" \
             2>/dev/null; then
             grep -F "/* $real:" "$tmp/aux" | grep -v ':[NO]F \*/' |
                 sed -E 's|^/\*[^*]*\*/ *||; s/ *\(.*//; s/.*[ *]//' >"$tmp/own" || true
-            gcc -x c -std=gnu11 -E $variant "${includes[@]}" "$tmp/one.c" >"$tmp/pre.c"
+            "$cc" -x c -std=gnu11 -E $variant "${includes[@]}" "$tmp/one.c" >"$tmp/pre.c"
             # Calls declared under another link name (asm labels): the label
             # is what a library exports.
             awk -v f="\"$real\"" '/^# [0-9]+ "/ { mine = ($3 == f); next } mine' "$tmp/pre.c" |
-                tr '\n' ' ' | grep -oE '[A-Za-z_][A-Za-z0-9_]* *\([^()]*\) *__asm__ *\([^)]*\)' |
+                tr '\n' ' ' | sed -E 's/" *"//g' | grep -oE '[A-Za-z_][A-Za-z0-9_]* *\([^()]*\) *__asm__ *\([^)]*\)' |
                 sed -E 's/^([A-Za-z_][A-Za-z0-9_]*).*"([^"]*)" *\)$/\1 \2/' >"$tmp/labels" || true
             awk '{ print $2 }' "$tmp/labels" >>"$tmp/calls"
             grep -vxF -f <(awk '{ print $1 }' "$tmp/labels"; echo) "$tmp/own" >>"$tmp/calls" || true
         else
             : >"$tmp/pre.c"
         fi
-        g++ -x c++ -std=gnu++17 -E $variant "${includes[@]}" "$tmp/one.c" >"$tmp/pre.cpp"
+        "$cxx" -x c++ -std=gnu++17 -E $variant "${includes[@]}" "$tmp/one.c" >"$tmp/pre.cpp"
         # Lines of the header itself: those after a line marker naming it.
         for pre in "$tmp/pre.c" "$tmp/pre.cpp"; do
             awk -v f="\"$real\"" '/^# [0-9]+ "/ { mine = ($3 == f); next } mine' "$pre" |
@@ -72,6 +74,11 @@ for lib in "${libs[@]}"; do
             ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
                 weak = $5 != "GLOBAL"; func = $4 == "FUNC"
                 print (func ? (weak ? "W" : "T") : (weak ? "V" : "D")), $8 }' >"$tmp/syms"
+        ;;
+    *.dll)
+        # Data and calls alike: the table does not tell them apart.
+        "$objdump" -p "$lib" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+            awk '/^\t\[/ { print "D", $NF }' >"$tmp/syms"
         ;;
     *) nm -D --defined-only "$lib" | awk 'NF == 3 { print $2, $3 }' >"$tmp/syms" ;;
     esac

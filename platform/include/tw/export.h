@@ -6,8 +6,15 @@
 #define TW_EXPORT_H
 
 #ifdef _WIN32
-/* A static library for now: nothing to mark. */
+/* The library's own objects (TW_BUILD_LIBRARY) mark their interface for the
+ * DLL's export table; programs see nothing, and reach the DLL's data
+ * through the linker's auto-import, so the one header serves the DLL and
+ * the static library alike. */
+#ifdef TW_BUILD_LIBRARY
+#define TW_API __declspec(dllexport)
+#else
 #define TW_API
+#endif
 /* The calls that share a name with one of the system's (GlobalAlloc,
  * DeleteObject, ...) link under a name of their own there, so they never
  * meet the import stubs of kernel32 and gdi32; programs call them by the
