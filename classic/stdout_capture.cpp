@@ -1,12 +1,12 @@
 #include "stdout_capture.h"
 
+#include "os/stdout_pipe.h"
+
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,14 +23,11 @@ std::atomic<bool> started{false};
 std::atomic<int> real{STDOUT_FILENO};
 int read_end = -1;
 Sink sink_of = nullptr;
-struct stat pipe_stat; // of the pipe's write end, descriptor 1
 
-// Descriptor 1 is still our pipe: the program has not put a file of its
-// own there (freopen), which stays.
+// Descriptor 1 is still our pipe: a file the program put there (freopen)
+// stays.
 bool ours() {
-    struct stat now;
-    return fstat(STDOUT_FILENO, &now) == 0 && now.st_dev == pipe_stat.st_dev &&
-           now.st_ino == pipe_stat.st_ino;
+    return tw::os::stdout_is_pipe();
 }
 
 void write_all(int fd, const char* bytes, size_t length) {
@@ -57,8 +54,7 @@ bool pass_on() {
 
 void reader() {
     for (;;) {
-        struct pollfd p = {read_end, POLLIN, 0};
-        if (poll(&p, 1, -1) < 0 && errno != EINTR) return;
+        if (!tw::os::wait_for_pipe(read_end)) return;
         std::lock_guard lock(order);
         if (!pass_on()) return;
     }
@@ -90,24 +86,14 @@ void start(Sink sink) {
     // Lines reach the screen as they are written, as on a terminal; DOS
     // wrote each character at once.
     setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    int pipe_ends[2];
     const int saved = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
     if (saved < 0) return; // no standard output to take
-    if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
+    const int pipe_read = tw::os::stdout_to_pipe();
+    if (pipe_read < 0) {
         close(saved);
         return;
     }
-    fcntl(pipe_ends[0], F_SETFL, O_NONBLOCK);
-    // Descriptor 1 stays without close-on-exec, as it was.
-    if (dup2(pipe_ends[1], STDOUT_FILENO) < 0) {
-        close(saved);
-        close(pipe_ends[0]);
-        close(pipe_ends[1]);
-        return;
-    }
-    fstat(pipe_ends[1], &pipe_stat);
-    close(pipe_ends[1]);
-    read_end = pipe_ends[0];
+    read_end = pipe_read;
     real = saved;
     sink_of = sink;
     started = true;

@@ -153,9 +153,15 @@ bool byte_waiting() {
 }
 
 bool output_is_terminal() {
+#ifdef __EMSCRIPTEN__
+    // The page's console shows plain text: its standard output passes for a
+    // terminal there, but shows the sequences as they are.
+    return false;
+#else
     // The real standard output, also while a window takes descriptor 1.
     static const bool tty = isatty(stdout_capture::real_fd()) != 0;
     return tty;
+#endif
 }
 
 } // namespace tw::classic::terminal

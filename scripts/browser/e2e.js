@@ -218,6 +218,8 @@ async function testClock(browser, url) {
   const canvas = await page.waitForSelector('#tw-desktop canvas', {visible: true, timeout: 10000})
       .catch(() => null);
   check(canvas !== null, 'CLOCK.C shows its window');
+  // What it prints reaches the page's console through the text screen.
+  check(await waitForConsole(page, "3 o'clock at 500,240\n"), 'CLOCK.C\'s printf reaches the console');
   await new Promise((r) => setTimeout(r, 500));
   check((await status(page)) === 'Running', 'CLOCK.C keeps running (' + (await status(page)) + ')');
   await page.close();
