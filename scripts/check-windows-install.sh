@@ -65,3 +65,33 @@ out=$(bash scripts/wine-run.sh "$build/wine" "$prefix/main.exe" 2>/dev/null | tr
 echo "$out"
 [ "$out" = "drawn" ]
 echo "a Code::Blocks-style program links libbgi.a and runs under wine"
+
+# MinGW's own conio.h beside graphics.h (a C program): getch and kbhit are
+# the window's keys, not the console's, whose kbhit never sees the key.
+cat >"$prefix/keys.c" <<'SRC'
+#include <conio.h>
+#include <graphics.h>
+#include <stdio.h>
+#include <tarnwick_test.h>
+
+int main(void) {
+    initwindow(120, 80);
+    twtest_key_press(getcurrentwindow(), 'Q', 'q');
+    int waited = 0;
+    while (!kbhit() && waited < 2000) {
+        delay(1);
+        waited++;
+    }
+    int key = waited < 2000 ? getch() : -1;
+    closegraph();
+    printf("key %d\n", key);
+    return key == 'q' ? 0 : 1;
+}
+SRC
+x86_64-w64-mingw32-gcc-posix -c "$prefix/keys.c" -o "$prefix/keys.o" -I"$prefix/include"
+x86_64-w64-mingw32-g++-posix "$prefix/keys.o" -o "$prefix/keys.exe" -L"$prefix/lib" -ltarnwick-test \
+    -lbgi -lgdi32 -lcomdlg32 -luuid -loleaut32 -lole32 -static
+out=$(bash scripts/wine-run.sh "$build/wine" "$prefix/keys.exe" 2>/dev/null | tr -d "\r")
+echo "$out"
+[ "$out" = "key 113" ]
+echo "with MinGW's conio.h, getch and kbhit read the window's keys"
