@@ -23,10 +23,15 @@ struct Watched {
 struct Scribbler {
     char rest[48] = {};
     ~Scribbler() {
-        for (int i = 0; i < 32; ++i) {
-            void* p = std::malloc(sizeof(Watched) + 16);
+        void* blocks[32];
+        for (void*& p : blocks) {
+            p = std::malloc(sizeof(Watched) + 16);
             std::memset(p, 0xab, sizeof(Watched) + 16);
         }
+        // Given back after all are filled: freed storage holds no canary
+        // either, and the test leaks nothing.
+        for (void* p : blocks)
+            std::free(p);
     }
 };
 
