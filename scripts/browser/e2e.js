@@ -333,7 +333,7 @@ async function testSound(browser, url) {
 // downloaded, the picker's file (that download) is read from the page's file
 // system, a cancel is a cancel, a missing file gives the desktop's error
 // and printimage opens the browser's print (stubbed) with the picture on a
-// sheet.
+// sheet; then scanf reads a line of the browser's prompt box.
 async function testFiles(browser, url) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -342,6 +342,13 @@ async function testFiles(browser, url) {
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tw-downloads-'));
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  // Standard input: the browser's prompt box, answered once.
+  const asked = [];
+  page.on('dialog', (d) => {
+    asked.push(d.type());
+    if (d.type() === 'prompt' && asked.length === 1) d.accept('bob');
+    else d.dismiss();
+  });
   const fileBox = (button) =>
     page.waitForSelector('xpath///div[contains(@class,"tw-file")]//button[text()="' + button + '"]',
                          {timeout: 10000}).catch(() => null);
@@ -389,6 +396,8 @@ async function testFiles(browser, url) {
     check(sheet.printed === 1 && sheet.width === '50.8mm' && sheet.pixels === 160,
           'printimage opens the browser\'s print of the picture, 2 inches wide (' +
           JSON.stringify(sheet) + ')');
+    check(await waitForConsole(page, 'hello bob'), 'scanf reads the answer of the prompt box');
+    check(asked.join() === 'prompt', 'the line is asked for once (' + asked.join() + ')');
     check(await waitForStatus(page, 'exit status 0'), 'the files program ends (status 0)');
   } finally {
     await cdp.detach().catch(() => {});

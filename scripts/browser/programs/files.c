@@ -1,7 +1,8 @@
 /* The file dialogs and printing in a web page: a picture saved without a
  * name is downloaded, the open dialog is the browser's file picker (the
  * test picks the download), printimage opens the browser's print; a missing
- * file gives the desktop's error (its line on stderr and graphresult). Prints what it got. */
+ * file gives the desktop's error (its line on stderr and graphresult);
+ * standard input is read through the browser's prompt box. Prints what it got. */
 #include <graphics.h>
 #include <stdio.h>
 
@@ -35,5 +36,9 @@ int main(void) {
     printimage("Files", 2, 0.5, 0.5, 0, 0, 159, 99, false, NULL);
     printf("printed\n");
     fflush(stdout);
+
+    char name[32] = "";
+    printf("Your name? ");
+    if (scanf("%31s", name) == 1) printf("hello %s\n", name);
     return 0;
 }

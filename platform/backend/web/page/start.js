@@ -36,11 +36,29 @@
     say(text, error);
   }
 
+  // Standard input: a line of the browser's prompt box at a time, its bytes
+  // in UTF-8 and a newline; Cancel ends the input. One read takes one line
+  // (undefined ends the read), so each line asks once.
+  var typed = null;
+  function input() {
+    if (typed === null) {
+      var line = window.prompt('Input: ');
+      if (line === null) return null;
+      typed = Array.from(new TextEncoder().encode(line + '\n'));
+    }
+    if (!typed.length) {
+      typed = null;
+      return undefined;
+    }
+    return typed.shift();
+  }
+
   function start() {
     sessionStorage.removeItem(reloaded);
     window.Module = {
       print: write,
       printErr: write,
+      stdin: input,
       onRuntimeInitialized: function () {
         say('Running');
         stop.disabled = false;
