@@ -48,6 +48,12 @@ struct Ending {
     bool returned = false;
     DWORD code = 0;
     ThreadObject* obj = nullptr;
+    // Only the end of the process cuts the reaper's join short (emscripten
+    // ends its threads by unwinding them through their clean-ups): the
+    // thread is then left to it, not a std::terminate.
+    ~Ending() {
+        if (thread.joinable()) thread.detach();
+    }
 };
 
 // Joins ended threads and only then signals their handles, as Windows does:

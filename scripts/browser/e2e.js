@@ -112,6 +112,9 @@ async function testDemo(browser, url) {
   check(title === 'Tarnwick', 'the window has its title (' + title + ')');
   await page.keyboard.press('Space');
   check(await waitForStatus(page, 'exit status 0'), 'a key ends the demo with status 0');
+  await new Promise((r) => setTimeout(r, 200));
+  check(!(await consoleText(page)).includes('worker sent an error'),
+        'the demo\'s threads end with it, no error from a worker');
   await page.close();
 }
 
